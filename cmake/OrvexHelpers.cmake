@@ -1,0 +1,18 @@
+# orvex_add_test(<name> SOURCES <files...> [LIBS <targets...>])
+#
+# One QtTest program, registered with ctest under the offscreen platform. Sanitizer options
+# are set here so that running ctest by hand behaves like `./dev test`.
+function(orvex_add_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    # The product objects are linked directly so that every one of them (its resources too) is in.
+    target_link_libraries(${name} PRIVATE OrvexComponentObjects Qt5::Test OrvexTestSupport ${ARG_LIBS})
+    add_test(NAME ${name} COMMAND ${name} -platform offscreen
+             WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+    set(env
+        "QT_QPA_PLATFORM=offscreen"
+        "ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
+        "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/sanitizer-suppressions.txt:print_suppressions=0"
+        "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+endfunction()

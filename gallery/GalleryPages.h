@@ -1,0 +1,29 @@
+#pragma once
+// The gallery's tabs. Each page is built anew when the skin changes, since the library's
+// widgets read the skin when they are built.
+#include <QString>
+#include <QVector>
+#include <functional>
+
+class QWidget;
+
+namespace Gallery {
+
+struct Options
+{
+    int iDevices = 200;
+};
+
+struct Page
+{
+    QString strTitle;
+    std::function<QWidget*(const Options&)> build;
+};
+
+// Every tab in the order shown.
+QVector<Page> AllPages();
+
+QWidget* BuildSkinPage(const Options& options);
+QWidget* BuildPlaceholderPage(const QString& strWhat);
+
+} // namespace Gallery

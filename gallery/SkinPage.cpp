@@ -1,0 +1,144 @@
+// The "Skins" tab: the current skin's pictures and sheets, the kit's widgets, CCurrentState.
+#include "GalleryPages.h"
+
+#include "CCurrentState.h"
+#include "KivCustomDialog.h"
+#include "KivMessageNotify.h"
+#include "KivSearchEdit.h"
+#include "KivSkin.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace Gallery {
+namespace {
+
+QString skinFolder()
+{
+    return KivGUI::GetSkinVersion().contains(QLatin1String("white"), Qt::CaseInsensitive)
+        ? QStringLiteral("White")
+        : QStringLiteral("DustyBlue");
+}
+
+QWidget* picturesBox(QWidget* parent)
+{
+    auto* box = new QGroupBox(QObject::tr("Pictures of Skin/%1 (drawn twice their size)").arg(skinFolder()), parent);
+    auto* grid = new QGridLayout(box);
+    const QStringList files = {
+        QStringLiteral("SplitToolBar/Split_1.png"), QStringLiteral("SplitToolBar/Split_4.png"),
+        QStringLiteral("SplitToolBar/Split_6.png"), QStringLiteral("SplitToolBar/Split_8.png"),
+        QStringLiteral("SplitToolBar/Split_9.png"), QStringLiteral("SplitToolBar/Split_16.png"),
+        QStringLiteral("SplitToolBar/Split_25.png"), QStringLiteral("SplitToolBar/Split_36.png"),
+        QStringLiteral("SplitToolBar/Split_64.png"), QStringLiteral("SplitToolBar/Split_Custom.png"),
+        QStringLiteral("SplitToolBar/FullScrren.png"), QStringLiteral("SplitToolBar/ComboBox.png"),
+        QStringLiteral("SplitToolBar/DropDownNormal.png"), QStringLiteral("SplitToolBar/DropDownHover.png"),
+        QStringLiteral("SplitToolBar/DropDownPress.png"), QStringLiteral("SplitToolBar/DropDownDisable.png"),
+        QStringLiteral("TamuTableView/previous.png"), QStringLiteral("TamuTableView/next.png"),
+        QStringLiteral("TamuTableView/firstpage.png"), QStringLiteral("TamuTableView/lastpage.png"),
+        QStringLiteral("TreeCtrl/LoadPicFail_small.png"), QStringLiteral("TreeCtrl/LoadPicFail_big.png"),
+        QStringLiteral("TreeCtrl/Offline.png"), QStringLiteral("TreeCtrl/Playing.png"),
+        QStringLiteral("TreeCtrl/Playback.png"), QStringLiteral("VIMainControlUI/intercom_cell_n.png"),
+        QStringLiteral("GroupTreeCtrl/Picture.png"), QStringLiteral("GroupTreeCtrl/Vertical.png"),
+        QStringLiteral("GroupTreeCtrl/Grid.png"), QStringLiteral("GroupTreeCtrl/Refresh.png"),
+    };
+    int row = 0;
+    int column = 0;
+    for (const QString& file : files) {
+        const QString path = QStringLiteral("Skin/%1/%2").arg(skinFolder(), file);
+        QPixmap pixmap(path);
+        auto* picture = new QLabel(box);
+        if (pixmap.isNull()) {
+            picture->setText(QObject::tr("missing"));
+        } else {
+            const QSize size = pixmap.width() > 100 ? pixmap.size() : pixmap.size() * 2;
+            picture->setPixmap(pixmap.scaled(size, Qt::KeepAspectRatio, Qt::FastTransformation));
+        }
+        auto* name = new QLabel(file.section(QLatin1Char('/'), -1), box);
+        grid->addWidget(picture, row, column * 2, Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(name, row, column * 2 + 1);
+        if (++column == 3) {
+            column = 0;
+            ++row;
+        }
+    }
+    return box;
+}
+
+QWidget* sheetsBox(QWidget* parent)
+{
+    auto* box = new QGroupBox(QObject::tr("Embedded style sheets"), parent);
+    auto* form = new QFormLayout(box);
+    for (const char* name : {"TamuTableView", "TamuTableViewWhite", "QPageComponent", "QPageComponentWhite",
+                             "SplitToolBar", "SplitToolBarWhite"}) {
+        const QString path = QStringLiteral(":/OrvexComponent/CSS/%1.css").arg(QLatin1String(name));
+        QFile file(path);
+        const QString state = file.open(QIODevice::ReadOnly)
+            ? QObject::tr("%1 bytes").arg(file.size())
+            : QObject::tr("not readable");
+        form->addRow(path, new QLabel(state, box));
+    }
+    return box;
+}
+
+QWidget* kitBox(QWidget* parent)
+{
+    auto* box = new QGroupBox(QObject::tr("Widget kit and shared state"), parent);
+    auto* form = new QFormLayout(box);
+    form->addRow(QObject::tr("Skin name"),
+                 new QLabel(QObject::tr("%1 (folder %2)").arg(KivGUI::GetSkinVersion(), skinFolder()), box));
+
+    auto* search = new KivGUI::KivSearchEdit(box);
+    QObject::connect(search, &KivGUI::KivSearchEdit::SignalSearchBtnClicked, box, [](QString& text) {
+        KivGUI::KivSingleton<KivGUI::KivMessageNotify>::Instance()->AddTextNotification(
+            text.isEmpty() ? QObject::tr("Search cleared") : QObject::tr("Searching for \"%1\"").arg(text));
+    });
+    form->addRow(QObject::tr("Search box"), search);
+
+    auto* dialogButton = new QPushButton(QObject::tr("Open a kit dialog"), box);
+    QObject::connect(dialogButton, &QPushButton::clicked, box, [box] {
+        KivGUI::KivCustomDialog dialog(KivGUI::KivCustomDialog::Ok | KivGUI::KivCustomDialog::Cancel, box->window(),
+                                       KivGUI::KivCustomDialog::AutoClose);
+        dialog.SetTitle(QObject::tr("Kit dialog"));
+        auto* content = new QLabel(QObject::tr("The central area holds the caller's widgets."), dialog.GetCentralWidget());
+        content->setMargin(20);
+        dialog.AddCentralWidget(content);
+        dialog.SetButtonText(KivGUI::KivCustomDialog::Ok, QObject::tr("Fine"));
+        dialog.resize(360, 200);
+        dialog.exec();
+    });
+    form->addRow(QObject::tr("Dialog"), dialogButton);
+
+    auto* state = new QSpinBox(box);
+    state->setRange(-1, 1000);
+    state->setValue(CCurrentState::Instance()->GetType());
+    QObject::connect(state, QOverload<int>::of(&QSpinBox::valueChanged), box,
+                     [](int value) { CCurrentState::Instance()->SetType(value); });
+    form->addRow(QObject::tr("CCurrentState type"), state);
+    return box;
+}
+
+} // namespace
+
+QWidget* BuildSkinPage(const Options&)
+{
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    auto* content = new QWidget(scroll);
+    auto* layout = new QVBoxLayout(content);
+    layout->addWidget(kitBox(content));
+    layout->addWidget(picturesBox(content));
+    layout->addWidget(sheetsBox(content));
+    layout->addStretch(1);
+    scroll->setWidget(content);
+    return scroll;
+}
+
+} // namespace Gallery

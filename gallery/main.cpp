@@ -1,0 +1,66 @@
+// orvex-gallery: a sample host that builds every widget of the library on a sample site.
+#include "GalleryWindow.h"
+
+#include "KivSkin.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("orvex-gallery"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Sample host of the OrvexComponent widgets."));
+    parser.addHelpOption();
+    QCommandLineOption screenshot(QStringLiteral("screenshot"),
+                                  QStringLiteral("Write one PNG per tab into <dir> and exit."), QStringLiteral("dir"));
+    QCommandLineOption skin(QStringLiteral("skin"), QStringLiteral("Start in skin <name>: dark or white."),
+                            QStringLiteral("name"), QStringLiteral("dark"));
+    QCommandLineOption devices(QStringLiteral("devices"), QStringLiteral("Size the sample site to <n> devices."),
+                               QStringLiteral("n"), QStringLiteral("200"));
+    parser.addOptions({screenshot, skin, devices});
+    parser.process(app);
+
+    // The library reads its skin files relative to the working directory, as the host's
+    // installation lays them out: find the Skin/ folder beside the program when not started there.
+    if (!QFileInfo(QStringLiteral("Skin")).isDir())
+        QDir::setCurrent(QCoreApplication::applicationDirPath());
+    if (!QFileInfo(QStringLiteral("Skin")).isDir())
+        std::fprintf(stderr, "orvex-gallery: no Skin/ folder here or beside the program; skins stay plain\n");
+
+    Gallery::Options options;
+    bool ok = false;
+    options.iDevices = parser.value(devices).toInt(&ok);
+    if (!ok || options.iDevices < 0 || options.iDevices > 100000) {
+        std::fprintf(stderr, "orvex-gallery: --devices takes a whole number from 0 to 100000\n");
+        return 2;
+    }
+    const QString skinName = parser.value(skin).toLower();
+    if (skinName != QLatin1String("dark") && skinName != QLatin1String("white")) {
+        std::fprintf(stderr, "orvex-gallery: --skin takes dark or white\n");
+        return 2;
+    }
+    KivGUI::SetSkinVersion(skinName == QLatin1String("white") ? QStringLiteral("White") : QStringLiteral("DustyBlue"));
+
+    Gallery::GalleryWindow window(options);
+    window.show();
+
+    if (parser.isSet(screenshot)) {
+        const QString dir = parser.value(screenshot);
+        int rc = 0;
+        QTimer::singleShot(0, &window, [&] {
+            rc = window.SaveScreenshots(dir) ? 0 : 1;
+            if (rc)
+                std::fprintf(stderr, "orvex-gallery: could not write the screenshots into %s\n", qPrintable(dir));
+            app.exit(rc);
+        });
+        return app.exec();
+    }
+    return app.exec();
+}

@@ -1,0 +1,33 @@
+#include "KivBaseView.h"
+
+#include <QHeaderView>
+
+namespace KivGUI {
+
+KivBaseView::KivBaseView(QWidget* parent)
+    : QTreeView(parent)
+{
+    connect(header(), &QHeaderView::sectionCountChanged, this, [this] { ApplyColumnModes(); });
+}
+
+KivBaseView::~KivBaseView() = default;
+
+void KivBaseView::SetColumnResizeToContents(int column)
+{
+    if (column < 0)
+        return;
+    m_setResizeToContents.insert(column);
+    ApplyColumnModes();
+}
+
+void KivBaseView::ApplyColumnModes()
+{
+    // QHeaderView asserts (and indexes out of range) for a section that does not exist yet.
+    QHeaderView* h = header();
+    for (int column : qAsConst(m_setResizeToContents)) {
+        if (column < h->count())
+            h->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+}
+
+} // namespace KivGUI

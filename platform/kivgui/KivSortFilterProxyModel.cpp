@@ -1,0 +1,12 @@
+#include "KivSortFilterProxyModel.h"
+
+namespace KivGUI {
+
+KivSortFilterProxyModel::KivSortFilterProxyModel(QObject* parent)
+    : QSortFilterProxyModel(parent)
+{
+}
+
+KivSortFilterProxyModel::~KivSortFilterProxyModel() = default;
+
+} // namespace KivGUI

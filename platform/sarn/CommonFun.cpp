@@ -1,0 +1,26 @@
+#include "CommonFun.h"
+
+#include "KivSkin.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace Sarn {
+
+QString CommonFun::GetSkinPath(const QString& module, const QString& file)
+{
+    const bool white = KivGUI::GetSkinVersion().contains(QLatin1String("white"), Qt::CaseInsensitive);
+    const QString folder = white ? QStringLiteral("White") : QStringLiteral("DustyBlue");
+    return QDir::current().filePath(QStringLiteral("Skin/%1/%2/%3").arg(folder, module, file));
+}
+
+bool CommonFun::loadStyleSheet(const QString& path, QString& text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    text = QString::fromUtf8(file.readAll());
+    return true;
+}
+
+} // namespace Sarn

@@ -1,0 +1,383 @@
+// Draws every image of the Skin/ folder tree, for both skins, into the folder given as the only
+// argument. The build runs it, so the pictures are made from this file alone; the sprites follow
+// the kit's four-frame layout (normal, hover, pressed, disabled, left to right).
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVector>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+struct Palette
+{
+    QString folder;
+    QColor frame[4]; // glyph colour per state
+    QColor buttonFill[4]; // background per state (transparent where none)
+    QColor comboFill, comboEdge;
+    QColor placeholderFill, placeholderGlyph;
+};
+
+Palette dustyBlue()
+{
+    Palette p;
+    p.folder = QStringLiteral("DustyBlue");
+    p.frame[0] = QColor(0xB1, 0xB1, 0xB1);
+    p.frame[1] = QColor(0xFF, 0xFF, 0xFF);
+    p.frame[2] = QColor(0x5A, 0x9B, 0xE6);
+    p.frame[3] = QColor(0x5C, 0x60, 0x66);
+    p.buttonFill[0] = Qt::transparent;
+    p.buttonFill[1] = QColor(255, 255, 255, 28);
+    p.buttonFill[2] = QColor(90, 155, 230, 45);
+    p.buttonFill[3] = Qt::transparent;
+    p.comboFill = QColor(0x24, 0x27, 0x2B);
+    p.comboEdge = QColor(0x4A, 0x50, 0x57);
+    p.placeholderFill = QColor(0x3A, 0x3F, 0x45);
+    p.placeholderGlyph = QColor(0x78, 0x7E, 0x86);
+    return p;
+}
+
+Palette white()
+{
+    Palette p;
+    p.folder = QStringLiteral("White");
+    p.frame[0] = QColor(0x6A, 0x6A, 0x6A);
+    p.frame[1] = QColor(0x2A, 0x2A, 0x2A);
+    p.frame[2] = QColor(0x3D, 0x8B, 0xE8);
+    p.frame[3] = QColor(0xC4, 0xC8, 0xCE);
+    p.buttonFill[0] = Qt::transparent;
+    p.buttonFill[1] = QColor(0, 0, 0, 20);
+    p.buttonFill[2] = QColor(61, 139, 232, 40);
+    p.buttonFill[3] = Qt::transparent;
+    p.comboFill = QColor(0xFF, 0xFF, 0xFF);
+    p.comboEdge = QColor(0xC8, 0xCC, 0xD2);
+    p.placeholderFill = QColor(0xE4, 0xE7, 0xEB);
+    p.placeholderGlyph = QColor(0xA0, 0xA6, 0xAE);
+    return p;
+}
+
+using Glyph = std::function<void(QPainter&, const QRectF& frame, const QColor& ink)>;
+
+bool save(const QImage& image, const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!image.save(path, "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+QImage canvas(int w, int h)
+{
+    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+// A sprite of four frames of `frameWidth` x `height`, one per state.
+QImage sprite(const Palette& pal, int frameWidth, int height, const Glyph& glyph)
+{
+    QImage image = canvas(4 * frameWidth, height);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    for (int state = 0; state < 4; ++state) {
+        const QRectF frame(state * frameWidth, 0, frameWidth, height);
+        p.fillRect(frame, pal.buttonFill[state]);
+        glyph(p, frame, pal.frame[state]);
+    }
+    return image;
+}
+
+// A window grid: `cells` x `cells` windows, or the 6 and 8 layouts with one large window.
+Glyph splitGlyph(int count)
+{
+    return [count](QPainter& p, const QRectF& f, const QColor& ink) {
+        const QRect box(int(f.left()) + 2, 2, int(f.width()) - 5, int(f.height()) - 5);
+        p.setPen(QPen(ink, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(box);
+        auto vline = [&](double x0, double y0, double y1) { p.drawLine(QPointF(x0, y0), QPointF(x0, y1)); };
+        auto hline = [&](double y0, double x0, double x1) { p.drawLine(QPointF(x0, y0), QPointF(x1, y0)); };
+        const double l = box.left(), t = box.top(), r = box.right() + 1, b = box.bottom() + 1;
+        const double w = r - l, h = b - t;
+        if (count == 6 || count == 8) {
+            const int n = count == 6 ? 3 : 4; // grid size; the large window spans n-1 cells
+            const double cw = w / n, ch = h / n;
+            const double bigR = l + cw * (n - 1), bigB = t + ch * (n - 1);
+            vline(int(bigR), t, b);
+            hline(int(bigB), l, r);
+            for (int i = 1; i < n - 1; ++i) {
+                hline(int(t + ch * i), bigR, r);
+                vline(int(l + cw * i), bigB, b);
+            }
+            return;
+        }
+        int cells = 1;
+        while (cells * cells < count)
+            ++cells;
+        for (int i = 1; i < cells; ++i) {
+            vline(int(l + w * i / cells), t, b);
+            hline(int(t + h * i / cells), l, r);
+        }
+    };
+}
+
+void customGlyph(QPainter& p, const QRectF& f, const QColor& ink)
+{
+    // Two windows on the left, a plus on the right: "lay the windows out yourself".
+    const QRect box(int(f.left()) + 2, 2, int(f.width()) - 5, int(f.height()) - 5);
+    const int mid = box.left() + box.width() / 2;
+    p.setPen(QPen(ink, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(box);
+    p.drawLine(mid, box.top(), mid, box.bottom());
+    p.drawLine(box.left(), box.top() + box.height() / 2, mid, box.top() + box.height() / 2);
+    const QPointF c(mid + (box.right() - mid) / 2.0 + 0.5, box.top() + box.height() / 2.0 + 0.5);
+    p.drawLine(QPointF(c.x() - 2, c.y()), QPointF(c.x() + 2, c.y()));
+    p.drawLine(QPointF(c.x(), c.y() - 2), QPointF(c.x(), c.y() + 2));
+}
+
+void fullScreenGlyph(QPainter& p, const QRectF& f, const QColor& ink)
+{
+    // Four corner brackets, drawn into the 21 pixels that show of the 24-pixel frame.
+    const double l = f.left() + 4, t = 3, r = f.left() + 16, b = 13, a = 4;
+    p.setPen(QPen(ink, 1.5, Qt::SolidLine, Qt::SquareCap));
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.drawPolyline(QVector<QPointF>{{l, t + a}, {l, t}, {l + a, t}});
+    p.drawPolyline(QVector<QPointF>{{r - a, t}, {r, t}, {r, t + a}});
+    p.drawPolyline(QVector<QPointF>{{l, b - a}, {l, b}, {l + a, b}});
+    p.drawPolyline(QVector<QPointF>{{r - a, b}, {r, b}, {r, b - a}});
+    p.setRenderHint(QPainter::Antialiasing, false);
+}
+
+// Page buttons: 12 x 12 frames with a triangle (and a bar for first and last).
+Glyph pageGlyph(bool forward, bool bar)
+{
+    return [forward, bar](QPainter& p, const QRectF& f, const QColor& ink) {
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink);
+        const double cx = f.left() + 6;
+        QPainterPath tri;
+        if (forward) {
+            tri.moveTo(cx - 2.5, 2.5);
+            tri.lineTo(cx + 2.5, 6);
+            tri.lineTo(cx - 2.5, 9.5);
+        } else {
+            tri.moveTo(cx + 2.5, 2.5);
+            tri.lineTo(cx - 2.5, 6);
+            tri.lineTo(cx + 2.5, 9.5);
+        }
+        tri.closeSubpath();
+        p.drawPath(tri.translated(bar ? (forward ? -1 : 1) : 0, 0));
+        if (bar)
+            p.drawRect(QRectF(forward ? cx + 2.5 : cx - 4, 2.5, 1.5, 7));
+        p.setRenderHint(QPainter::Antialiasing, false);
+    };
+}
+
+bool drawSplitToolBar(const QString& root, const Palette& pal)
+{
+    const QString dir = root + QStringLiteral("/%1/SplitToolBar/").arg(pal.folder);
+    bool ok = true;
+    for (int n : {1, 4, 6, 8, 9, 16, 25, 36, 64})
+        ok &= save(sprite(pal, 21, 17, splitGlyph(n)), dir + QStringLiteral("Split_%1.png").arg(n));
+    ok &= save(sprite(pal, 21, 17, customGlyph), dir + QStringLiteral("Split_Custom.png"));
+    ok &= save(sprite(pal, 24, 17, fullScreenGlyph), dir + QStringLiteral("FullScrren.png"));
+
+    QImage combo = canvas(80, 21);
+    {
+        QPainter p(&combo);
+        p.fillRect(combo.rect(), pal.comboFill);
+        p.fillRect(QRect(0, 0, 1, 21), pal.comboEdge);
+        p.fillRect(QRect(79, 0, 1, 21), pal.comboEdge);
+        p.fillRect(QRect(0, 0, 80, 1), pal.comboEdge);
+        p.fillRect(QRect(0, 20, 80, 1), pal.comboEdge);
+    }
+    ok &= save(combo, dir + QStringLiteral("ComboBox.png"));
+    const char* arrows[4] = {"DropDownNormal.png", "DropDownHover.png", "DropDownPress.png", "DropDownDisable.png"};
+    for (int state = 0; state < 4; ++state) {
+        QImage arrow = canvas(14, 21);
+        QPainter p(&arrow);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(Qt::NoPen);
+        p.setBrush(pal.frame[state]);
+        QPainterPath tri;
+        tri.moveTo(3.5, 8.5);
+        tri.lineTo(10.5, 8.5);
+        tri.lineTo(7, 12.5);
+        tri.closeSubpath();
+        p.drawPath(tri);
+        p.end();
+        ok &= save(arrow, dir + QString::fromLatin1(arrows[state]));
+    }
+    return ok;
+}
+
+bool drawTamuTableView(const QString& root, const Palette& pal)
+{
+    const QString dir = root + QStringLiteral("/%1/TamuTableView/").arg(pal.folder);
+    bool ok = save(sprite(pal, 12, 12, pageGlyph(false, false)), dir + QStringLiteral("previous.png"));
+    ok &= save(sprite(pal, 12, 12, pageGlyph(true, false)), dir + QStringLiteral("next.png"));
+    ok &= save(sprite(pal, 12, 12, pageGlyph(false, true)), dir + QStringLiteral("firstpage.png"));
+    ok &= save(sprite(pal, 12, 12, pageGlyph(true, true)), dir + QStringLiteral("lastpage.png"));
+    return ok;
+}
+
+QImage brokenPicture(const Palette& pal, int w, int h)
+{
+    QImage image = canvas(w, h);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.fillRect(image.rect(), pal.placeholderFill);
+    const double s = qMin(w, h) * 0.5;
+    const QRectF g((w - s) / 2, (h - s * 0.8) / 2, s, s * 0.8);
+    p.setPen(QPen(pal.placeholderGlyph, qMax(1.0, s / 14)));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(g);
+    // A mountain and a sun inside, and a diagonal crack: "the picture could not be loaded".
+    QPainterPath hill;
+    hill.moveTo(g.left(), g.bottom());
+    hill.lineTo(g.left() + g.width() * 0.4, g.top() + g.height() * 0.45);
+    hill.lineTo(g.left() + g.width() * 0.65, g.top() + g.height() * 0.7);
+    hill.lineTo(g.left() + g.width() * 0.8, g.top() + g.height() * 0.55);
+    hill.lineTo(g.right(), g.bottom());
+    p.drawPath(hill);
+    p.drawEllipse(QPointF(g.left() + g.width() * 0.75, g.top() + g.height() * 0.27), s / 12, s / 12);
+    p.drawLine(g.topLeft() + QPointF(-s * 0.1, -s * 0.1), g.bottomRight() + QPointF(s * 0.1, s * 0.1));
+    return image;
+}
+
+QImage mark(const QColor& fill, int kind)
+{
+    // Drawn at 32 x 32 and scaled down by the painter; 0 offline (cross), 1 playing, 2 playback.
+    QImage image = canvas(32, 32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(Qt::white, 2));
+    p.setBrush(fill);
+    p.drawEllipse(QRectF(1, 1, 30, 30));
+    p.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::white);
+    if (kind == 0) {
+        p.drawLine(QPointF(10, 10), QPointF(22, 22));
+        p.drawLine(QPointF(22, 10), QPointF(10, 22));
+    } else {
+        QPainterPath tri;
+        if (kind == 1) {
+            tri.moveTo(12, 9);
+            tri.lineTo(23, 16);
+            tri.lineTo(12, 23);
+        } else {
+            tri.moveTo(20, 9);
+            tri.lineTo(9, 16);
+            tri.lineTo(20, 23);
+        }
+        tri.closeSubpath();
+        p.setPen(Qt::NoPen);
+        p.drawPath(tri);
+    }
+    return image;
+}
+
+QImage callButton()
+{
+    QImage image = canvas(20, 20);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x2E, 0xB8, 0x5C));
+    p.drawEllipse(QRectF(0.5, 0.5, 19, 19));
+    // A handset: two ear pieces joined by a curved grip.
+    p.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap));
+    QPainterPath grip;
+    grip.moveTo(6, 6.5);
+    grip.cubicTo(5, 10, 9, 14.5, 13.5, 14);
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(grip);
+    p.setBrush(Qt::white);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QRectF(4.2, 4.2, 4, 4));
+    p.drawEllipse(QRectF(11.8, 11.8, 4, 4));
+    return image;
+}
+
+bool drawTreeImages(const QString& root, const Palette& pal)
+{
+    const QString dir = root + QStringLiteral("/%1/TreeCtrl/").arg(pal.folder);
+    bool ok = save(brokenPicture(pal, 30, 27), dir + QStringLiteral("LoadPicFail_small.png"));
+    ok &= save(brokenPicture(pal, 180, 100), dir + QStringLiteral("LoadPicFail_big.png"));
+    ok &= save(mark(QColor(0xD9, 0x3F, 0x3F), 0), dir + QStringLiteral("Offline.png"));
+    ok &= save(mark(QColor(0x2E, 0xB8, 0x5C), 1), dir + QStringLiteral("Playing.png"));
+    ok &= save(mark(QColor(0x3D, 0x8B, 0xE8), 2), dir + QStringLiteral("Playback.png"));
+    ok &= save(callButton(), root + QStringLiteral("/%1/VIMainControlUI/intercom_cell_n.png").arg(pal.folder));
+    return ok;
+}
+
+// Tool-strip glyphs of the golf group tree: 18 x 18, in the skin's normal ink.
+bool drawGolfButtons(const QString& root, const Palette& pal)
+{
+    const QString dir = root + QStringLiteral("/%1/GroupTreeCtrl/").arg(pal.folder);
+    const QColor ink = pal.frame[0];
+    auto glyph = [&](const QString& name, const std::function<void(QPainter&)>& draw) {
+        QImage image = canvas(18, 18);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(QPen(ink, 1.4));
+        p.setBrush(Qt::NoBrush);
+        draw(p);
+        p.end();
+        return save(image, dir + name);
+    };
+    bool ok = glyph(QStringLiteral("Picture.png"), [](QPainter& p) {
+        p.drawRect(QRectF(2.5, 3.5, 13, 11));
+        p.drawPolyline(QVector<QPointF>{{3, 13.5}, {7.5, 8.5}, {10.5, 11.5}, {12.5, 9.5}, {15, 13.5}});
+    });
+    ok &= glyph(QStringLiteral("Vertical.png"), [](QPainter& p) {
+        for (int row = 0; row < 3; ++row) {
+            p.drawRect(QRectF(2.5, 2.5 + row * 5, 5, 3.5));
+            p.drawLine(QPointF(9.5, 4.2 + row * 5), QPointF(15.5, 4.2 + row * 5));
+        }
+    });
+    ok &= glyph(QStringLiteral("Grid.png"), [](QPainter& p) {
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < 2; ++c)
+                p.drawRect(QRectF(2.5 + c * 7, 2.5 + r * 7, 5.5, 5.5));
+    });
+    ok &= glyph(QStringLiteral("Refresh.png"), [](QPainter& p) {
+        p.drawArc(QRectF(3, 3, 12, 12), 60 * 16, 280 * 16);
+        QPainterPath head;
+        head.moveTo(12.5, 1.8);
+        head.lineTo(15.6, 5.6);
+        head.lineTo(11.0, 6.4);
+        head.closeSubpath();
+        p.setBrush(p.pen().color());
+        p.drawPath(head);
+    });
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <Skin folder>\n", argv[0]);
+        return 2;
+    }
+    const QString root = QString::fromLocal8Bit(argv[1]);
+    bool ok = true;
+    for (const Palette& pal : {dustyBlue(), white()}) {
+        ok &= drawSplitToolBar(root, pal);
+        ok &= drawTamuTableView(root, pal);
+        ok &= drawTreeImages(root, pal);
+        ok &= drawGolfButtons(root, pal);
+    }
+    return ok ? 0 : 1;
+}

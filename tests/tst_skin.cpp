@@ -1,0 +1,472 @@
+// The skin test, the embedded sheets and the Skin/ folder tree, and CCurrentState.
+#include "CCurrentState.h"
+#include "CommonFun.h"
+#include "KivSkin.h"
+#include "MessageCatcher.h"
+#include "skin/SkinStyle.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <atomic>
+#include <thread>
+
+using namespace OrvexComponent;
+
+namespace {
+
+QString readAll(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+// The rules of a sheet: selector (as written, white space folded) to its declarations.
+QMap<QString, QMap<QString, QString>> parseSheet(const QString& text)
+{
+    QMap<QString, QMap<QString, QString>> rules;
+    QString body = text;
+    body.remove(QRegularExpression(QStringLiteral("/\\*.*?\\*/"), QRegularExpression::DotMatchesEverythingOption));
+    const QRegularExpression rule(QStringLiteral("([^{}]+)\\{([^}]*)\\}"));
+    auto it = rule.globalMatch(body);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        QMap<QString, QString> declarations;
+        for (const QString& declaration : m.captured(2).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const int colon = declaration.indexOf(QLatin1Char(':'));
+            if (colon < 0)
+                continue;
+            declarations.insert(declaration.left(colon).trimmed(), declaration.mid(colon + 1).simplified());
+        }
+        for (const QString& selector : m.captured(1).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            auto& target = rules[selector.simplified()];
+            for (auto d = declarations.cbegin(); d != declarations.cend(); ++d)
+                target.insert(d.key(), d.value());
+        }
+    }
+    return rules;
+}
+
+const QStringList kSheets = {
+    QStringLiteral("TamuTableView"), QStringLiteral("TamuTableViewWhite"), QStringLiteral("QPageComponent"),
+    QStringLiteral("QPageComponentWhite"), QStringLiteral("SplitToolBar"), QStringLiteral("SplitToolBarWhite"),
+};
+
+const char* const kStates[4] = {"", ":hover", ":pressed", ":disabled"};
+
+} // namespace
+
+// Hosts for the rules of a sheet: its class selectors are renamed to these before it is applied.
+class TstSheetPageHost : public QWidget
+{
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+};
+class TstSheetSplitHost : public QWidget
+{
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+};
+
+class TestSkin : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    // First: nothing else in this program may have asked for the instance before.
+    void currentStateIsOneObjectWhenTwoThreadsCreateIt();
+    void currentStateStartsUnsetAndKeepsItsType();
+    void currentStateAssignmentCopiesTheType();
+
+    void skinTestSelectsWhiteByName_data();
+    void skinTestSelectsWhiteByName();
+    void skinFolderFollowsTheKitsSkin();
+
+    void everyEmbeddedSheetIsReadable_data();
+    void everyEmbeddedSheetIsReadable();
+    void everySheetAppliesWithoutParseWarnings_data();
+    void everySheetAppliesWithoutParseWarnings();
+    void pageButtonSpritesFollowTheFrameLayout_data();
+    void pageButtonSpritesFollowTheFrameLayout();
+    void splitToolBarSpritesFollowTheFrameLayout_data();
+    void splitToolBarSpritesFollowTheFrameLayout();
+    void pageSheetsHoldTheirOwnColours();
+    void sheetPairsDifferOnlyInFolderAndTheirOwnRules();
+    void skinFolderSheetsHoldTheirEmbeddedTwinsRules();
+    void everyImageASheetNamesExistsWithItsFrames_data();
+    void everyImageASheetNamesExistsWithItsFrames();
+    void treeImagesExistInBothSkins();
+
+    void missingSheetIsSkippedSilently();
+    void sarnSkinPathAndSheetLoading();
+};
+
+void TestSkin::currentStateIsOneObjectWhenTwoThreadsCreateIt()
+{
+    std::atomic<int> ready{0};
+    std::atomic<bool> go{false};
+    CCurrentState* seen[2] = {nullptr, nullptr};
+    auto worker = [&](int i) {
+        ready.fetch_add(1);
+        while (!go.load())
+            std::this_thread::yield();
+        seen[i] = CCurrentState::Instance();
+    };
+    std::thread a(worker, 0), b(worker, 1);
+    while (ready.load() < 2)
+        std::this_thread::yield();
+    go.store(true);
+    a.join();
+    b.join();
+    QVERIFY(seen[0] != nullptr);
+    QCOMPARE(seen[0], seen[1]);
+    QCOMPARE(CCurrentState::Instance(), seen[0]);
+}
+
+void TestSkin::currentStateStartsUnsetAndKeepsItsType()
+{
+    QCOMPARE(CCurrentState::Instance()->GetType(), -1);
+    CCurrentState::Instance()->SetType(7);
+    QCOMPARE(CCurrentState::Instance()->GetType(), 7);
+    QCOMPARE(CCurrentState::Instance()->GetType(), 7);
+}
+
+void TestSkin::currentStateAssignmentCopiesTheType()
+{
+    CCurrentState* state = CCurrentState::Instance();
+    state->SetType(3);
+    CCurrentState copy(*state);
+    state->SetType(11);
+    QCOMPARE(copy.GetType(), 3);
+    CCurrentState& result = (copy = *state);
+    QCOMPARE(&result, &copy);
+    QCOMPARE(copy.GetType(), 11);
+}
+
+void TestSkin::skinTestSelectsWhiteByName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("white");
+    QTest::addRow("white") << QStringLiteral("white") << true;
+    QTest::addRow("WHITE") << QStringLiteral("WHITE") << true;
+    QTest::addRow("White") << QStringLiteral("White") << true;
+    QTest::addRow("DarkWhite") << QStringLiteral("DarkWhite") << true;
+    QTest::addRow("empty") << QString() << false;
+    QTest::addRow("Black") << QStringLiteral("Black") << false;
+    QTest::addRow("DustyBlue") << QStringLiteral("DustyBlue") << false;
+    QTest::addRow("Whit") << QStringLiteral("Whit") << false;
+}
+
+void TestSkin::skinTestSelectsWhiteByName()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, white);
+    QCOMPARE(Skin::IsWhiteName(name), white);
+    KivGUI::SetSkinVersion(name);
+    QCOMPARE(Skin::IsWhite(), white);
+    QCOMPARE(Skin::Folder(), white ? QStringLiteral("White") : QStringLiteral("DustyBlue"));
+    QCOMPARE(Skin::Pick(QStringLiteral("d"), QStringLiteral("w")), white ? QStringLiteral("w") : QStringLiteral("d"));
+    KivGUI::SetSkinVersion(QStringLiteral("DustyBlue"));
+}
+
+void TestSkin::skinFolderFollowsTheKitsSkin()
+{
+    // The skin is read again at every call: a change shows at once.
+    KivGUI::SetSkinVersion(QStringLiteral("White"));
+    QCOMPARE(Skin::Folder(), QStringLiteral("White"));
+    KivGUI::SetSkinVersion(QStringLiteral("DustyBlue"));
+    QCOMPARE(Skin::Folder(), QStringLiteral("DustyBlue"));
+}
+
+void TestSkin::everyEmbeddedSheetIsReadable_data()
+{
+    QTest::addColumn<QString>("sheet");
+    for (const QString& sheet : kSheets)
+        QTest::addRow("%s", qPrintable(sheet)) << sheet;
+}
+
+void TestSkin::everyEmbeddedSheetIsReadable()
+{
+    QFETCH(QString, sheet);
+    const QString text = readAll(QStringLiteral(":/OrvexComponent/CSS/%1.css").arg(sheet));
+    QVERIFY2(!text.isEmpty(), qPrintable(QStringLiteral("%1 is not readable").arg(sheet)));
+    QVERIFY(!parseSheet(text).isEmpty());
+}
+
+void TestSkin::everySheetAppliesWithoutParseWarnings_data()
+{
+    QTest::addColumn<QString>("path");
+    for (const QString& sheet : kSheets)
+        QTest::addRow("%s", qPrintable(sheet)) << QStringLiteral(":/OrvexComponent/CSS/%1.css").arg(sheet);
+    QTest::addRow("Skin/DustyBlue/SplitToolBar") << QStringLiteral("Skin/DustyBlue/SplitToolBar/SplitToolBar.css");
+    QTest::addRow("Skin/White/SplitToolBar") << QStringLiteral("Skin/White/SplitToolBar/SplitToolBarWhite.css");
+    QTest::addRow("Skin/DustyBlue/GolfGroupTreeCtrl") << QStringLiteral("Skin/DustyBlue/GroupTreeCtrl/GolfGroupTreeCtrl.qss");
+    QTest::addRow("Skin/White/GolfGroupTreeCtrl") << QStringLiteral("Skin/White/GroupTreeCtrl/GolfGroupTreeCtrl.qss");
+}
+
+void TestSkin::everySheetAppliesWithoutParseWarnings()
+{
+    QFETCH(QString, path);
+    MessageCatcher catcher;
+    // A widget tree with the objects the sheets select, so every rule is matched and drawn.
+    QWidget host;
+    auto* page = new TstSheetPageHost(&host);
+    auto* bar = new TstSheetSplitHost(&host);
+    for (const char* name : {"btnPre", "btnNext", "btnFirst", "btnLast"})
+        (new QPushButton(page))->setObjectName(QLatin1String(name));
+    (new QWidget(page))->setObjectName(QStringLiteral("wndBg"));
+    new QLabel(QStringLiteral("1/3"), page);
+    new QComboBox(page);
+    for (const char* name : {"btnSplit_1", "btnSplit_64", "btnCustom", "btnFullScreen"})
+        (new QToolButton(bar))->setObjectName(QLatin1String(name));
+    new QComboBox(bar);
+    QString text = readAll(path);
+    QVERIFY(!text.isEmpty());
+    text.replace(QStringLiteral("OrvexComponent--QPageComponent"), QStringLiteral("TstSheetPageHost"));
+    text.replace(QStringLiteral("OrvexComponent--SplitToolBar"), QStringLiteral("TstSheetSplitHost"));
+    text.replace(QStringLiteral("OrvexComponent--GolfGroupTreeCtrl"), QStringLiteral("TstSheetPageHost"));
+    host.setStyleSheet(text);
+    host.resize(300, 100);
+    host.show();
+    host.grab();
+    QVERIFY2(catcher.Messages().isEmpty(), qPrintable(catcher.Messages().join(QLatin1Char('\n'))));
+}
+
+void TestSkin::pageButtonSpritesFollowTheFrameLayout_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("sizeRules");
+    QTest::addRow("TamuTableView") << QStringLiteral("TamuTableView") << QStringLiteral("DustyBlue") << true;
+    QTest::addRow("TamuTableViewWhite") << QStringLiteral("TamuTableViewWhite") << QStringLiteral("White") << true;
+    QTest::addRow("QPageComponent") << QStringLiteral("QPageComponent") << QStringLiteral("DustyBlue") << false;
+    QTest::addRow("QPageComponentWhite") << QStringLiteral("QPageComponentWhite") << QStringLiteral("White") << false;
+}
+
+void TestSkin::pageButtonSpritesFollowTheFrameLayout()
+{
+    QFETCH(QString, sheet);
+    QFETCH(QString, folder);
+    QFETCH(bool, sizeRules);
+    const auto rules = parseSheet(readAll(QStringLiteral(":/OrvexComponent/CSS/%1.css").arg(sheet)));
+    const QList<QPair<QString, QString>> buttons = {
+        {QStringLiteral("btnPre"), QStringLiteral("previous.png")},
+        {QStringLiteral("btnNext"), QStringLiteral("next.png")},
+        {QStringLiteral("btnFirst"), QStringLiteral("firstpage.png")},
+        {QStringLiteral("btnLast"), QStringLiteral("lastpage.png")},
+    };
+    const int frame = 12;
+    for (const auto& button : buttons) {
+        for (int k = 0; k < 4; ++k) {
+            const QString selector = QStringLiteral("OrvexComponent--QPageComponent QPushButton#%1%2")
+                                         .arg(button.first, QLatin1String(kStates[k]));
+            QVERIFY2(rules.contains(selector), qPrintable(selector));
+            const QString expected = QStringLiteral("url(./Skin/%1/TamuTableView/%2) 0 %3 0 %4")
+                                         .arg(folder, button.second)
+                                         .arg((3 - k) * frame)
+                                         .arg(k * frame);
+            QCOMPARE(rules[selector].value(QStringLiteral("border-image")), expected);
+        }
+        const auto normal = rules[QStringLiteral("OrvexComponent--QPageComponent QPushButton#%1").arg(button.first)];
+        for (const char* property : {"min-width", "max-width", "min-height", "max-height"})
+            QCOMPARE(normal.value(QLatin1String(property)), sizeRules ? QStringLiteral("12px") : QString());
+    }
+}
+
+void TestSkin::splitToolBarSpritesFollowTheFrameLayout_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("image");
+    QTest::addColumn<int>("frame");
+    for (const char* sheet : {"SplitToolBar", "SplitToolBarWhite"}) {
+        for (int n : {1, 4, 6, 8, 9, 16, 25, 36, 64})
+            QTest::addRow("%s/btnSplit_%d", sheet, n)
+                << QString::fromLatin1(sheet) << QStringLiteral("btnSplit_%1").arg(n)
+                << QStringLiteral("Split_%1.png").arg(n) << 21;
+        QTest::addRow("%s/btnCustom", sheet) << QString::fromLatin1(sheet) << QStringLiteral("btnCustom")
+                                             << QStringLiteral("Split_Custom.png") << 21;
+        QTest::addRow("%s/btnFullScreen", sheet) << QString::fromLatin1(sheet) << QStringLiteral("btnFullScreen")
+                                                 << QStringLiteral("FullScrren.png") << 24;
+    }
+}
+
+void TestSkin::splitToolBarSpritesFollowTheFrameLayout()
+{
+    QFETCH(QString, sheet);
+    QFETCH(QString, button);
+    QFETCH(QString, image);
+    QFETCH(int, frame);
+    const QString folder = sheet.endsWith(QLatin1String("White")) ? QStringLiteral("White") : QStringLiteral("DustyBlue");
+    const auto rules = parseSheet(readAll(QStringLiteral(":/OrvexComponent/CSS/%1.css").arg(sheet)));
+    for (int k = 0; k < 4; ++k) {
+        const QString selector = QStringLiteral("OrvexComponent--SplitToolBar QToolButton#%1%2").arg(button, QLatin1String(kStates[k]));
+        QVERIFY2(rules.contains(selector), qPrintable(selector));
+        const auto& d = rules[selector];
+        const int left = k * frame;
+        const int right = (3 - k) * frame;
+        QCOMPARE(d.value(QStringLiteral("border-image")),
+                 QStringLiteral("url(./Skin/%1/SplitToolBar/%2) 0 %3 0 %4").arg(folder, image).arg(right).arg(left));
+        QCOMPARE(d.value(QStringLiteral("border-width")), QStringLiteral("0px %1px 0px %2px").arg(right).arg(left));
+        QCOMPARE(d.value(QStringLiteral("margin")), QStringLiteral("0px %1px 0px %2px").arg(-right).arg(-left));
+    }
+    const auto normal = rules[QStringLiteral("OrvexComponent--SplitToolBar QToolButton#%1").arg(button)];
+    QCOMPARE(normal.value(QStringLiteral("min-width")), QStringLiteral("21px"));
+    QCOMPARE(normal.value(QStringLiteral("max-width")), QStringLiteral("21px"));
+    QCOMPARE(normal.value(QStringLiteral("min-height")), QStringLiteral("17px"));
+    QCOMPARE(normal.value(QStringLiteral("max-height")), QStringLiteral("17px"));
+
+    const QString combo = QStringLiteral("OrvexComponent--SplitToolBar QComboBox");
+    QCOMPARE(rules[combo].value(QStringLiteral("border-image")),
+             QStringLiteral("url(./Skin/%1/SplitToolBar/ComboBox.png) 0 1 0 1").arg(folder));
+    QCOMPARE(rules[combo].value(QStringLiteral("border-width")), QStringLiteral("0px 1px 0px 1px"));
+    QCOMPARE(rules[combo].value(QStringLiteral("min-width")), QStringLiteral("80px"));
+    QCOMPARE(rules[combo].value(QStringLiteral("height")), QStringLiteral("21px"));
+    const auto dropDown = rules[combo + QStringLiteral("::drop-down")];
+    QCOMPARE(dropDown.value(QStringLiteral("width")), QStringLiteral("14px"));
+    QCOMPARE(dropDown.value(QStringLiteral("subcontrol-position")), QStringLiteral("top right"));
+    const char* arrows[4] = {"DropDownNormal.png", "DropDownHover.png", "DropDownPress.png", "DropDownDisable.png"};
+    for (int k = 0; k < 4; ++k)
+        QCOMPARE(rules[combo + QStringLiteral("::down-arrow") + QLatin1String(kStates[k])].value(QStringLiteral("image")),
+                 QStringLiteral("url(./Skin/%1/SplitToolBar/%2)").arg(folder, QLatin1String(arrows[k])));
+}
+
+void TestSkin::pageSheetsHoldTheirOwnColours()
+{
+    const auto dark = parseSheet(readAll(QStringLiteral(":/OrvexComponent/CSS/QPageComponent.css")));
+    const auto white = parseSheet(readAll(QStringLiteral(":/OrvexComponent/CSS/QPageComponentWhite.css")));
+    const QString bg = QStringLiteral("OrvexComponent--QPageComponent QWidget#wndBg");
+    QCOMPARE(dark[bg].value(QStringLiteral("background")), QStringLiteral("#2F3337"));
+    QCOMPARE(white[bg].value(QStringLiteral("background")), QStringLiteral("#F6F6F6"));
+    for (const char* selector : {"OrvexComponent--QPageComponent QLabel", "OrvexComponent--QPageComponent QComboBox"}) {
+        QCOMPARE(dark[QLatin1String(selector)].value(QStringLiteral("color")), QStringLiteral("#b1b1b1"));
+        QCOMPARE(white[QLatin1String(selector)].value(QStringLiteral("color")), QStringLiteral("#4a4a4a"));
+    }
+
+    const auto tamu = parseSheet(readAll(QStringLiteral(":/OrvexComponent/CSS/TamuTableView.css")));
+    const auto tamuWhite = parseSheet(readAll(QStringLiteral(":/OrvexComponent/CSS/TamuTableViewWhite.css")));
+    const auto block = tamu.value(QStringLiteral("OrvexComponent--QPageComponent"));
+    QCOMPARE(block.value(QStringLiteral("font-size")), QStringLiteral("12px"));
+    QCOMPARE(block.value(QStringLiteral("font-family")), QStringLiteral("\"微软雅黑\""));
+    QCOMPARE(block.value(QStringLiteral("background-color")), QStringLiteral("rgb(54,58,63)"));
+    QVERIFY(!tamuWhite.contains(QStringLiteral("OrvexComponent--QPageComponent")));
+}
+
+void TestSkin::sheetPairsDifferOnlyInFolderAndTheirOwnRules()
+{
+    // Apart from the default page sheet's background block and the page sheets' colours, a white
+    // sheet is its default twin with the folder White.
+    for (const char* base : {"TamuTableView", "SplitToolBar"}) {
+        auto dark = parseSheet(readAll(QStringLiteral(":/OrvexComponent/CSS/%1.css").arg(QLatin1String(base))));
+        const auto white = parseSheet(readAll(QStringLiteral(":/OrvexComponent/CSS/%1White.css").arg(QLatin1String(base))));
+        dark.remove(QStringLiteral("OrvexComponent--QPageComponent"));
+        QCOMPARE(dark.keys(), white.keys());
+        for (auto it = dark.cbegin(); it != dark.cend(); ++it) {
+            for (auto d = it.value().cbegin(); d != it.value().cend(); ++d) {
+                QString expected = d.value();
+                expected.replace(QStringLiteral("./Skin/DustyBlue/"), QStringLiteral("./Skin/White/"));
+                QCOMPARE(white[it.key()].value(d.key()), expected);
+            }
+        }
+    }
+}
+
+void TestSkin::skinFolderSheetsHoldTheirEmbeddedTwinsRules()
+{
+    const QString dark = readAll(QStringLiteral("Skin/DustyBlue/SplitToolBar/SplitToolBar.css"));
+    const QString white = readAll(QStringLiteral("Skin/White/SplitToolBar/SplitToolBarWhite.css"));
+    QVERIFY2(!dark.isEmpty() && !white.isEmpty(), "the build places the split toolbar sheets in Skin/");
+    QCOMPARE(parseSheet(dark), parseSheet(readAll(QStringLiteral(":/OrvexComponent/CSS/SplitToolBar.css"))));
+    QCOMPARE(parseSheet(white), parseSheet(readAll(QStringLiteral(":/OrvexComponent/CSS/SplitToolBarWhite.css"))));
+    QVERIFY(!dark.contains(QLatin1String("/White/")));
+    QVERIFY(!white.contains(QLatin1String("/DustyBlue/")));
+}
+
+void TestSkin::everyImageASheetNamesExistsWithItsFrames_data()
+{
+    QTest::addColumn<QString>("path");
+    for (const QString& sheet : kSheets)
+        QTest::addRow("%s", qPrintable(sheet)) << QStringLiteral(":/OrvexComponent/CSS/%1.css").arg(sheet);
+    QTest::addRow("DustyBlue golf") << QStringLiteral("Skin/DustyBlue/GroupTreeCtrl/GolfGroupTreeCtrl.qss");
+    QTest::addRow("White golf") << QStringLiteral("Skin/White/GroupTreeCtrl/GolfGroupTreeCtrl.qss");
+}
+
+void TestSkin::everyImageASheetNamesExistsWithItsFrames()
+{
+    QFETCH(QString, path);
+    const auto rules = parseSheet(readAll(path));
+    QVERIFY(!rules.isEmpty());
+    const QRegularExpression url(QStringLiteral("url\\(([^)]+)\\)(?: 0 (\\d+) 0 (\\d+))?"));
+    int images = 0;
+    for (const auto& declarations : rules) {
+        for (const QString& value : declarations) {
+            const auto m = url.match(value);
+            if (!m.hasMatch())
+                continue;
+            ++images;
+            const QImage image(m.captured(1));
+            QVERIFY2(!image.isNull(), qPrintable(QStringLiteral("%1 names %2, which is missing").arg(path, m.captured(1))));
+            const bool sprite = m.captured(1).contains(QLatin1String("/SplitToolBar/Split"))
+                || m.captured(1).contains(QLatin1String("/SplitToolBar/FullScrren"))
+                || m.captured(1).contains(QLatin1String("/TamuTableView/"));
+            if (sprite) {
+                // Four frames side by side: the slices add up to three frames.
+                const int frames3 = m.captured(2).toInt() + m.captured(3).toInt();
+                QCOMPARE(image.width() * 3, frames3 * 4);
+            }
+        }
+    }
+    QVERIFY(images > 0);
+}
+
+void TestSkin::treeImagesExistInBothSkins()
+{
+    for (const char* folder : {"DustyBlue", "White"}) {
+        for (const char* file : {"TreeCtrl/LoadPicFail_small.png", "TreeCtrl/LoadPicFail_big.png", "TreeCtrl/Offline.png",
+                                 "TreeCtrl/Playing.png", "TreeCtrl/Playback.png", "VIMainControlUI/intercom_cell_n.png"}) {
+            const QString path = QStringLiteral("./Skin/%1/%2").arg(QLatin1String(folder), QLatin1String(file));
+            QVERIFY2(!QImage(path).isNull(), qPrintable(path));
+        }
+    }
+}
+
+void TestSkin::missingSheetIsSkippedSilently()
+{
+    MessageCatcher catcher;
+    QWidget widget;
+    widget.setStyleSheet(QStringLiteral("QWidget { color: red; }"));
+    QVERIFY(!Skin::ApplyStyleSheetFile(&widget, QStringLiteral("Skin/NoSuchSkin/SplitToolBar/SplitToolBar.css")));
+    QCOMPARE(widget.styleSheet(), QStringLiteral("QWidget { color: red; }"));
+    QVERIFY(!Skin::ApplyStyleSheetFile(nullptr, QStringLiteral(":/OrvexComponent/CSS/SplitToolBar.css")));
+    QVERIFY(catcher.Messages().isEmpty());
+}
+
+void TestSkin::sarnSkinPathAndSheetLoading()
+{
+    KivGUI::SetSkinVersion(QStringLiteral("DarkWhite"));
+    QCOMPARE(Sarn::CommonFun::GetSkinPath(QStringLiteral("GroupTreeCtrl"), QStringLiteral("GolfGroupTreeCtrl.qss")),
+             QDir::current().filePath(QStringLiteral("Skin/White/GroupTreeCtrl/GolfGroupTreeCtrl.qss")));
+    KivGUI::SetSkinVersion(QString());
+    const QString path = Sarn::CommonFun::GetSkinPath(QStringLiteral("GroupTreeCtrl"), QStringLiteral("GolfGroupTreeCtrl.qss"));
+    QCOMPARE(path, QDir::current().filePath(QStringLiteral("Skin/DustyBlue/GroupTreeCtrl/GolfGroupTreeCtrl.qss")));
+    QString text = QStringLiteral("untouched");
+    QVERIFY(Sarn::CommonFun::loadStyleSheet(path, text));
+    QVERIFY(text.contains(QLatin1String("GolfGroupTreeCtrl")));
+    text = QStringLiteral("untouched");
+    QVERIFY(!Sarn::CommonFun::loadStyleSheet(path + QStringLiteral(".missing"), text));
+    QCOMPARE(text, QStringLiteral("untouched"));
+    KivGUI::SetSkinVersion(QStringLiteral("DustyBlue"));
+}
+
+QTEST_MAIN(TestSkin)
+#include "tst_skin.moc"
