@@ -1,12 +1,15 @@
-# orvex_add_test(<name> SOURCES <files...> [LIBS <targets...>])
+# orvex_add_test(<name> SOURCES <files...> [LIBS <targets...>] [WITHOUT_PRODUCT])
 #
 # One QtTest program, registered with ctest under the offscreen platform. Sanitizer options
 # are set here so that running ctest by hand behaves like `./dev test`.
 function(orvex_add_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "WITHOUT_PRODUCT" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
-    # The product objects are linked directly so that every one of them (its resources too) is in.
-    target_link_libraries(${name} PRIVATE OrvexComponentObjects Qt5::Test OrvexTestSupport ${ARG_LIBS})
+    if(NOT ARG_WITHOUT_PRODUCT)
+        # The product objects are linked directly so that every one of them (its resources too) is in.
+        target_link_libraries(${name} PRIVATE OrvexComponentObjects)
+    endif()
+    target_link_libraries(${name} PRIVATE Qt5::Test OrvexTestSupport ${ARG_LIBS})
     add_test(NAME ${name} COMMAND ${name} -platform offscreen
              WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
     set(env
