@@ -1,8 +1,4 @@
 #pragma once
-// Types of the exported signatures. Identifiers are `__int64` as the host's compiler spells it;
-// where the compiler has no such type it is `long long`.
+// Types of the exported signatures.
+#include "OrvexInt64.h"
 #include "orvexcomponent_export.h"
-
-#if !defined(_MSC_VER) && !defined(__int64)
-typedef long long __int64;
-#endif

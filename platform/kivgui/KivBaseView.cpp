@@ -17,6 +17,9 @@ void KivBaseView::SetColumnResizeToContents(int column)
     if (column < 0)
         return;
     m_setResizeToContents.insert(column);
+    // A stretched last section would never be wider than the view, so it could not size to
+    // long contents and scroll.
+    header()->setStretchLastSection(false);
     ApplyColumnModes();
 }
 

@@ -13,8 +13,8 @@ public:
     explicit KivBaseView(QWidget* parent = nullptr);
     ~KivBaseView() override;
 
-    // Column `column` sizes itself to its contents. The wish is kept until the column exists,
-    // so it may be given before a model is set.
+    // Column `column` sizes itself to its contents (wider than the view, the view scrolls).
+    // The wish is kept until the column exists, so it may be given before a model is set.
     void SetColumnResizeToContents(int column);
 
 private:

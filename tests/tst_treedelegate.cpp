@@ -1,0 +1,589 @@
+// The tree row delegate: painting, row heights, the name editor and clicks.
+#include "KivSkin.h"
+#include "TreeModels.h"
+#include "TreeNotation.h"
+#include "TreeProxyModels.h"
+#include "trees/TreeItemDelegate.h"
+#include "trees/TreeRowGeometry.h"
+
+#include <QLineEdit>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTreeView>
+#include <QtTest>
+
+using namespace OrvexComponent;
+using namespace OrvexModel;
+
+namespace {
+
+class TestView : public QTreeView
+{
+public:
+    using QTreeView::viewOptions;
+};
+
+class TestDelegate : public TreeItemDelegate
+{
+public:
+    using TreeItemDelegate::TreeItemDelegate;
+    using TreeItemDelegate::initStyleOption;
+};
+
+// D2 (kind 1, one channel) holds C3 (kind 1) and sits beside D4; a second column for the first rows.
+struct Fixture
+{
+    GroupTreeModel model;
+    GroupTreeProxyModel proxy;
+    TestView view;
+    TestDelegate* delegate = new TestDelegate(&view);
+
+    Fixture()
+    {
+        TreeNotation::Build(model, QStringLiteral("[G1 [D2 [C3] D4]]"));
+        QStandardItem* d2 = model.GetItem(2, 2);
+        d2->setData(1, DeviceKindRole);
+        d2->setData(1, ChannelCountRole);
+        model.GetItem(3, 3)->setData(1, ChannelKindRole);
+        proxy.SetModel(&model);
+        view.setModel(&proxy);
+        view.setItemDelegate(delegate);
+        view.setHeaderHidden(true);
+        view.resize(320, 400);
+        view.expandAll();
+        view.show();
+    }
+    QModelIndex at(int type, __int64 id) const { return proxy.mapFromSource(model.GetItem(type, id)->index()); }
+
+    // The option the view hands the delegate for `index`, filled as the delegate fills it.
+    QStyleOptionViewItem optionFor(const QModelIndex& index, const QRect& rect) const
+    {
+        QStyleOptionViewItem opt = view.viewOptions();
+        opt.rect = rect;
+        opt.state |= QStyle::State_Enabled;
+        return opt;
+    }
+
+    QImage render(const QModelIndex& index, const QSize& size = QSize(300, 30)) const
+    {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        delegate->paint(&painter, optionFor(index, QRect(QPoint(0, 0), size)), index);
+        return image;
+    }
+
+    TreeRowGeometry geometry(const QModelIndex& index, const QSize& size, const QSize& decoration = QSize()) const
+    {
+        QStyleOptionViewItem opt = optionFor(index, QRect(QPoint(0, 0), size));
+        delegate->initStyleOption(&opt, index);
+        if (decoration.isValid()) {
+            opt.decorationSize = decoration;
+            opt.features |= QStyleOptionViewItem::HasDecoration;
+        }
+        const bool call = delegate->IsVIButtonEnabled() && index.data(NodeTypeRole).toInt() == 2;
+        return TreeRowGeometry::Compute(opt, view.style(), delegate->IsCheckBoxEnabled(), call, !opt.text.isEmpty());
+    }
+};
+
+QString solidPicture(const QTemporaryDir& dir, const QColor& colour)
+{
+    QImage image(180, 100, QImage::Format_RGB32);
+    image.fill(colour);
+    const QString path = dir.filePath(QStringLiteral("snap.png"));
+    image.save(path);
+    return path;
+}
+
+QColor at(const QImage& image, const QPoint& p)
+{
+    return QColor::fromRgba(image.pixel(p));
+}
+
+} // namespace
+
+class TestTreeDelegate : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { KivGUI::SetSkinVersion(QStringLiteral("DustyBlue")); }
+
+    void rowHeights_data();
+    void rowHeights();
+    void pictureFileFillsTheImageRectangle();
+    void missingPictureShowsTheLoadFailureImage_data();
+    void missingPictureShowsTheLoadFailureImage();
+    void nameBandLiesOverTheBigPicture();
+    void stateMarkSitsInTheBottomRightCorner_data();
+    void stateMarkSitsInTheBottomRightCorner();
+    void callButtonOnDeviceRowsOnly();
+    void withoutCheckBoxTheIconTakesItsPlace();
+    void nameColourFollowsSkinAndEnabledState_data();
+    void nameColourFollowsSkinAndEnabledState();
+    void longNamesAreElided();
+    void otherColumnsPaintAsStandard();
+
+    void editorRefusesForbiddenCharacters_data();
+    void editorRefusesForbiddenCharacters();
+    void editorLimitsLength_data();
+    void editorLimitsLength();
+    void pastedTextIsCutToTheByteLimit();
+    void editorDataAndCommit();
+
+    void clickOnCheckBoxWritesAndSignalsInOrder();
+    void rightReleaseChangesNothing();
+    void partiallyCheckedRowUnchecksOnTheSecondClick();
+    void callButtonHit_data();
+    void callButtonHit();
+    void disabledRowIgnoresClicks();
+};
+
+void TestTreeDelegate::rowHeights_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<qint64>("id");
+    QTest::addColumn<int>("height");
+    QTest::addRow("list, device") << 0 << 2 << qint64(2) << 30;
+    QTest::addRow("vertical, picture device") << 1 << 2 << qint64(2) << 35;
+    QTest::addRow("picture, picture device") << 2 << 2 << qint64(2) << 110;
+    QTest::addRow("picture, picture channel") << 2 << 3 << qint64(3) << 110;
+    QTest::addRow("picture, device of kind 0") << 2 << 2 << qint64(4) << 30;
+    QTest::addRow("mode 5, picture device") << 5 << 2 << qint64(2) << 30;
+    QTest::addRow("picture, group") << 2 << 1 << qint64(1) << 30;
+}
+
+void TestTreeDelegate::rowHeights()
+{
+    QFETCH(int, mode);
+    QFETCH(int, type);
+    QFETCH(qint64, id);
+    QFETCH(int, height);
+    Fixture f;
+    f.delegate->SetTreeMode(mode);
+    const QModelIndex index = f.at(type, id);
+    QCOMPARE(f.delegate->sizeHint(f.optionFor(index, QRect()), index).height(), height);
+    QCOMPARE(f.delegate->IsPictureNode(index), height > 30 || (mode == 5 && id == 2));
+}
+
+void TestTreeDelegate::pictureFileFillsTheImageRectangle()
+{
+    QTemporaryDir dir;
+    Fixture f;
+    f.model.GetItem(2, 2)->setData(solidPicture(dir, QColor(0, 200, 0)), PicturePathRole);
+    f.delegate->SetTreeMode(2);
+    const QSize size(300, 110);
+    const QImage image = f.render(f.at(2, 2), size);
+    const QRect rc = f.geometry(f.at(2, 2), size, QSize(180, 100)).rcImage;
+    QCOMPARE(rc.size(), QSize(180, 100));
+    for (const QPoint& p : {rc.topLeft(), QPoint(rc.center().x(), rc.top() + 30), QPoint(rc.right(), rc.top())})
+        QVERIFY2(at(image, p) == QColor(0, 200, 0), qPrintable(QStringLiteral("picture expected at %1,%2").arg(p.x()).arg(p.y())));
+    QVERIFY(at(image, rc.topLeft() - QPoint(1, 0)) != QColor(0, 200, 0));
+}
+
+void TestTreeDelegate::missingPictureShowsTheLoadFailureImage_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("size");
+    QTest::addRow("vertical") << 1 << QStringLiteral("LoadPicFail_small.png") << QSize(30, 27);
+    QTest::addRow("picture") << 2 << QStringLiteral("LoadPicFail_big.png") << QSize(180, 100);
+}
+
+void TestTreeDelegate::missingPictureShowsTheLoadFailureImage()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, file);
+    QFETCH(QSize, size);
+    Fixture f;
+    f.model.GetItem(2, 2)->setText(QString()); // no name band over the picture
+    f.model.GetItem(2, 2)->setData(QStringLiteral("/no/such/snapshot.png"), PicturePathRole);
+    f.delegate->SetTreeMode(mode);
+    const QSize row(300, mode == 1 ? 35 : 110);
+    const QImage image = f.render(f.at(2, 2), row);
+    const QRect rc = f.geometry(f.at(2, 2), row, size).rcImage;
+    QImage expected(row, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::transparent);
+    {
+        QPainter p(&expected);
+        p.drawPixmap(rc, QPixmap(QStringLiteral("./Skin/DustyBlue/TreeCtrl/") + file));
+    }
+    QCOMPARE(image.copy(rc), expected.copy(rc));
+    QVERIFY(qAlpha(image.pixel(rc.center())) == 255);
+
+    // A skin whose folder does not exist draws no image at all.
+    KivGUI::SetSkinVersion(QString());
+    const QImage none = f.render(f.at(2, 2), row);
+    QCOMPARE(qAlpha(none.pixel(rc.center())), 0);
+}
+
+void TestTreeDelegate::nameBandLiesOverTheBigPicture()
+{
+    QTemporaryDir dir;
+    Fixture f;
+    f.model.GetItem(2, 2)->setData(solidPicture(dir, QColor(0, 0, 255)), PicturePathRole);
+    f.model.GetItem(2, 2)->setText(QStringLiteral("."));
+    f.delegate->SetTreeMode(2);
+    const QSize size(300, 110);
+    const QImage image = f.render(f.at(2, 2), size);
+    const QRect rc = f.geometry(f.at(2, 2), size, QSize(180, 100)).rcImage;
+    // Inside the band, away from its outline and the text: 200/255 of grey 51 over the blue.
+    const QColor band = at(image, QPoint(rc.right() - 30, rc.bottom() - 10));
+    QVERIFY2(qAbs(band.red() - 40) <= 2 && qAbs(band.blue() - 95) <= 2,
+             qPrintable(QStringLiteral("band colour %1").arg(band.name())));
+    QCOMPARE(at(image, QPoint(rc.right() - 30, rc.bottom() - 21)), QColor(0, 0, 255)); // above the band
+}
+
+void TestTreeDelegate::stateMarkSitsInTheBottomRightCorner_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("file");
+    QTest::addRow("offline") << 2 << QStringLiteral("Offline.png");
+    QTest::addRow("playing") << 4 << QStringLiteral("Playing.png");
+    QTest::addRow("playing back") << 5 << QStringLiteral("Playback.png");
+    QTest::addRow("no mark") << 3 << QString();
+}
+
+void TestTreeDelegate::stateMarkSitsInTheBottomRightCorner()
+{
+    QFETCH(int, state);
+    QFETCH(QString, file);
+    QTemporaryDir dir;
+    Fixture f;
+    f.model.GetItem(2, 2)->setText(QString());
+    f.model.GetItem(2, 2)->setData(solidPicture(dir, QColor(0, 200, 0)), PicturePathRole);
+    f.delegate->SetTreeMode(2);
+    const QSize size(300, 110);
+    QImage expected = f.render(f.at(2, 2), size);
+    const QRect rc = f.geometry(f.at(2, 2), size, QSize(180, 100)).rcImage;
+    if (!file.isEmpty()) {
+        QPainter p(&expected);
+        p.drawPixmap(QRect(rc.right() - 8, rc.bottom() - 8, 8, 8), QPixmap(QStringLiteral("./Skin/DustyBlue/TreeCtrl/") + file));
+    }
+    f.model.GetItem(2, 2)->setData(state, PlayStateRole);
+    QCOMPARE(f.render(f.at(2, 2), size), expected);
+}
+
+void TestTreeDelegate::callButtonOnDeviceRowsOnly()
+{
+    Fixture f;
+    const QImage deviceBefore = f.render(f.at(2, 4));
+    const QImage channelBefore = f.render(f.at(3, 3));
+    f.delegate->EnableVIButton(true);
+    const TreeRowGeometry g = f.geometry(f.at(2, 4), QSize(300, 30));
+    const TreeRowGeometry full = [&] {
+        QStyleOptionViewItem opt = f.optionFor(f.at(2, 4), QRect(0, 0, 300, 30));
+        f.delegate->initStyleOption(&opt, f.at(2, 4));
+        return TreeRowGeometry::Compute(opt, f.view.style(), false, false, true);
+    }();
+    QCOMPARE(g.rcVIButton, QRect(full.rcText.right() - 20, full.rcText.top() + qMax(full.rcText.height() - 20, 0) / 2, 20, 20));
+    QCOMPARE(g.rcText.right(), full.rcText.right() - 23);
+    const QImage device = f.render(f.at(2, 4));
+    const QPixmap cell(QStringLiteral("./Skin/DustyBlue/VIMainControlUI/intercom_cell_n.png"));
+    QVERIFY(!cell.isNull());
+    QImage expected(QSize(300, 30), QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::transparent);
+    {
+        QPainter p(&expected);
+        f.view.style()->drawItemPixmap(&p, g.rcVIButton, Qt::AlignCenter, cell);
+    }
+    QCOMPARE(device.copy(g.rcVIButton), expected.copy(g.rcVIButton));
+    QVERIFY(device != deviceBefore);
+    QCOMPARE(f.render(f.at(3, 3)), channelBefore);
+}
+
+void TestTreeDelegate::withoutCheckBoxTheIconTakesItsPlace()
+{
+    Fixture f;
+    QPixmap red(16, 16);
+    red.fill(Qt::red);
+    f.model.GetItem(2, 4)->setIcon(QIcon(red));
+    f.delegate->EnableCheckBox(true);
+    const TreeRowGeometry with = f.geometry(f.at(2, 4), QSize(300, 30));
+    QVERIFY(with.rcCheckBox.width() > 0);
+    const QImage checked = f.render(f.at(2, 4));
+    QCOMPARE(at(checked, with.rcImage.center()), QColor(Qt::red));
+
+    f.delegate->EnableCheckBox(false);
+    const TreeRowGeometry without = f.geometry(f.at(2, 4), QSize(300, 30));
+    QCOMPARE(without.rcImage, with.rcImage.translated(-with.rcCheckBox.width(), 0));
+    QCOMPARE(without.rcText.left(), with.rcText.left() - with.rcCheckBox.width());
+    const QImage plain = f.render(f.at(2, 4));
+    QCOMPARE(at(plain, without.rcImage.center()), QColor(Qt::red));
+    // Nothing of the indicator is drawn where it would be, right of the moved icon.
+    const QRect indicatorOnly = with.rcCheckBox.intersected(QRect(without.rcImage.right() + 1, 0, 300, 30));
+    for (int x = indicatorOnly.left(); x <= indicatorOnly.right(); ++x)
+        for (int y = indicatorOnly.top(); y <= indicatorOnly.bottom(); ++y)
+            QVERIFY2(qAlpha(plain.pixel(x, y)) == 0, qPrintable(QStringLiteral("check box drawn at %1,%2").arg(x).arg(y)));
+}
+
+void TestTreeDelegate::nameColourFollowsSkinAndEnabledState_data()
+{
+    QTest::addColumn<QString>("skin");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QColor>("colour");
+    QTest::addRow("default, enabled") << QStringLiteral("DustyBlue") << true << QColor(0xDD, 0xDD, 0xDD);
+    QTest::addRow("default, disabled") << QStringLiteral("DustyBlue") << false << QColor(0x78, 0x78, 0x78);
+    QTest::addRow("white, enabled") << QStringLiteral("White") << true << QColor(0x4A, 0x4A, 0x4A);
+    QTest::addRow("white, disabled") << QStringLiteral("White") << false << QColor(0xAB, 0xB2, 0xBD);
+}
+
+void TestTreeDelegate::nameColourFollowsSkinAndEnabledState()
+{
+    QFETCH(QString, skin);
+    QFETCH(bool, enabled);
+    QFETCH(QColor, colour);
+    KivGUI::SetSkinVersion(skin);
+    Fixture f;
+    f.model.GetItem(2, 4)->setText(QStringLiteral("\u2588\u2588\u2588\u2588"));
+    f.model.GetItem(2, 4)->setEnabled(enabled);
+    const QModelIndex index = f.at(2, 4);
+    QImage image(300, 30, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QStyleOptionViewItem opt = f.optionFor(index, QRect(0, 0, 300, 30));
+    if (!enabled)
+        opt.state &= ~QStyle::State_Enabled;
+    {
+        QPainter p(&image);
+        f.delegate->paint(&p, opt, index);
+    }
+    const QRect text = f.geometry(index, QSize(300, 30)).rcText;
+    const QPoint inGlyph(text.left() + 4, text.center().y());
+    QCOMPARE(at(image, inGlyph), colour);
+}
+
+void TestTreeDelegate::longNamesAreElided()
+{
+    Fixture f;
+    f.model.GetItem(2, 4)->setText(QString(300, QLatin1Char('W')));
+    const QRect text = f.geometry(f.at(2, 4), QSize(200, 30)).rcText;
+    const QImage image = f.render(f.at(2, 4), QSize(200, 30));
+    // Nothing beyond the text rectangle, one line only.
+    for (int x = text.right() + 1; x < 200; ++x)
+        for (int y = 0; y < 30; ++y)
+            QVERIFY(qAlpha(image.pixel(x, y)) == 0);
+    for (int x = 0; x < 200; ++x)
+        QCOMPARE(qAlpha(image.pixel(x, 0)), 0);
+}
+
+void TestTreeDelegate::otherColumnsPaintAsStandard()
+{
+    Fixture f;
+    f.model.GetItem(1, 1)->setColumnCount(2);
+    f.model.GetItem(1, 1)->setChild(0, 1, new QStandardItem(QStringLiteral("second column")));
+    const QModelIndex column1 = f.proxy.index(0, 1, f.proxy.index(0, 0));
+    QVERIFY(column1.isValid());
+    QStyledItemDelegate standard;
+    QImage expected(200, 30, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::transparent);
+    {
+        QPainter p(&expected);
+        standard.paint(&p, f.optionFor(column1, QRect(0, 0, 200, 30)), column1);
+    }
+    QCOMPARE(f.render(column1, QSize(200, 30)), expected);
+}
+
+void TestTreeDelegate::editorRefusesForbiddenCharacters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    QTest::addRow("cam/1") << QStringLiteral("cam/1") << false;
+    QTest::addRow("cam-1") << QStringLiteral("cam-1") << true;
+    QTest::addRow("empty") << QString() << true;
+    for (const char* c : {"\\", ":", "*", "?", "\"", "<", ">", "|", "'"})
+        QTest::addRow("a%sb", c) << (QStringLiteral("a") + QLatin1String(c) + QStringLiteral("b")) << false;
+}
+
+void TestTreeDelegate::editorRefusesForbiddenCharacters()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    Fixture f;
+    std::unique_ptr<QWidget> editor(f.delegate->createEditor(&f.view, QStyleOptionViewItem(), f.at(2, 4)));
+    auto* line = qobject_cast<QLineEdit*>(editor.get());
+    QVERIFY(line && line->validator());
+    int pos = 0;
+    QString probe = text;
+    QCOMPARE(line->validator()->validate(probe, pos) == QValidator::Acceptable, accepted);
+}
+
+void TestTreeDelegate::editorLimitsLength_data()
+{
+    QTest::addColumn<QVariant>("limit");
+    QTest::addColumn<int>("maxLength");
+    QTest::addRow("none") << QVariant() << 31;
+    QTest::addRow("12") << QVariant(12) << 12;
+    QTest::addRow("0") << QVariant(0) << 31;
+    QTest::addRow("-3") << QVariant(-3) << 31;
+    QTest::addRow("not a number") << QVariant(QStringLiteral("long")) << 31;
+}
+
+void TestTreeDelegate::editorLimitsLength()
+{
+    QFETCH(QVariant, limit);
+    QFETCH(int, maxLength);
+    Fixture f;
+    f.model.GetItem(2, 4)->setData(limit, NameMaxLengthRole);
+    std::unique_ptr<QWidget> editor(f.delegate->createEditor(&f.view, QStyleOptionViewItem(), f.at(2, 4)));
+    auto* line = qobject_cast<QLineEdit*>(editor.get());
+    QCOMPARE(line->maxLength(), maxLength);
+    line->show();
+    QTest::keyClicks(line, QString(maxLength + 1, QLatin1Char('a')));
+    QCOMPARE(line->text(), QString(maxLength, QLatin1Char('a')));
+}
+
+void TestTreeDelegate::pastedTextIsCutToTheByteLimit()
+{
+    Fixture f;
+    std::unique_ptr<QWidget> editor(f.delegate->createEditor(&f.view, QStyleOptionViewItem(), f.at(2, 4)));
+    auto* line = qobject_cast<QLineEdit*>(editor.get());
+    const QString threeBytes(12, QChar(0x6444)); // three UTF-8 bytes each
+    line->insert(threeBytes);
+    QCOMPARE(line->text(), QString(10, QChar(0x6444)));
+    QVERIFY(line->text().toUtf8().size() <= 31);
+    // A character outside the basic plane is never cut in half.
+    line->clear();
+    line->insert(QString(7, QChar(0x6444)) + QString::fromUcs4(U"\U0001F600\U0001F600\U0001F600"));
+    QCOMPARE(line->text(), QString(7, QChar(0x6444)) + QString::fromUcs4(U"\U0001F600\U0001F600"));
+}
+
+void TestTreeDelegate::editorDataAndCommit()
+{
+    Fixture f;
+    f.model.GetItem(2, 4)->setText(QStringLiteral(" cam "));
+    const QModelIndex index = f.at(2, 4);
+    std::unique_ptr<QWidget> editor(f.delegate->createEditor(&f.view, QStyleOptionViewItem(), index));
+    auto* line = qobject_cast<QLineEdit*>(editor.get());
+    f.delegate->setEditorData(line, index);
+    QCOMPARE(line->text(), QStringLiteral("cam"));
+    QSignalSpy spy(f.delegate, &TreeItemDelegate::SignalEditFinished);
+    f.delegate->setModelData(line, &f.proxy, index);
+    line->setText(QStringLiteral("  cam  "));
+    f.delegate->setModelData(line, &f.proxy, index);
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(spy.at(0).at(1).toString(), QStringLiteral("cam"));
+    QCOMPARE(spy.at(0).at(2).toString(), QStringLiteral("cam"));
+    QCOMPARE(spy.at(1).at(1).toString(), QStringLiteral("  cam  "));
+    QCOMPARE(spy.at(1).at(2).toString(), QStringLiteral("cam"));
+    QCOMPARE(f.model.GetItem(2, 4)->text(), QStringLiteral(" cam ")); // the model is not written
+    QStyleOptionViewItem opt;
+    opt.rect = QRect(3, 40, 250, 30);
+    f.delegate->updateEditorGeometry(line, opt, index);
+    QCOMPARE(line->geometry(), opt.rect);
+}
+
+void TestTreeDelegate::clickOnCheckBoxWritesAndSignalsInOrder()
+{
+    Fixture f;
+    f.delegate->EnableCheckBox(true);
+    QVERIFY(QTest::qWaitForWindowExposed(&f.view));
+    const QModelIndex index = f.at(2, 4);
+    QStringList seen;
+    connect(f.delegate, &TreeItemDelegate::SignalDelayUpdate, this,
+            [&](bool b) { seen << (b ? QStringLiteral("delay true") : QStringLiteral("delay false")); });
+    connect(f.delegate, &TreeItemDelegate::SignalChecked, this, [&](const QModelIndex& i, bool b) {
+        seen << QStringLiteral("checked %1 %2").arg(i.data().toString(), b ? QStringLiteral("true") : QStringLiteral("false"));
+    });
+    const QRect check = f.geometry(index, f.view.visualRect(index).size()).rcCheckBox.translated(f.view.visualRect(index).topLeft());
+    QTest::mouseClick(f.view.viewport(), Qt::LeftButton, Qt::NoModifier, check.center());
+    QCOMPARE(seen, (QStringList{QStringLiteral("delay true"), QStringLiteral("delay false"), QStringLiteral("checked D4 true")}));
+    QCOMPARE(f.model.GetItem(2, 4)->checkState(), Qt::Checked);
+    QTest::mouseClick(f.view.viewport(), Qt::LeftButton, Qt::NoModifier, check.center());
+    QCOMPARE(seen.last(), QStringLiteral("checked D4 false"));
+    QCOMPARE(f.model.GetItem(2, 4)->checkState(), Qt::Unchecked);
+}
+
+void TestTreeDelegate::rightReleaseChangesNothing()
+{
+    Fixture f;
+    f.delegate->EnableCheckBox(true);
+    QVERIFY(QTest::qWaitForWindowExposed(&f.view));
+    const QModelIndex index = f.at(2, 4);
+    QSignalSpy checked(f.delegate, &TreeItemDelegate::SignalChecked);
+    const QRect check = f.geometry(index, f.view.visualRect(index).size()).rcCheckBox.translated(f.view.visualRect(index).topLeft());
+    QTest::mouseClick(f.view.viewport(), Qt::RightButton, Qt::NoModifier, check.center());
+    QCOMPARE(checked.count(), 0);
+    QCOMPARE(f.model.GetItem(2, 4)->checkState(), Qt::Unchecked);
+    // Nor does a click beside the check box.
+    QTest::mouseClick(f.view.viewport(), Qt::LeftButton, Qt::NoModifier, check.center() + QPoint(60, 0));
+    QCOMPARE(checked.count(), 0);
+}
+
+void TestTreeDelegate::partiallyCheckedRowUnchecksOnTheSecondClick()
+{
+    Fixture f;
+    f.delegate->EnableCheckBox(true);
+    QVERIFY(QTest::qWaitForWindowExposed(&f.view));
+    QStandardItem* d2 = f.model.GetItem(2, 2);
+    d2->setCheckState(Qt::PartiallyChecked);
+    const QModelIndex index = f.at(2, 2);
+    QList<bool> asked;
+    // The host's propagation: some children cannot be checked, so the row stays partial.
+    connect(f.delegate, &TreeItemDelegate::SignalChecked, this, [&](const QModelIndex&, bool b) {
+        asked << b;
+        if (b)
+            d2->setCheckState(Qt::PartiallyChecked);
+    });
+    const QRect check = f.geometry(index, f.view.visualRect(index).size()).rcCheckBox.translated(f.view.visualRect(index).topLeft());
+    QTest::mouseClick(f.view.viewport(), Qt::LeftButton, Qt::NoModifier, check.center());
+    QCOMPARE(asked, QList<bool>{true});
+    QCOMPARE(d2->checkState(), Qt::PartiallyChecked);
+    QTest::mouseClick(f.view.viewport(), Qt::LeftButton, Qt::NoModifier, check.center());
+    QCOMPARE(asked, (QList<bool>{true, false}));
+    QCOMPARE(d2->checkState(), Qt::Unchecked);
+}
+
+void TestTreeDelegate::callButtonHit_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<qint64>("id");
+    QTest::addColumn<int>("inset");
+    QTest::addColumn<bool>("hit");
+    QTest::addRow("device, 3 inside the right end") << 2 << qint64(4) << 3 << true;
+    QTest::addRow("device, 21 inside the right end") << 2 << qint64(4) << 21 << true;
+    QTest::addRow("device, 22 inside the right end") << 2 << qint64(4) << 22 << false;
+    QTest::addRow("channel, 3 inside the right end") << 3 << qint64(3) << 3 << false;
+}
+
+void TestTreeDelegate::callButtonHit()
+{
+    QFETCH(int, type);
+    QFETCH(qint64, id);
+    QFETCH(int, inset);
+    QFETCH(bool, hit);
+    Fixture f;
+    f.delegate->EnableVIButton(true);
+    QVERIFY(QTest::qWaitForWindowExposed(&f.view));
+    const QModelIndex index = f.at(type, id);
+    const QRect row = f.view.visualRect(index);
+    QStyleOptionViewItem opt = f.optionFor(index, row);
+    f.delegate->initStyleOption(&opt, index);
+    const QRect text = TreeRowGeometry::Compute(opt, f.view.style(), true, false, true).rcText;
+    QSignalSpy spy(f.delegate, &TreeItemDelegate::SignalVIButtonClicked);
+    QTest::mouseClick(f.view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(text.right() + 1 - inset, text.center().y()));
+    QCOMPARE(spy.count(), hit ? 1 : 0);
+    if (hit)
+        QCOMPARE(spy.at(0).at(0).toModelIndex(), index);
+}
+
+void TestTreeDelegate::disabledRowIgnoresClicks()
+{
+    Fixture f;
+    f.delegate->EnableCheckBox(true);
+    f.delegate->EnableVIButton(true);
+    QVERIFY(QTest::qWaitForWindowExposed(&f.view));
+    f.model.GetItem(2, 4)->setEnabled(false);
+    const QModelIndex index = f.at(2, 4);
+    const QRect row = f.view.visualRect(index);
+    const TreeRowGeometry g = f.geometry(index, row.size());
+    QSignalSpy checked(f.delegate, &TreeItemDelegate::SignalChecked);
+    QSignalSpy call(f.delegate, &TreeItemDelegate::SignalVIButtonClicked);
+    QTest::mouseClick(f.view.viewport(), Qt::LeftButton, Qt::NoModifier, g.rcCheckBox.translated(row.topLeft()).center());
+    QTest::mouseClick(f.view.viewport(), Qt::LeftButton, Qt::NoModifier, g.rcVIButton.translated(row.topLeft()).center());
+    QCOMPARE(checked.count(), 0);
+    QCOMPARE(call.count(), 0);
+    QCOMPARE(f.model.GetItem(2, 4)->checkState(), Qt::Unchecked);
+}
+
+QTEST_MAIN(TestTreeDelegate)
+#include "tst_treedelegate.moc"

@@ -1,0 +1,62 @@
+#pragma once
+// The row delegate of every tree control: paints column 0 (check box, icon or picture, elided
+// name, state mark, intercom call button), fixes the row heights, edits names in place and turns
+// clicks on the check box and the call button into signals.
+#include "KivBaseViewItemDelegate.h"
+
+#include <QList>
+#include <QModelIndex>
+
+class QStandardItem;
+
+namespace OrvexComponent {
+
+class TreeItemDelegate : public KivGUI::KivBaseViewItemDelegate
+{
+    Q_OBJECT
+public:
+    explicit TreeItemDelegate(QObject* parent);
+    ~TreeItemDelegate() override;
+
+    // The setters do not repaint; the caller updates the view.
+    void EnableCheckBox(bool bEnable) { m_bEnableCheckBox = bEnable; }
+    void EnableVIButton(bool bEnable) { m_bEnableVIButton = bEnable; }
+    void SetTreeMode(int iMode) { m_iTreeMode = iMode; }
+    bool IsCheckBoxEnabled() const { return m_bEnableCheckBox; }
+    bool IsVIButtonEnabled() const { return m_bEnableVIButton; }
+    int GetTreeMode() const { return m_iTreeMode; }
+
+    // A device with a single channel or a channel, of a kind that has pictures, outside list mode.
+    bool IsPictureNode(const QModelIndex& index) const;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override;
+
+    // The source item of a view index (through the view's proxy), or null.
+    static QStandardItem* SourceItem(const QModelIndex& index);
+
+Q_SIGNALS:
+    void SignalEditFinished(const QModelIndex& iIndex, const QString& strNewText, const QString& strOldText);
+    void SignalChecked(const QModelIndex& iIndex, bool bCheck);
+    void SignalDelayUpdate(bool bEnable);
+    void SignalVIButtonClicked(const QModelIndex& iIndex);
+
+protected Q_SLOTS:
+    void OnTextChanged(const QString& strText);
+
+private:
+    void HandleCheckBoxClick(QAbstractItemModel* model, const QModelIndex& index);
+
+    bool m_bEnableCheckBox = false;
+    bool m_bEnableVIButton = false;
+    QList<QModelIndex>* m_pLstPartialIndex = nullptr;
+    int m_iTreeMode = 0;
+};
+
+} // namespace OrvexComponent

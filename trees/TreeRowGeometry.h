@@ -1,0 +1,27 @@
+#pragma once
+// Where the parts of a tree row lie: computed once from the style option, used by the painter
+// and by the click handling, so that what is hit is what is painted.
+#include <QRect>
+
+class QStyle;
+class QStyleOptionViewItem;
+
+namespace OrvexComponent {
+
+struct TreeRowGeometry
+{
+    QRect rcCheckBox; // the style's check indicator
+    QRect rcImage;    // icon or picture, moved into the check box's place when check boxes are off
+    QRect rcText;     // the name, likewise moved, and shortened for the call button
+    QRect rcVIButton; // the call button; null when the row has none
+
+    // `bCheckBox`: check boxes are drawn. `bCallButton`: the row carries a call button.
+    // `bHasText`: the row has a name (an empty name does not shorten the text for the button).
+    static TreeRowGeometry Compute(const QStyleOptionViewItem& opt, const QStyle* style, bool bCheckBox,
+                                   bool bCallButton, bool bHasText);
+
+    // The 20 x 20 call button that ends one pixel left of the right end of `rcFullText`.
+    static QRect CallButtonRect(const QRect& rcFullText);
+};
+
+} // namespace OrvexComponent

@@ -1,0 +1,191 @@
+#include "TreeViewBase.h"
+
+#include "TreeRoles.h"
+
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QHeaderView>
+#include <QMimeData>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace OrvexComponent {
+namespace {
+constexpr int kEdgeMargin = 10;
+constexpr int kScrollInterval = 100;
+constexpr int kExpandInterval = 1000;
+} // namespace
+
+TreeViewBase::TreeViewBase(QWidget* parent)
+    : KivGUI::KivTreeView(parent)
+{
+    SetColumnResizeToContents(0);
+    header()->hide();
+    setAcceptDrops(true);
+    setDragEnabled(true);
+    setDragDropMode(QAbstractItemView::DragDrop);
+    setDropIndicatorShown(true);
+    setAutoScroll(false);
+    setTextElideMode(Qt::ElideNone); // the row delegate elides itself
+
+    m_pScrollTimer = new QTimer(this);
+    connect(m_pScrollTimer, &QTimer::timeout, this, &TreeViewBase::OnTimeoutScrollItem);
+    m_pExpandTimer = new QTimer(this);
+    connect(m_pExpandTimer, &QTimer::timeout, this, &TreeViewBase::OnTimeoutExpandItem);
+}
+
+TreeViewBase::~TreeViewBase()
+{
+    m_pScrollTimer->stop();
+    m_pExpandTimer->stop();
+}
+
+void TreeViewBase::SetDeviceManager(OrvexLogic::IDeviceManager* pDeviceManager)
+{
+    m_pDeviceManager = pDeviceManager;
+}
+
+void TreeViewBase::DelayUpdate(bool bEnable)
+{
+    if (bEnable)
+        scheduleDelayedItemsLayout();
+    else
+        executeDelayedItemsLayout();
+}
+
+bool TreeViewBase::EmapMayMove(__int64 id) const
+{
+    if (!m_pDeviceManager)
+        return false;
+    OrvexLogic::EmapInfo info;
+    return m_pDeviceManager->GetEmapInfo(id, info) == 0 && info.parentId == -1;
+}
+
+QObject* TreeViewBase::DragSourceOf(const QDropEvent* event) const
+{
+    return event->source();
+}
+
+void TreeViewBase::mousePressEvent(QMouseEvent* event)
+{
+    m_bStartDrag = false;
+    if (event->button() == Qt::LeftButton && dragEnabled()) {
+        m_bStartDrag = true;
+        m_iDragIndex = indexAt(event->pos());
+    }
+    KivGUI::KivTreeView::mousePressEvent(event);
+}
+
+QPixmap TreeViewBase::DragPixmap(const QModelIndex& index) const
+{
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const int width = fontMetrics().horizontalAdvance(text);
+    QPixmap pixmap(width + 18, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    const QIcon icon = qvariant_cast<QIcon>(index.data(Qt::DecorationRole));
+    painter.drawPixmap(QRect(0, 0, 16, 16), icon.pixmap(16, 16, QIcon::Normal, QIcon::Off));
+    painter.setFont(font());
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(18, 14), text);
+    return pixmap;
+}
+
+void TreeViewBase::startDrag(Qt::DropActions)
+{
+    if (!m_bStartDrag || !m_iDragIndex.isValid())
+        return;
+    QMimeData* data = model()->mimeData({QModelIndex(m_iDragIndex)});
+    if (!data)
+        return;
+    auto* drag = new QDrag(this);
+    drag->setMimeData(data);
+    drag->setPixmap(DragPixmap(m_iDragIndex));
+    drag->setHotSpot(QPoint(8, 8));
+    drag->exec(Qt::MoveAction);
+}
+
+void TreeViewBase::dragEnterEvent(QDragEnterEvent* event)
+{
+    // The decision is made from the dragged node, never from the row under the cursor.
+    if (DragSourceOf(event) != this || !event->mimeData() || !event->mimeData()->hasFormat(DragFormat())
+        || !m_iDragIndex.isValid()) {
+        event->ignore();
+        return;
+    }
+    const int type = m_iDragIndex.data(OrvexModel::NodeTypeRole).toInt();
+    const __int64 id = m_iDragIndex.data(OrvexModel::NodeIdRole).toLongLong();
+    if (AcceptsDragOf(type, id))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TreeViewBase::dragMoveEvent(QDragMoveEvent* event)
+{
+    m_pScrollTimer->stop();
+    m_pExpandTimer->stop();
+
+    const QPoint pos = event->pos();
+    const QModelIndex under = indexAt(pos);
+    setCurrentIndex(under); // shows the drop target
+    if (under.isValid())
+        m_pExpandTimer->start(kExpandInterval);
+
+    const int top = rect().top();
+    const int bottom = rect().bottom();
+    const QScrollBar* hbar = horizontalScrollBar();
+    if (pos.y() - top < kEdgeMargin) {
+        m_iScrollDirection = 0;
+        m_pScrollTimer->start(kScrollInterval);
+    } else if (hbar && hbar->isVisible()) {
+        if (bottom - pos.y() < kEdgeMargin + hbar->height()) {
+            m_iScrollDirection = 1;
+            m_pScrollTimer->start(kScrollInterval);
+        }
+    } else if (bottom - pos.y() < kEdgeMargin) {
+        m_iScrollDirection = 1;
+        m_pScrollTimer->start(kScrollInterval);
+    }
+    event->accept();
+}
+
+void TreeViewBase::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    m_pScrollTimer->stop();
+    m_pExpandTimer->stop();
+    KivGUI::KivTreeView::dragLeaveEvent(event);
+}
+
+void TreeViewBase::dropEvent(QDropEvent* event)
+{
+    m_pScrollTimer->stop();
+    m_pExpandTimer->stop();
+    m_iDropIndex = indexAt(event->pos());
+    event->accept();
+    emit SignalDragDropItem(m_iDragIndex, m_iDropIndex);
+}
+
+void TreeViewBase::OnTimeoutScrollItem()
+{
+    QScrollBar* bar = verticalScrollBar();
+    if (!bar || !bar->isVisible())
+        return;
+    if (m_iScrollDirection == 0)
+        bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    else if (m_iScrollDirection == 1)
+        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+}
+
+void TreeViewBase::OnTimeoutExpandItem()
+{
+    m_pExpandTimer->stop();
+    const QModelIndex current = currentIndex();
+    if (!current.isValid())
+        return;
+    setExpanded(current, !isExpanded(current));
+    m_pExpandTimer->start(kExpandInterval);
+}
+
+} // namespace OrvexComponent

@@ -1,0 +1,74 @@
+#pragma once
+// The tree views of the tree controls: one node dragged at a time with an image of its icon and
+// name, auto-scroll near the edges and auto-expand under a resting cursor, and the drop reported
+// by signal. The view never changes the model; the owning control decides what a drop means.
+// GroupTreeView, RegionTreeView and VideoIntercomTreeView differ only in which nodes may be dragged.
+#include "IDeviceManager.h"
+#include "KivTreeView.h"
+
+#include <QPersistentModelIndex>
+
+class QTimer;
+
+namespace OrvexComponent {
+
+class TreeViewBase : public KivGUI::KivTreeView
+{
+    Q_OBJECT
+public:
+    ~TreeViewBase() override;
+
+    void SetDeviceManager(OrvexLogic::IDeviceManager* pDeviceManager);
+    // true defers the item layout to the event loop; false lays out now.
+    void DelayUpdate(bool bEnable);
+
+    // The drag image of a node: its 16 x 16 icon, then its name in black.
+    QPixmap DragPixmap(const QModelIndex& index) const;
+
+    // Exposed for the owning control and for tests.
+    const QTimer* ScrollTimer() const { return m_pScrollTimer; }
+    const QTimer* ExpandTimer() const { return m_pExpandTimer; }
+    int ScrollDirection() const { return m_iScrollDirection; }
+    QModelIndex DragIndex() const { return m_iDragIndex; }
+
+Q_SIGNALS:
+    // Once per drop: the dragged node and the node under the drop point (invalid below the last row).
+    void SignalDragDropItem(const QModelIndex& iSrcIndex, const QModelIndex& iDstIndex);
+
+protected Q_SLOTS:
+    void OnTimeoutScrollItem();
+    void OnTimeoutExpandItem();
+
+protected:
+    explicit TreeViewBase(QWidget* parent);
+
+    // The drag format this view accepts.
+    virtual QString DragFormat() const = 0;
+    // Whether a dragged node of this type and identifier may be moved at all.
+    virtual bool AcceptsDragOf(int iNodeType, __int64 id) const = 0;
+    // Group (and region) nodes move unless they are the root, identifier 1.
+    static bool GroupMayMove(__int64 id) { return id != 1; }
+    // An e-map moves only when it hangs from no other map; without a device manager it does not.
+    bool EmapMayMove(__int64 id) const;
+    // The widget a drag comes from (Qt's drag manager knows it while a drag runs).
+    virtual QObject* DragSourceOf(const QDropEvent* event) const;
+
+    void mousePressEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void startDrag(Qt::DropActions supportedActions) override;
+
+private:
+    OrvexLogic::IDeviceManager* m_pDeviceManager = nullptr;
+    QTimer* m_pScrollTimer = nullptr;
+    QTimer* m_pExpandTimer = nullptr;
+    bool m_bStartDrag = false;
+    // Persistent, so that a model changed during the drag leaves no dangling index behind.
+    QPersistentModelIndex m_iDragIndex;
+    QPersistentModelIndex m_iDropIndex;
+    int m_iScrollDirection = 1; // 0 up, 1 down
+};
+
+} // namespace OrvexComponent
