@@ -24,6 +24,7 @@ struct Page
 QVector<Page> AllPages();
 
 QWidget* BuildSkinPage(const Options& options);
+QWidget* BuildGroupTreePage(const Options& options);
 QWidget* BuildPlaceholderPage(const QString& strWhat);
 
 } // namespace Gallery

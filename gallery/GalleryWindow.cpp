@@ -18,7 +18,7 @@ QVector<Page> AllPages()
     };
     return {
         {QStringLiteral("Skins"), BuildSkinPage},
-        {QStringLiteral("Group tree"), later(QStringLiteral("The group tree control"))},
+        {QStringLiteral("Group tree"), BuildGroupTreePage},
         {QStringLiteral("Golf tree"), later(QStringLiteral("The golf group tree control"))},
         {QStringLiteral("Region tree"), later(QStringLiteral("The region tree control"))},
         {QStringLiteral("Intercom tree"), later(QStringLiteral("The video intercom tree control"))},

@@ -1,5 +1,7 @@
 #include "KivSkin.h"
 
+#include "KivStyle.h"
+
 #include <QApplication>
 #include <QMutex>
 #include <QPalette>
@@ -76,8 +78,8 @@ void SetSkinVersion(const QString& strSkin)
 
 void ApplyKitLook(QApplication& app)
 {
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-        app.setStyle(fusion);
+    if (!qobject_cast<KivStyle*>(app.style()))
+        app.setStyle(new KivStyle);
     const bool white = GetSkinVersion().contains(QLatin1String("white"), Qt::CaseInsensitive);
     app.setPalette(white ? whitePalette() : darkPalette());
 }

@@ -119,7 +119,9 @@ QStandardItem* TreeModelBase::AddNode(QStandardItem* parent, int nodeType, __int
     if (!m_bLoading)
         emit SignalDelayUpdate(true);
     (parent ? parent : invisibleRootItem())->appendRow(item);
-    if (!m_bLoading)
+    if (m_bLoading)
+        IndexItem(item); // row signals are blocked while loading; keep GetItem answering
+    else
         emit SignalDelayUpdate(false);
     return item;
 }
@@ -172,6 +174,8 @@ void TreeModelBase::LoadTree(const std::function<void(TreeModelBase&)>& fill)
     emit SignalDelayUpdate(true);
     beginResetModel();
     m_bLoading = true;
+    m_index.clear();
+    m_keys.clear();
     {
         // Views and proxies hear one reset, not a signal per row.
         const QSignalBlocker blocker(this);

@@ -28,7 +28,8 @@ public:
     // Moves the node, with everything below it, to the end of the new parent's rows.
     bool MoveNode(int nodeType, __int64 id, int parentType, __int64 parentId);
     bool RemoveNode(int nodeType, __int64 id);
-    // Replaces the whole tree with what `fill` adds (through AddNode), as one model reset.
+    // Replaces the whole tree with what `fill` adds (through AddNode, GetItem works meanwhile),
+    // as one model reset.
     void LoadTree(const std::function<void(TreeModelBase&)>& fill);
 
     // The format that mimeData() puts into the drag data.

@@ -1,0 +1,187 @@
+#include "CheckPropagation.h"
+
+#include "TreeControlCore.h"
+#include "TreeRoles.h"
+
+#include <QStandardItem>
+#include <algorithm>
+
+namespace OrvexComponent {
+
+using namespace OrvexModel;
+
+namespace CheckRules {
+
+bool CheckChannelStatus(OrvexLogic::IDeviceManager* dm, __int64 channelId, bool bCheck)
+{
+    if (!dm)
+        return false;
+    bool result = bCheck;
+    OrvexLogic::ChannelInfo info;
+    if (dm->GetChannelInfo(channelId, info) == 0 && info.channelType == 1)
+        result = dm->GetChannelStatus(info.deviceId, info.channelNo) == 2;
+    return result;
+}
+
+bool IsStorageChannelAllowCheck(OrvexLogic::IDeviceManager* dm, __int64 deviceId, bool bOfflineChannelCheck)
+{
+    if (!dm)
+        return false;
+    switch (dm->GetDeviceType(deviceId)) {
+    case 2: case 3: case 4: case 5: case 15: case 18:
+        return false;
+    default:
+        return bOfflineChannelCheck;
+    }
+}
+
+bool IsNoUserOperationAllowCheck(OrvexLogic::IDeviceManager* dm, __int64 deviceId, bool bNoUserControlCheck)
+{
+    if (!dm)
+        return true;
+    if (dm->GetDeviceType(deviceId) != 17)
+        return true;
+    return bNoUserControlCheck;
+}
+
+} // namespace CheckRules
+
+namespace {
+__int64 idOf(const QStandardItem* item)
+{
+    return item ? item->data(NodeIdRole).toLongLong() : -1;
+}
+} // namespace
+
+CheckPropagation::CheckPropagation(const TreeControlCore& core)
+    : m_core(core)
+{
+}
+
+std::vector<QStandardItem*> CheckPropagation::ShownItems(const QStandardItem* item) const
+{
+    std::vector<QStandardItem*> shown;
+    m_core.CollectFrom(item, TreeControlCore::Pick::Shown, shown);
+    return shown;
+}
+
+std::vector<QStandardItem*> CheckPropagation::ShownChildren(const QStandardItem* item,
+                                                            const std::vector<QStandardItem*>& shown) const
+{
+    std::vector<QStandardItem*> children;
+    for (int row = 0;; ++row) {
+        QStandardItem* child = item->child(row, 0);
+        if (!child)
+            break;
+        if (std::find(shown.begin(), shown.end(), child) != shown.end())
+            children.push_back(child);
+    }
+    return children;
+}
+
+void CheckPropagation::SetChecked(QStandardItem* item, bool bCheck)
+{
+    item->setCheckState(bCheck ? Qt::Checked : Qt::Unchecked);
+}
+
+void CheckPropagation::SetCheckState(QStandardItem* item) const
+{
+    if (!item)
+        return;
+    const std::vector<QStandardItem*> shown = ShownItems(item);
+    bool allChecked = true;
+    bool allUnchecked = true;
+    bool anyShown = false;
+    for (QStandardItem* child : ShownChildren(item, shown)) {
+        anyShown = true;
+        const Qt::CheckState state = child->checkState();
+        if (state == Qt::Unchecked || state == Qt::PartiallyChecked)
+            allChecked = false;
+        if (state == Qt::Checked || state == Qt::PartiallyChecked)
+            allUnchecked = false;
+    }
+    if (!anyShown) {
+        allChecked = false;
+        allUnchecked = true;
+    }
+    item->setCheckState(allChecked ? Qt::Checked : allUnchecked ? Qt::Unchecked : Qt::PartiallyChecked);
+}
+
+void CheckPropagation::RecomputeAncestors(QStandardItem* item) const
+{
+    for (QStandardItem* up = item ? item->parent() : nullptr; up; up = up->parent())
+        SetCheckState(up);
+}
+
+GroupCheckPropagation::GroupCheckPropagation(const TreeControlCore& core, OrvexLogic::IDeviceManager* dm,
+                                             bool bOfflineChannelCheck, bool bNoUserControlCheck)
+    : CheckPropagation(core)
+    , m_dm(dm)
+    , m_bOfflineChannelCheck(bOfflineChannelCheck)
+    , m_bNoUserControlCheck(bNoUserControlCheck)
+{
+}
+
+void GroupCheckPropagation::UpdateSelectedState(QStandardItem* item, bool bCheck) const
+{
+    if (!item)
+        return;
+    const std::vector<QStandardItem*> shown = ShownItems(item);
+    const int type = item->data(NodeTypeRole).toInt();
+    if (type == GroupNode) {
+        for (QStandardItem* child : ShownChildren(item, shown)) {
+            SetChecked(child, bCheck);
+            UpdateSelectedState(child, bCheck);
+        }
+        SetParentCheckState(GroupNode, item);
+    } else if (type == DeviceNode) {
+        const __int64 d = idOf(item);
+        if (m_dm && !m_dm->IsDeviceSelectable(d)) {
+            SetChecked(item, false);
+            bCheck = false;
+        }
+        if (!CheckRules::IsNoUserOperationAllowCheck(m_dm, d, m_bNoUserControlCheck) && m_dm && !m_dm->HasUserControl(d)) {
+            SetChecked(item, false);
+            return; // the channels and the ancestors stay as they are
+        }
+        const bool storage = CheckRules::IsStorageChannelAllowCheck(m_dm, d, m_bOfflineChannelCheck);
+        for (QStandardItem* channel : ShownChildren(item, shown)) {
+            bool b = bCheck;
+            if (bCheck && (!m_bOfflineChannelCheck || storage))
+                b = CheckRules::CheckChannelStatus(m_dm, idOf(channel), bCheck);
+            SetChecked(channel, b);
+            UpdateSelectedState(channel, b);
+            if (m_dm && !m_dm->IsDeviceSelectable(d))
+                SetChecked(channel, false);
+        }
+        SetParentCheckState(DeviceNode, item);
+    } else if (type == ChannelNode) {
+        const __int64 d = idOf(item->parent());
+        const bool storage = CheckRules::IsStorageChannelAllowCheck(m_dm, d, m_bOfflineChannelCheck);
+        if (!m_bOfflineChannelCheck || storage) {
+            if (bCheck && !CheckRules::CheckChannelStatus(m_dm, idOf(item), bCheck))
+                SetChecked(item, false);
+        }
+        if (m_dm && !m_dm->IsDeviceSelectable(d))
+            SetChecked(item, false);
+        SetParentCheckState(ChannelNode, item);
+    }
+    // E-maps and other nodes: nothing beyond building the list.
+}
+
+void GroupCheckPropagation::SetParentCheckState(int nodeType, QStandardItem* item) const
+{
+    if (!item || !item->parent())
+        return;
+    QStandardItem* next = item->parent();
+    SetCheckState(next);
+    if (nodeType == ChannelNode) {
+        if (QStandardItem* grand = next->parent()) {
+            SetCheckState(grand);
+            next = grand;
+        }
+    }
+    SetParentCheckState(nodeType, next);
+}
+
+} // namespace OrvexComponent

@@ -1,0 +1,67 @@
+#pragma once
+// Check-state propagation of the tree controls, written step by step as the controls specify it:
+// a new state flows to the shown children under the device manager's rules and every ancestor is
+// recomputed from its shown children. This version favours being obviously right over speed.
+#include "IDeviceManager.h"
+
+#include <vector>
+
+class QStandardItem;
+
+namespace OrvexComponent {
+
+class TreeControlCore;
+
+namespace CheckRules {
+
+// May this channel be checked: false without a manager; a video channel (type 1) whose record
+// reads must have status 2; any other channel keeps `bCheck`.
+bool CheckChannelStatus(OrvexLogic::IDeviceManager* dm, __int64 channelId, bool bCheck);
+// Must this device's channels still pass the status test: false without a manager and for the
+// device types 2, 3, 4, 5, 15 and 18; else `bOfflineChannelCheck`.
+bool IsStorageChannelAllowCheck(OrvexLogic::IDeviceManager* dm, __int64 deviceId, bool bOfflineChannelCheck);
+// May this device be checked without user control: true without a manager and for every type
+// but 17; for 17, `bNoUserControlCheck`.
+bool IsNoUserOperationAllowCheck(OrvexLogic::IDeviceManager* dm, __int64 deviceId, bool bNoUserControlCheck);
+
+} // namespace CheckRules
+
+// The pieces every control's propagation is built from.
+class CheckPropagation
+{
+public:
+    explicit CheckPropagation(const TreeControlCore& core);
+
+    // The item and every descendant the proxy shows, in pre-order.
+    std::vector<QStandardItem*> ShownItems(const QStandardItem* item) const;
+    // The source children of `item` (row 0 on, until a row has no item) that are in `shown`.
+    std::vector<QStandardItem*> ShownChildren(const QStandardItem* item, const std::vector<QStandardItem*>& shown) const;
+    // Checked if every shown child is checked, unchecked if none is checked or partial (or no
+    // child is shown), else partially checked.
+    void SetCheckState(QStandardItem* item) const;
+    // SetCheckState of every ancestor, nearest first.
+    void RecomputeAncestors(QStandardItem* item) const;
+
+    static void SetChecked(QStandardItem* item, bool bCheck);
+
+private:
+    const TreeControlCore& m_core;
+};
+
+// The group (and golf group) tree's propagation.
+class GroupCheckPropagation : public CheckPropagation
+{
+public:
+    GroupCheckPropagation(const TreeControlCore& core, OrvexLogic::IDeviceManager* dm, bool bOfflineChannelCheck,
+                          bool bNoUserControlCheck);
+
+    void UpdateSelectedState(QStandardItem* item, bool bCheck) const;
+    void SetParentCheckState(int nodeType, QStandardItem* item) const;
+
+private:
+    OrvexLogic::IDeviceManager* m_dm;
+    bool m_bOfflineChannelCheck;
+    bool m_bNoUserControlCheck;
+};
+
+} // namespace OrvexComponent
