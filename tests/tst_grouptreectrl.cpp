@@ -1,0 +1,648 @@
+// The group tree control: configuration, items and lists, check propagation, rename, search, drops.
+#include "FakeDeviceManager.h"
+#include "GroupTreeCtrl.h"
+#include "KivMessageNotify.h"
+#include "KivSearchEdit.h"
+#include "TreeModels.h"
+#include "TreeNotation.h"
+#include "TreeProxyModels.h"
+#include "trees/GroupTreeView.h"
+#include "trees/TreeItemDelegate.h"
+
+#include <QAbstractItemModelTester>
+#include <QToolButton>
+#include <QtTest>
+#include <functional>
+
+using namespace OrvexComponent;
+using namespace OrvexModel;
+using TreeNotation::Describe;
+
+using ManagerSetup = std::function<void(FakeDeviceManager&)>;
+Q_DECLARE_METATYPE(ManagerSetup)
+
+namespace {
+
+class CountingModel : public GroupTreeModel
+{
+public:
+    int DelayUpdateReceivers() const { return receivers(SIGNAL(SignalDelayUpdate(bool))); }
+};
+
+struct Fixture
+{
+    FakeDeviceManager dm;
+    CountingModel model;
+    GroupTreeCtrl ctrl;
+    GroupTreeView* view = ctrl.findChild<GroupTreeView*>(QStringLiteral("tvDevTree"));
+    KivGUI::KivSearchEdit* search = ctrl.findChild<KivGUI::KivSearchEdit*>(QStringLiteral("wgtSearch"));
+    GroupTreeProxyModel* proxy = qobject_cast<GroupTreeProxyModel*>(view->model());
+    TreeItemDelegate* delegate = qobject_cast<TreeItemDelegate*>(view->itemDelegate());
+    std::unique_ptr<QAbstractItemModelTester> tester;
+
+    explicit Fixture(const QString& tree = QStringLiteral("[G1 [D2 [C3 C4] E5 G6 [D7 [C8]]]]"))
+    {
+        TreeNotation::Build(model, tree);
+        // Channels are video channels, which the control's channel white list shows.
+        for (QStandardItem* channel : model.findItems(QStringLiteral("C"), Qt::MatchStartsWith | Qt::MatchRecursive))
+            channel->setData(int(ChannelTypeVideo), ChannelTypeRole);
+        tester = std::make_unique<QAbstractItemModelTester>(proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        ctrl.SetDeviceManager(&dm);
+        ctrl.SetModel(&model);
+        ctrl.resize(300, 600);
+    }
+    QStandardItem* item(const char* name) const { return TreeNotation::Find(model, QLatin1String(name)); }
+    QModelIndex index(const char* name) const { return proxy->mapFromSource(model.indexFromItem(item(name))); }
+    QStringList names(const std::vector<QStandardItem*>& items) const
+    {
+        QStringList result;
+        for (QStandardItem* i : items)
+            result << (i ? i->text() : QStringLiteral("(null)"));
+        return result;
+    }
+};
+
+QStringList notifications()
+{
+    return KivGUI::KivSingleton<KivGUI::KivMessageNotify>::Instance()->Notifications();
+}
+
+} // namespace
+
+class TestGroupTreeCtrl : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { KivGUI::KivSingleton<KivGUI::KivMessageNotify>::Instance()->ClearNotifications(); }
+
+    void constructionBuildsTheForm();
+    void setModelExpandsTheRootAndRewiresDelayUpdate();
+    void dragDropModes_data();
+    void dragDropModes();
+    void sortTypesReachTheProxy_data();
+    void sortTypesReachTheProxy();
+    void listGettersAppendInPreOrder();
+    void partialAndFilteredItemsAreInNoList();
+    void checkItemChangesOneItemAndTellsNobody();
+    void selectItemOpensItsAncestors();
+    void nullItemsAndForeignIndexesAreIgnored();
+    void enableAllItemReachesHiddenRows();
+    void checkSignalsReachTheHost();
+
+    void propagation_data();
+    void propagation();
+    void setCheckStateRecomputesFromShownChildren_data();
+    void setCheckStateRecomputesFromShownChildren();
+
+    void renames_data();
+    void renames();
+    void renameWithoutDeviceManagerDoesNothing();
+    void emptySearchShowsAllAndExpandsTheRoot();
+    void searchCollapsesThenOpensTheWayToMatches();
+    void filterResearchRunsTheLastSearchAgain();
+    void drops_data();
+    void drops();
+    void dropTypesLimitWhatIsHandled();
+};
+
+void TestGroupTreeCtrl::constructionBuildsTheForm()
+{
+    GroupTreeCtrl ctrl;
+    QCOMPARE(ctrl.objectName(), QStringLiteral("GroupTreeCtrl"));
+    QCOMPARE(ctrl.size(), QSize(306, 449));
+    auto* view = ctrl.findChild<GroupTreeView*>(QStringLiteral("tvDevTree"));
+    auto* search = ctrl.findChild<KivGUI::KivSearchEdit*>(QStringLiteral("wgtSearch"));
+    QVERIFY(view && search);
+    QCOMPARE(search->minimumHeight(), 30);
+    QCOMPARE(search->maximumHeight(), 30);
+    QCOMPARE(view->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(view->editTriggers(), QAbstractItemView::NoEditTriggers);
+    QVERIFY(view->uniformRowHeights());
+    QVERIFY(view->isAnimated());
+    QVERIFY(view->isHeaderHidden());
+    // The form enables dragging; the control turns drag and drop off.
+    QCOMPARE(view->dragDropMode(), QAbstractItemView::NoDragDrop);
+    QVERIFY(!view->dragEnabled());
+    QVERIFY(qobject_cast<GroupTreeProxyModel*>(view->model()));
+    QVERIFY(qobject_cast<TreeItemDelegate*>(view->itemDelegate()));
+    QCOMPARE(qobject_cast<TreeItemDelegate*>(view->itemDelegate())->GetTreeMode(), 0);
+}
+
+void TestGroupTreeCtrl::setModelExpandsTheRootAndRewiresDelayUpdate()
+{
+    Fixture f;
+    QVERIFY(f.view->isExpanded(f.index("G1")));
+    QCOMPARE(f.proxy->sourceModel(), &f.model);
+    QCOMPARE(f.model.DelayUpdateReceivers(), 1);
+    CountingModel other;
+    TreeNotation::Build(other, QStringLiteral("[G1 [D9]]"));
+    f.ctrl.SetModel(&other);
+    QCOMPARE(f.model.DelayUpdateReceivers(), 0);
+    QCOMPARE(other.DelayUpdateReceivers(), 1);
+    QCOMPARE(Describe(*f.proxy), QStringLiteral("[G1 [D9]]"));
+}
+
+void TestGroupTreeCtrl::dragDropModes_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("expected");
+    QTest::addRow("0") << 0 << int(QAbstractItemView::NoDragDrop);
+    QTest::addRow("1") << 1 << int(QAbstractItemView::DragOnly);
+    QTest::addRow("2") << 2 << int(QAbstractItemView::DropOnly);
+    QTest::addRow("3") << 3 << int(QAbstractItemView::DragDrop);
+    QTest::addRow("4 is ignored") << 4 << int(QAbstractItemView::DragOnly);
+    QTest::addRow("-1 is ignored") << -1 << int(QAbstractItemView::DragOnly);
+}
+
+void TestGroupTreeCtrl::dragDropModes()
+{
+    QFETCH(int, mode);
+    QFETCH(int, expected);
+    Fixture f;
+    f.ctrl.SetDragDropMode(1);
+    f.ctrl.SetDragDropMode(mode);
+    QCOMPARE(int(f.view->dragDropMode()), expected);
+}
+
+void TestGroupTreeCtrl::sortTypesReachTheProxy_data()
+{
+    QTest::addColumn<int>("sortType");
+    QTest::addColumn<int>("proxyType");
+    QTest::addRow("1") << 1 << 1;
+    QTest::addRow("2") << 2 << 2;
+    QTest::addRow("0") << 0 << 0;
+    QTest::addRow("7") << 7 << 0;
+    QTest::addRow("-1") << -1 << 0;
+}
+
+void TestGroupTreeCtrl::sortTypesReachTheProxy()
+{
+    QFETCH(int, sortType);
+    QFETCH(int, proxyType);
+    Fixture f;
+    f.ctrl.SetSortType(1);
+    f.ctrl.SetSortType(sortType);
+    QCOMPARE(f.proxy->GetSortType(), proxyType);
+    QVERIFY(!f.view->isSortingEnabled()); // sorting is on only while the proxy sorts
+    f.ctrl.SetTopDevice(4);
+    QCOMPARE(f.proxy->GetTopDevice(), 4);
+    QVERIFY(!f.view->isSortingEnabled());
+}
+
+void TestGroupTreeCtrl::listGettersAppendInPreOrder()
+{
+    Fixture f(QStringLiteral("[G1* [D2* [C3* C4*] E5* G6 [D7 [C8]]]]"));
+    QStandardItem sentinel(QStringLiteral("kept"));
+    std::vector<QStandardItem*> items{&sentinel};
+    f.ctrl.GetAllCheckedItem(items);
+    QCOMPARE(f.names(items), (QStringList{"kept", "G1", "D2", "C3", "C4", "E5"}));
+    items = {&sentinel};
+    f.ctrl.GetAllUnCheckedItem(items);
+    QCOMPARE(f.names(items), (QStringList{"kept", "G6", "D7", "C8"}));
+    items.clear();
+    f.ctrl.GetAllVisibleItem(items);
+    QCOMPARE(f.names(items), (QStringList{"G1", "D2", "C3", "C4", "E5", "G6", "D7", "C8"}));
+    items.clear();
+    f.ctrl.GetCheckedItem(f.index("D2"), items);
+    f.ctrl.GetUnCheckedItem(f.index("G6"), items);
+    QCOMPARE(f.names(items), (QStringList{"D2", "C3", "C4", "G6", "D7", "C8"}));
+    items.clear();
+    f.ctrl.GetVisibleItem(f.index("G6"), items);
+    f.ctrl.GetVisibleItem(f.item("D2"), items);
+    QCOMPARE(f.names(items), (QStringList{"G6", "D7", "C8", "D2", "C3", "C4"}));
+    QVERIFY(f.ctrl.hasChildren(f.item("D2")));
+    QVERIFY(!f.ctrl.hasChildren(f.item("C3")));
+}
+
+void TestGroupTreeCtrl::partialAndFilteredItemsAreInNoList()
+{
+    Fixture f(QStringLiteral("[G1~ [D2~ [C3* C4] D7* [C8*]]]"));
+    f.ctrl.HideNodeDevice(std::set<__int64>{7});
+    std::vector<QStandardItem*> checked, unchecked, visible;
+    f.ctrl.GetAllCheckedItem(checked);
+    f.ctrl.GetAllUnCheckedItem(unchecked);
+    QCOMPARE(f.names(checked), QStringList{"C3"});
+    QCOMPARE(f.names(unchecked), QStringList{"C4"});
+    f.ctrl.GetVisibleItem(f.item("D7"), visible);
+    QVERIFY(visible.empty());
+    f.ctrl.HideNodeChannel(true);
+    QVERIFY(!f.ctrl.hasChildren(f.item("D2")));
+}
+
+void TestGroupTreeCtrl::checkItemChangesOneItemAndTellsNobody()
+{
+    Fixture f(QStringLiteral("[G1 [D2 [C3 C4]]]"));
+    QSignalSpy checked(&f.ctrl, &GroupTreeCtrl::SignalChecked);
+    f.ctrl.CheckItem(f.item("C3"), true);
+    QCOMPARE(Describe(f.model), QStringLiteral("[G1 [D2 [C3* C4]]]"));
+    f.ctrl.CheckItem(f.item("C3"), false);
+    QCOMPARE(Describe(f.model), QStringLiteral("[G1 [D2 [C3 C4]]]"));
+    QCOMPARE(checked.count(), 0);
+    QVERIFY(f.dm.calls.isEmpty());
+}
+
+void TestGroupTreeCtrl::selectItemOpensItsAncestors()
+{
+    Fixture f;
+    f.ctrl.show();
+    f.ctrl.CollapseAllItem(f.item("G1"));
+    QVERIFY(!f.view->isExpanded(f.index("G6")));
+    f.ctrl.SelectItem(f.item("C8"));
+    QCOMPARE(f.view->currentIndex(), f.index("C8"));
+    QVERIFY(f.view->isExpanded(f.index("G1")));
+    QVERIFY(f.view->isExpanded(f.index("G6")));
+    QVERIFY(f.view->isExpanded(f.index("D7")));
+    QCOMPARE(f.ctrl.GetSelectedItem(), f.item("C8"));
+    QVERIFY(f.view->viewport()->rect().intersects(f.view->visualRect(f.index("C8"))));
+}
+
+void TestGroupTreeCtrl::nullItemsAndForeignIndexesAreIgnored()
+{
+    Fixture f;
+    GroupTreeModel other;
+    TreeNotation::Build(other, QStringLiteral("[G1 [D2]]"));
+    QStandardItem* foreign = other.item(0);
+    f.ctrl.CollapseAllItem(f.item("G1"));
+    for (QStandardItem* item : {static_cast<QStandardItem*>(nullptr), foreign}) {
+        f.ctrl.ExpandItem(item);
+        f.ctrl.ExpandAllItem(item);
+        f.ctrl.CollapseItem(item);
+        f.ctrl.CollapseAllItem(item);
+        f.ctrl.SelectItem(item);
+        f.ctrl.UpdateSelectedState(item, true);
+        f.ctrl.SetCheckState(item);
+        f.ctrl.SetParentCheckState(3, item);
+        QVERIFY(!f.ctrl.hasChildren(item));
+        std::vector<QStandardItem*> items;
+        f.ctrl.GetVisibleItem(item, items);
+        QVERIFY(items.empty());
+    }
+    f.ctrl.CheckItem(nullptr, true);
+    f.ctrl.SetItemTextColor(nullptr, Qt::red);
+    f.ctrl.EnableItem(nullptr, false);
+    f.ctrl.EnableAllItem(nullptr, false);
+    QVERIFY(!f.view->isExpanded(f.index("G1")));
+    QVERIFY(!f.ctrl.GetItem(QModelIndex()));
+    QVERIFY(!f.ctrl.GetItem(other.index(0, 0)));
+    std::vector<QStandardItem*> items;
+    f.ctrl.GetCheckedItem(other.index(0, 0), items);
+    f.ctrl.GetVisibleItem(QModelIndex(), items);
+    QVERIFY(items.empty());
+    QCOMPARE(Describe(f.model), QStringLiteral("[G1 [D2 [C3 C4] E5 G6 [D7 [C8]]]]"));
+}
+
+void TestGroupTreeCtrl::enableAllItemReachesHiddenRows()
+{
+    Fixture f;
+    f.ctrl.HideNodeChannel(true);
+    f.ctrl.EnableAllItem(f.item("G6"), false);
+    QCOMPARE(Describe(f.model, TreeNotation::GroupLetters(), true), QStringLiteral("[G1 [D2 [C3 C4] E5 G6- [D7- [C8-]]]]"));
+    f.ctrl.EnableItem(f.item("C8"), true);
+    f.ctrl.SetItemTextColor(f.item("C3"), QColor(Qt::red));
+    QCOMPARE(f.item("C3")->foreground(), QBrush(QColor(Qt::red), Qt::SolidPattern));
+    QVERIFY(f.item("C8")->isEnabled());
+}
+
+void TestGroupTreeCtrl::checkSignalsReachTheHost()
+{
+    Fixture f;
+    f.ctrl.EnableCheckBox(true);
+    QVERIFY(f.delegate->IsCheckBoxEnabled());
+    f.ctrl.EnableVIButton(true);
+    QVERIFY(f.delegate->IsVIButtonEnabled());
+    QSignalSpy checked(&f.ctrl, &GroupTreeCtrl::SignalChecked);
+    QSignalSpy call(&f.ctrl, &GroupTreeCtrl::SignalVIButtonClicked);
+    QSignalSpy clicked(&f.ctrl, &GroupTreeCtrl::SignalClicked);
+    emit f.delegate->SignalChecked(f.index("D2"), true);
+    emit f.delegate->SignalVIButtonClicked(f.index("D2"));
+    emit f.view->SignalClicked(f.index("C3"), int(Qt::RightButton));
+    QCOMPARE(checked.count(), 1);
+    QCOMPARE(checked.at(0).at(0).toModelIndex(), f.index("D2"));
+    QCOMPARE(call.count(), 1);
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(clicked.at(0).at(1).toInt(), int(Qt::RightButton));
+    QCOMPARE(f.view->currentIndex(), f.index("C3"));
+}
+
+void TestGroupTreeCtrl::propagation_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<ManagerSetup>("setup");
+    QTest::addColumn<bool>("offlineFlag");
+    QTest::addColumn<bool>("noUserFlag");
+    QTest::addColumn<QString>("hidden");  // channel identifiers hidden by the filter
+    QTest::addColumn<QString>("click");
+    QTest::addColumn<bool>("check");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QStringList>("asked");    // calls that must appear
+    QTest::addColumn<QStringList>("notAsked"); // call names that must not
+
+    const ManagerSetup none = [](FakeDeviceManager&) {};
+    const ManagerSetup offline = [](FakeDeviceManager& dm) {
+        dm.AddVideoChannel(3, 2, 1, 1);
+        dm.AddVideoChannel(4, 2, 2, 1);
+    };
+    QTest::addRow("group: shown nodes follow, hidden keep their state")
+        << "[G1 [D2 [C3 C4] D5 [C6]]]" << none << false << true << "4" << "G1" << true
+        << "[G1* [D2* [C3* C4] D5* [C6*]]]" << QStringList{"IsDeviceSelectable(2)", "IsDeviceSelectable(5)"} << QStringList();
+    QTest::addRow("group uncheck: hidden checked channel does not count")
+        << "[G1* [D2* [C3* C4*]]]" << none << false << true << "4" << "G1" << false
+        << "[G1 [D2 [C3 C4*]]]" << QStringList() << QStringList{"GetChannelStatus", "GetChannelInfo"};
+    QTest::addRow("device whose channels are all offline")
+        << "[G1 [D2 [C3 C4]]]" << offline << false << true << "" << "D2" << true
+        << "[G1 [D2 [C3 C4]]]" << QStringList{"GetChannelStatus(2, 1)", "GetChannelStatus(2, 2)"} << QStringList();
+    QTest::addRow("offline check on, device type 4: no status asked")
+        << "[G1 [D2 [C3 C4]]]" << ManagerSetup([=](FakeDeviceManager& dm) { offline(dm); dm.deviceTypes[2] = 4; })
+        << true << true << "" << "D2" << true
+        << "[G1* [D2* [C3* C4*]]]" << QStringList{"GetDeviceType(2)"} << QStringList{"GetChannelStatus", "GetChannelInfo"};
+    QTest::addRow("offline check on, device type 1: status still asked")
+        << "[G1 [D2 [C3 C4]]]" << ManagerSetup([=](FakeDeviceManager& dm) { offline(dm); dm.deviceTypes[2] = 1; })
+        << true << true << "" << "D2" << true << "[G1 [D2 [C3 C4]]]" << QStringList{"GetChannelStatus(2, 1)"} << QStringList();
+    QTest::addRow("channel record missing or not video: checked without status")
+        << "[G1 [D2 [C3 C4]]]" << ManagerSetup([](FakeDeviceManager& dm) { dm.AddVideoChannel(4, 2, 2, 1, 5); })
+        << false << true << "" << "D2" << true
+        << "[G1* [D2* [C3* C4*]]]" << QStringList{"GetChannelInfo(3)", "GetChannelInfo(4)"} << QStringList{"GetChannelStatus"};
+    QTest::addRow("unselectable device ends unchecked")
+        << "[G1 [D2 [C3 C4*] D5 [C6*]]]" << ManagerSetup([](FakeDeviceManager& dm) { dm.selectable[2] = false; })
+        << false << true << "" << "D2" << true << "[G1 [D2 [C3 C4] D5 [C6*]]]" << QStringList() << QStringList();
+    QTest::addRow("channel of an unselectable device")
+        << "[G1 [D2 [C3 C4]]]" << ManagerSetup([](FakeDeviceManager& dm) { dm.selectable[2] = false; })
+        << false << true << "" << "C3" << true << "[G1 [D2 [C3 C4]]]" << QStringList{"IsDeviceSelectable(2)"} << QStringList();
+    QTest::addRow("type 17 without user control, checked only with control")
+        << "[G1~ [D2 [C3 C4*] D5*]]" << ManagerSetup([](FakeDeviceManager& dm) { dm.deviceTypes[2] = 17; dm.userControl[2] = false; })
+        << false << false << "" << "D2" << true << "[G1~ [D2 [C3 C4*] D5*]]" << QStringList{"HasUserControl(2)"}
+        << QStringList{"GetChannelInfo"};
+    QTest::addRow("type 17 by default: user control never asked")
+        << "[G1 [D2 [C3]]]" << ManagerSetup([](FakeDeviceManager& dm) { dm.deviceTypes[2] = 17; dm.userControl[2] = false; })
+        << false << true << "" << "D2" << true << "[G1* [D2* [C3*]]]" << QStringList() << QStringList{"HasUserControl"};
+    QTest::addRow("unchecking a channel asks no status")
+        << "[G1* [D2* [C3* C4*]]]" << offline << false << true << "" << "C3" << false << "[G1~ [D2~ [C3 C4*]]]"
+        << QStringList() << QStringList{"GetChannelStatus", "GetChannelInfo"};
+    QTest::addRow("checking an offline channel")
+        << "[G1 [D2 [C3 C4*]]]" << offline << false << true << "" << "C3" << true << "[G1~ [D2~ [C3 C4*]]]"
+        << QStringList{"GetChannelStatus(2, 1)"} << QStringList();
+    QTest::addRow("e-map: nothing beyond its own state")
+        << "[G1 [E5 D2]]" << none << false << true << "" << "E5" << true << "[G1 [E5* D2]]" << QStringList() << QStringList{"IsDeviceSelectable"};
+    QTest::addRow("device stops early: ancestors keep a stale state")
+        << "[G1* [D2* [C3*]]]" << ManagerSetup([](FakeDeviceManager& dm) { dm.deviceTypes[2] = 17; dm.userControl[2] = false; })
+        << false << false << "" << "D2" << true << "[G1* [D2 [C3*]]]" << QStringList() << QStringList();
+    QTest::addRow("nested groups recompute every ancestor")
+        << "[G1 [G6 [G9 [D2 [C3]]] D5]]" << none << false << true << "" << "C3" << true << "[G1~ [G6* [G9* [D2* [C3*]]] D5]]"
+        << QStringList() << QStringList();
+}
+
+void TestGroupTreeCtrl::propagation()
+{
+    QFETCH(QString, before);
+    QFETCH(ManagerSetup, setup);
+    QFETCH(bool, offlineFlag);
+    QFETCH(bool, noUserFlag);
+    QFETCH(QString, hidden);
+    QFETCH(QString, click);
+    QFETCH(bool, check);
+    QFETCH(QString, after);
+    QFETCH(QStringList, asked);
+    QFETCH(QStringList, notAsked);
+    Fixture f(before);
+    setup(f.dm);
+    f.ctrl.SetOfflineChannelCheck(offlineFlag);
+    f.ctrl.SetNoUserControlCheck(noUserFlag);
+    std::set<__int64> hide;
+    for (const QString& id : hidden.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        hide.insert(id.toLongLong());
+    f.ctrl.HideNodeChannel(hide);
+    // As the delegate does before the host hears of the click.
+    QStandardItem* clicked = f.item(qPrintable(click));
+    QVERIFY(clicked);
+    clicked->setCheckState(check ? Qt::Checked : Qt::Unchecked);
+    f.dm.ClearCalls();
+    f.ctrl.UpdateSelectedState(clicked, check);
+    QCOMPARE(Describe(f.model), after);
+    for (const QString& call : asked)
+        QVERIFY2(f.dm.calls.contains(call), qPrintable(call + QStringLiteral(" was not asked; asked: ") + f.dm.calls.join(QStringLiteral(", "))));
+    for (const QString& name : notAsked)
+        QVERIFY2(f.dm.CallsOf(name).isEmpty(), qPrintable(name + QStringLiteral(" was asked: ") + f.dm.calls.join(QStringLiteral(", "))));
+}
+
+void TestGroupTreeCtrl::setCheckStateRecomputesFromShownChildren_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("hideChannels");
+    QTest::addColumn<QString>("after");
+    QTest::addRow("one checked, one unchecked") << "[D2* [C3* C4]]" << false << "[D2~ [C3* C4]]";
+    QTest::addRow("all checked") << "[D2 [C3* C4*]]" << false << "[D2* [C3* C4*]]";
+    QTest::addRow("none checked") << "[D2* [C3 C4]]" << false << "[D2 [C3 C4]]";
+    QTest::addRow("a partial child") << "[G1 [G6~ D2*]]" << false << "[G1~ [G6~ D2*]]";
+    QTest::addRow("all children filtered") << "[D2* [C3* C4*]]" << true << "[D2 [C3* C4*]]";
+    QTest::addRow("no children") << "[D2*]" << false << "[D2]";
+}
+
+void TestGroupTreeCtrl::setCheckStateRecomputesFromShownChildren()
+{
+    QFETCH(QString, before);
+    QFETCH(bool, hideChannels);
+    QFETCH(QString, after);
+    Fixture f(before);
+    f.ctrl.HideNodeChannel(hideChannels);
+    f.ctrl.SetCheckState(f.model.item(0));
+    QCOMPARE(Describe(f.model), after);
+}
+
+void TestGroupTreeCtrl::renames_data()
+{
+    QTest::addColumn<QString>("node");
+    QTest::addColumn<QString>("newText");
+    QTest::addColumn<QString>("oldText");
+    QTest::addColumn<QStringList>("requests"); // renames and modifications asked for
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("otherSignal");
+    const QString dup = QStringLiteral("Device Title [%1] has in list!");
+    QTest::addRow("group") << "G1" << " Site " << "G1" << QStringList{"RenameGroup(1, \"Site\")"} << QString() << false;
+    QTest::addRow("channel") << "C3" << "Door" << "C3" << QStringList{"RenameChannel(3, \"Door\")"} << QString() << false;
+    QTest::addRow("device, unique") << "D2" << "Yard" << "Lobby"
+                                    << QStringList{"ModifyDevice(2, \"Yard\", \"10.0.0.2\", 8000, \"op\", \"pw\", 1, 2, 1)"} << QString() << false;
+    QTest::addRow("device, differs in case only") << "D2" << "gate" << "Lobby"
+                                                  << QStringList{"ModifyDevice(2, \"gate\", \"10.0.0.2\", 8000, \"op\", \"pw\", 1, 2, 1)"} << QString() << false;
+    QTest::addRow("device, taken, blanks kept in the message") << "D2" << "  Gate" << "Lobby" << QStringList() << dup.arg(QStringLiteral("  Gate")) << false;
+    QTest::addRow("device, record unreadable") << "D7" << "Yard" << "D7" << QStringList() << dup.arg(QStringLiteral("Yard")) << false;
+    QTest::addRow("only blanks") << "D2" << "   " << "Lobby" << QStringList() << QString() << false;
+    QTest::addRow("old name with blanks") << "D2" << " Lobby " << "Lobby" << QStringList() << QString() << false;
+    QTest::addRow("e-map") << "E5" << "Plan" << "E5" << QStringList{"ModifyEmap(5, \"Plan\", \"desc\", \"pic.png\")"} << QString() << false;
+    QTest::addRow("e-map, record unreadable") << "E9" << "Plan" << "E9" << QStringList() << QString() << false;
+    QTest::addRow("other node") << "X8" << "  New  " << "X8" << QStringList() << QString() << true;
+    QTest::addRow("non-ASCII name goes as UTF-8") << "C3" << "Tür" << "C3" << QStringList{"RenameChannel(3, \"Tür\")"} << QString() << false;
+}
+
+void TestGroupTreeCtrl::renames()
+{
+    QFETCH(QString, node);
+    QFETCH(QString, newText);
+    QFETCH(QString, oldText);
+    QFETCH(QStringList, requests);
+    QFETCH(QString, message);
+    QFETCH(bool, otherSignal);
+    Fixture f(QStringLiteral("[G1 [D2 [C3] E5 E9 D7 X8]]"));
+    for (auto d : {std::pair<int, const char*>(2, "Lobby"), std::pair<int, const char*>(4, "Gate")}) {
+        OrvexLogic::DeviceInfo info;
+        info.deviceId = d.first;
+        info.name = d.second;
+        info.address = "10.0.0." + std::to_string(d.first);
+        info.port = 8000;
+        info.userName = "op";
+        info.password = "pw";
+        info.deviceType = 1;
+        info.channelCount = 2;
+        info.status = 1;
+        f.dm.devices.insert(d.first, info);
+    }
+    OrvexLogic::EmapInfo map;
+    map.emapId = 5;
+    map.description = "desc";
+    map.picturePath = "pic.png";
+    f.dm.emaps.insert(5, map);
+    QSignalSpy other(&f.ctrl, &GroupTreeCtrl::SignalOtherNodeEditFinished);
+    emit f.delegate->SignalEditFinished(f.index(qPrintable(node)), newText, oldText);
+    QStringList made;
+    for (const QString& call : f.dm.calls) {
+        if (call.startsWith(QLatin1String("Rename")) || call.startsWith(QLatin1String("Modify")))
+            made << call;
+    }
+    QCOMPARE(made, requests);
+    QCOMPARE(notifications(), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(other.count(), otherSignal ? 1 : 0);
+    if (otherSignal) {
+        QCOMPARE(other.at(0).at(1).toString(), newText);
+        QCOMPARE(other.at(0).at(2).toString(), oldText);
+    }
+    if (newText.trimmed().isEmpty() || newText.trimmed() == oldText)
+        QVERIFY(f.dm.calls.isEmpty());
+    // The row keeps its name until the host's model changes.
+    QCOMPARE(f.item(qPrintable(node))->text(), node);
+}
+
+void TestGroupTreeCtrl::renameWithoutDeviceManagerDoesNothing()
+{
+    Fixture f;
+    f.ctrl.SetDeviceManager(nullptr);
+    QSignalSpy other(&f.ctrl, &GroupTreeCtrl::SignalOtherNodeEditFinished);
+    emit f.delegate->SignalEditFinished(f.index("D2"), QStringLiteral("x"), QStringLiteral("D2"));
+    QVERIFY(f.dm.calls.isEmpty());
+    QVERIFY(notifications().isEmpty());
+    QVERIFY(!f.ctrl.IsUniqueDeviceName("x"));
+}
+
+void TestGroupTreeCtrl::emptySearchShowsAllAndExpandsTheRoot()
+{
+    Fixture f;
+    f.ctrl.ExpandItem(f.item("G6"));
+    f.ctrl.CollapseItem(f.item("G1"));
+    QSignalSpy changed(&f.ctrl, &GroupTreeCtrl::SignalSearchChanged);
+    f.search->SetText(QStringLiteral("C8"));
+    f.search->SearchButton()->click();
+    QCOMPARE(changed.count(), 1);
+    f.search->ClearTextContent(); // the kit signals the cleared text
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(f.proxy->filterRegExp().pattern(), QString());
+    QCOMPARE(Describe(*f.proxy), QStringLiteral("[G1 [D2 [C3 C4] E5 G6 [D7 [C8]]]]"));
+    QVERIFY(f.view->isExpanded(f.index("G1")));
+    QVERIFY(f.view->isExpanded(f.index("G6"))); // nothing is collapsed
+}
+
+void TestGroupTreeCtrl::searchCollapsesThenOpensTheWayToMatches()
+{
+    Fixture f(QStringLiteral("[G1 [D2 [C3 C4] G6 [D7 [C8]] G9 [D10]]]"));
+    f.dm.groupIds = {1, 6, 9, 42};
+    f.ctrl.ExpandAllItem(f.item("G1"));
+    QSignalSpy changed(&f.ctrl, &GroupTreeCtrl::SignalSearchChanged);
+    QString text = QStringLiteral("c8");
+    emit f.search->SignalSearchBtnClicked(text);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(f.dm.CallsOf(QStringLiteral("GetGroupIdList")), QStringList{"GetGroupIdList(-1)"});
+    QCOMPARE(Describe(*f.proxy), QStringLiteral("[G1 [G6 [D7 [C8]]]]"));
+    QVERIFY(f.view->isExpanded(f.index("G1")));
+    QVERIFY(f.view->isExpanded(f.index("G6")));
+    QVERIFY(f.view->isExpanded(f.index("D7")));
+    // What was open before and leads to no match was collapsed.
+    text = QStringLiteral("D");
+    emit f.search->SignalSearchBtnClicked(text);
+    QVERIFY(!f.view->isExpanded(f.index("D2")));
+    QVERIFY(f.view->isExpanded(f.index("G9")));
+}
+
+void TestGroupTreeCtrl::filterResearchRunsTheLastSearchAgain()
+{
+    Fixture f;
+    QSignalSpy changed(&f.ctrl, &GroupTreeCtrl::SignalSearchChanged);
+    f.ctrl.FilterResearch(); // no search yet: nothing
+    QCOMPARE(changed.count(), 0);
+    QString text = QStringLiteral("C8");
+    emit f.search->SignalSearchBtnClicked(text);
+    f.model.AddNode(f.item("D2"), 3, 80, QStringLiteral("C80"))->setData(int(ChannelTypeVideo), ChannelTypeRole);
+    f.ctrl.FilterResearch();
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(Describe(*f.proxy), QStringLiteral("[G1 [D2 [C80] G6 [D7 [C8]]]]"));
+    QVERIFY(f.view->isExpanded(f.index("D2")));
+}
+
+void TestGroupTreeCtrl::drops_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QStringList>("requests");
+    QTest::addColumn<bool>("message");
+    QTest::addColumn<bool>("otherSignal");
+    QTest::addRow("device onto group") << "D2" << "G6" << QStringList{"MoveDeviceToGroup(2, 6)"} << false << false;
+    QTest::addRow("device onto device") << "D2" << "D7" << QStringList() << false << false;
+    QTest::addRow("device onto nothing") << "D2" << "" << QStringList() << false << false;
+    QTest::addRow("free e-map onto group") << "E5" << "G6" << QStringList{"GetEmapInfo(5)", "MoveEmapToGroup(5, 6)"} << false << false;
+    QTest::addRow("e-map with a parent onto group") << "E9" << "G6" << QStringList{"GetEmapInfo(9)"} << false << false;
+    QTest::addRow("e-map onto device") << "E5" << "D7" << QStringList() << false << false;
+    QTest::addRow("group onto group") << "G6" << "G1" << QStringList() << true << false;
+    QTest::addRow("group onto channel") << "G6" << "C3" << QStringList() << true << false;
+    QTest::addRow("channel onto group") << "C3" << "G6" << QStringList() << false << true;
+    QTest::addRow("channel onto nothing") << "C3" << "" << QStringList() << false << true;
+    QTest::addRow("other node") << "X8" << "G6" << QStringList() << false << true;
+}
+
+void TestGroupTreeCtrl::drops()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, target);
+    QFETCH(QStringList, requests);
+    QFETCH(bool, message);
+    QFETCH(bool, otherSignal);
+    Fixture f(QStringLiteral("[G1 [D2 [C3] E5 E9 X8 G6 [D7]]]"));
+    OrvexLogic::EmapInfo free, child;
+    free.parentId = -1;
+    child.parentId = 5;
+    f.dm.emaps.insert(5, free);
+    f.dm.emaps.insert(9, child);
+    QSignalSpy other(&f.ctrl, &GroupTreeCtrl::SignalOtherNodeDragDropItem);
+    const QModelIndex to = target.isEmpty() ? QModelIndex() : f.index(qPrintable(target));
+    emit f.view->SignalDragDropItem(f.index(qPrintable(source)), to);
+    QCOMPARE(f.dm.calls, requests);
+    QCOMPARE(notifications(), message ? QStringList{QStringLiteral("Group node not support drag and drop!")} : QStringList());
+    QCOMPARE(other.count(), otherSignal ? 1 : 0);
+    if (otherSignal)
+        QCOMPARE(other.at(0).at(1).toModelIndex(), to);
+    QCOMPARE(Describe(f.model), QStringLiteral("[G1 [D2 [C3] E5 E9 X8 G6 [D7]]]")); // moves are only requested
+}
+
+void TestGroupTreeCtrl::dropTypesLimitWhatIsHandled()
+{
+    Fixture f(QStringLiteral("[G1 [D2 E5 G6]]"));
+    OrvexLogic::EmapInfo free;
+    f.dm.emaps.insert(5, free);
+    f.ctrl.SetDragDropItemType({2});
+    emit f.view->SignalDragDropItem(f.index("E5"), f.index("G6"));
+    emit f.view->SignalDragDropItem(f.index("G6"), f.index("G1"));
+    QVERIFY(f.dm.calls.isEmpty());
+    QVERIFY(notifications().isEmpty());
+    emit f.view->SignalDragDropItem(f.index("D2"), f.index("G6"));
+    QCOMPARE(f.dm.calls, QStringList{"MoveDeviceToGroup(2, 6)"});
+    emit f.view->SignalDragDropItem(QModelIndex(), f.index("G6"));
+    QCOMPARE(f.dm.calls.size(), 1);
+}
+
+QTEST_MAIN(TestGroupTreeCtrl)
+#include "tst_grouptreectrl.moc"
