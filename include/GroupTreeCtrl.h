@@ -135,6 +135,8 @@ protected:
     bool IsPembNoUserOprationAllowCheck(__int64 deviceId);
 
 private:
+    QStandardItem* LookupNode(int iNodeType, __int64 id) const;
+
     Ui::GroupTreeCtrl* ui;
     OrvexLogic::IDeviceManager* m_pDeviceManager = nullptr;
     OrvexModel::GroupTreeProxyModel* m_pProxyModel = nullptr;

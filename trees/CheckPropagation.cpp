@@ -184,4 +184,82 @@ void GroupCheckPropagation::SetParentCheckState(int nodeType, QStandardItem* ite
     SetParentCheckState(nodeType, next);
 }
 
+RegionCheckPropagation::RegionCheckPropagation(const TreeControlCore& core, OrvexLogic::IDeviceManager* dm)
+    : CheckPropagation(core)
+    , m_dm(dm)
+{
+}
+
+void RegionCheckPropagation::ApplyChannelRule(QStandardItem* item, bool bCheck) const
+{
+    OrvexLogic::ChannelInfo info;
+    if (!m_dm || m_dm->GetChannelInfo(idOf(item), info) != 0)
+        return; // the node keeps its state
+    SetChecked(item, m_dm->IsDeviceSelectable(info.deviceId) && bCheck);
+}
+
+void RegionCheckPropagation::UpdateSelectedState(QStandardItem* item, bool bCheck) const
+{
+    if (!item)
+        return;
+    const int type = item->data(NodeTypeRole).toInt();
+    if (type == RegionNode) {
+        for (QStandardItem* node : ShownItems(item)) {
+            if (node->data(NodeTypeRole).toInt() == RegionNode)
+                SetChecked(node, bCheck);
+            else
+                ApplyChannelRule(node, bCheck);
+        }
+        SetParentCheckState(item->parent());
+    } else if (type == RegionChannelNode) {
+        ApplyChannelRule(item, bCheck);
+        SetParentCheckState(item->parent());
+    }
+}
+
+void RegionCheckPropagation::SetParentCheckState(QStandardItem* item) const
+{
+    for (QStandardItem* node = item; node; node = node->parent())
+        SetCheckState(node);
+}
+
+IntercomCheckPropagation::IntercomCheckPropagation(const TreeControlCore& core, OrvexLogic::IDeviceManager* dm,
+                                                   bool bOnlyQuorCheck)
+    : CheckPropagation(core)
+    , m_dm(dm)
+    , m_bOnlyQuorCheck(bOnlyQuorCheck)
+{
+}
+
+void IntercomCheckPropagation::UpdateSelectedState(QStandardItem* item, bool bCheck) const
+{
+    if (!item)
+        return;
+    const std::vector<QStandardItem*> shown = ShownItems(item);
+    const int type = item->data(NodeTypeRole).toInt();
+    if (type == IntercomDeviceNode) {
+        const int kind = item->data(DeviceKindRole).toInt();
+        if (m_bOnlyQuorCheck && kind != 0 && kind != 2) {
+            item->setData(QVariant(), Qt::CheckStateRole); // no check box at all
+            return;
+        }
+        if (m_dm && !m_dm->IsDeviceSelectable(idOf(item))) {
+            SetChecked(item, false);
+            return; // the grouping nodes are not recomputed
+        }
+        SetParentCheckState(IntercomDeviceNode, item);
+    } else if (type >= IntercomGroupingFirst && type <= IntercomGroupingLast) {
+        for (QStandardItem* child : ShownChildren(item, shown)) {
+            SetChecked(child, bCheck);
+            UpdateSelectedState(child, bCheck);
+        }
+        SetParentCheckState(IntercomGroupingFirst, item);
+    }
+}
+
+void IntercomCheckPropagation::SetParentCheckState(int, QStandardItem* item) const
+{
+    RecomputeAncestors(item);
+}
+
 } // namespace OrvexComponent

@@ -64,4 +64,38 @@ private:
     bool m_bNoUserControlCheck;
 };
 
+// The region tree's propagation: regions hold channels directly, so a channel's device is found
+// through its record; regions below the clicked one are set, not recomputed.
+class RegionCheckPropagation : public CheckPropagation
+{
+public:
+    RegionCheckPropagation(const TreeControlCore& core, OrvexLogic::IDeviceManager* dm);
+
+    void UpdateSelectedState(QStandardItem* item, bool bCheck) const;
+    // Recomputes `item` from its shown children, then every ancestor, nearest first.
+    void SetParentCheckState(QStandardItem* item) const;
+
+private:
+    // A channel whose record reads follows `bCheck` unless its device is unselectable.
+    void ApplyChannelRule(QStandardItem* item, bool bCheck) const;
+
+    OrvexLogic::IDeviceManager* m_dm;
+};
+
+// The intercom tree's propagation: grouping nodes pass the state on; only selectable devices
+// recompute their ancestors; with `bOnlyQuorCheck`, devices that are no door station lose their
+// check box.
+class IntercomCheckPropagation : public CheckPropagation
+{
+public:
+    IntercomCheckPropagation(const TreeControlCore& core, OrvexLogic::IDeviceManager* dm, bool bOnlyQuorCheck);
+
+    void UpdateSelectedState(QStandardItem* item, bool bCheck) const;
+    void SetParentCheckState(int nodeType, QStandardItem* item) const;
+
+private:
+    OrvexLogic::IDeviceManager* m_dm;
+    bool m_bOnlyQuorCheck;
+};
+
 } // namespace OrvexComponent

@@ -1,5 +1,6 @@
 #include "TreeControlCore.h"
 
+#include "IDeviceManager.h"
 #include "TreeViewBase.h"
 
 #include <QAbstractProxyModel>
@@ -195,6 +196,20 @@ void TreeControlCore::RunSearch(const QString& strFilter, const std::function<vo
         if (index.isValid())
             m_pView->expand(index);
     }
+}
+
+void TreeControlCore::CollapseListedGroups(OrvexLogic::IDeviceManager* dm, bool regions,
+                                           const std::function<QStandardItem*(__int64)>& lookup)
+{
+    if (!dm)
+        return;
+    std::vector<__int64> ids;
+    if (regions)
+        dm->GetRegionIdList(-1, ids);
+    else
+        dm->GetGroupIdList(-1, ids);
+    for (__int64 id : ids)
+        CollapseAllItem(lookup(id));
 }
 
 void TreeControlCore::SetDragDropMode(int iMode)

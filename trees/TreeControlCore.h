@@ -2,6 +2,8 @@
 // What the four tree controls share: the mapping between the view's proxy indexes and the host's
 // source items, the pre-order walks over the proxy, select-and-reveal, deferred expand, collapse
 // and check, the search sequence, and the model wiring. Each control owns one and forwards to it.
+#include "OrvexInt64.h"
+
 #include <QModelIndex>
 #include <functional>
 #include <set>
@@ -13,6 +15,7 @@ class QColor;
 class QObject;
 class QStandardItem;
 class QStandardItemModel;
+namespace OrvexLogic { class IDeviceManager; }
 
 namespace OrvexComponent {
 
@@ -60,6 +63,10 @@ public:
     void RunSearch(const QString& strFilter, const std::function<void(const QString&)>& search,
                    const std::function<std::set<QModelIndex>()>& expandSet,
                    const std::function<void()>& collapseFirst);
+
+    // CollapseAllItem of every group (`regions`: every region) that the device manager lists.
+    void CollapseListedGroups(OrvexLogic::IDeviceManager* dm, bool regions,
+                              const std::function<QStandardItem*(__int64)>& lookup);
 
     // 0 to 3: no drag and drop, drag only, drop only, both. Other values are ignored.
     void SetDragDropMode(int iMode);

@@ -3,10 +3,15 @@
 // device manager is asked, and the host's model shows the result when the host updates it.
 #include "IDeviceManager.h"
 
+#include <QModelIndex>
 #include <QString>
 #include <string>
+#include <vector>
 
 namespace OrvexComponent {
+
+class TreeControlCore;
+
 namespace TreeEditing {
 
 // The name to store: the typed text without white space at both ends, or empty when nothing
@@ -27,6 +32,27 @@ bool EmapIsFree(OrvexLogic::IDeviceManager* dm, __int64 emapId);
 
 // Shows a short message through the widget kit's notification service.
 void Notify(const QString& strText);
+
+// What became of an in-place rename or a drop; the control shows the message or emits the signal.
+enum class Outcome { Handled, DuplicateDeviceName, GroupNotMovable, RegionNotMovable, OtherNode };
+
+// Renames in the group and golf group trees: groups, devices (unique names), channels, e-maps;
+// other nodes are the host's. Nothing without a device manager or for a blank or unchanged name.
+Outcome RenameInGroupTree(OrvexLogic::IDeviceManager* dm, const TreeControlCore& core, const QModelIndex& index,
+                          const QString& strNewText, const QString& strOldText);
+// Drops in the group and golf group trees: a device or a free e-map moves into a group;
+// groups refuse; channels and other nodes are the host's. `types`: the handled node types (empty: all).
+Outcome DropInGroupTree(OrvexLogic::IDeviceManager* dm, const TreeControlCore& core, const std::vector<int>& types,
+                        const QModelIndex& source, const QModelIndex& target);
+// Renames in the region tree: regions, channels, e-maps; nothing for other nodes.
+Outcome RenameInRegionTree(OrvexLogic::IDeviceManager* dm, const TreeControlCore& core, const QModelIndex& index,
+                           const QString& strNewText, const QString& strOldText);
+// Drops in the region tree: a channel or a free e-map moves into a region; regions refuse.
+Outcome DropInRegionTree(OrvexLogic::IDeviceManager* dm, const TreeControlCore& core, const QModelIndex& source,
+                         const QModelIndex& target);
+// Renames in the intercom tree: devices (unique names); other nodes are the host's.
+Outcome RenameInIntercomTree(OrvexLogic::IDeviceManager* dm, const TreeControlCore& core, const QModelIndex& index,
+                             const QString& strNewText, const QString& strOldText);
 
 } // namespace TreeEditing
 } // namespace OrvexComponent

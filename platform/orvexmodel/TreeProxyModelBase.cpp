@@ -234,14 +234,19 @@ void TreeProxyModelBase::SetTopDevice(int iDeviceType)
     ApplySort();
 }
 
-void TreeProxyModelBase::ApplySort()
+void TreeProxyModelBase::sort(int, Qt::SortOrder)
 {
     // lessThan holds the whole order, so the proxy always sorts ascending on column 0;
     // with nothing to order by, the source order comes back.
     if (m_iSortType == 0 && m_iTopDevice < 0)
-        sort(-1);
+        KivGUI::KivSortFilterProxyModel::sort(-1);
     else
-        sort(0, Qt::AscendingOrder);
+        KivGUI::KivSortFilterProxyModel::sort(0, Qt::AscendingOrder);
+}
+
+void TreeProxyModelBase::ApplySort()
+{
+    sort(0);
     invalidate();
 }
 

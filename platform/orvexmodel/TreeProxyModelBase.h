@@ -59,6 +59,10 @@ public:
     // The source indexes to expand so that every match of the current search shows.
     std::set<QModelIndex> GetExpandAcceptsRow() const;
 
+    // The proxy holds the whole order: whatever column and order a view asks for, it sorts by
+    // its own sort type and top device.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
     void SetSortType(int iSortType);
     int GetSortType() const { return m_iSortType; }
     void SetTopDevice(int iDeviceType);

@@ -1,0 +1,158 @@
+#pragma once
+// The group tree with a tool strip that switches between the list (mode 0), a vertical list with
+// small snapshot pictures (mode 1) and big pictures (mode 2), and refreshes the snapshots. It
+// styles itself from the skin's "GolfGroupTreeCtrl.qss". Everything else is as GroupTreeCtrl.
+#include "OrvexTypes.h"
+
+#include <QModelIndex>
+#include <QWidget>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+class QAbstractItemModel;
+class QRegExp;
+class QStandardItem;
+namespace Ui { class GolfGroupTreeCtrl; }
+namespace OrvexLogic { class IDeviceManager; }
+namespace OrvexModel { class GolfGroupTreeProxyModel; }
+
+namespace OrvexComponent {
+
+class TreeControlCore;
+class TreeItemDelegate;
+
+class ORVEXCOMPONENT_EXPORT GolfGroupTreeCtrl : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit GolfGroupTreeCtrl(QWidget* parent = nullptr, int mode = 0);
+    ~GolfGroupTreeCtrl() override;
+
+    // Collaborators; the host keeps ownership and lets them outlive the control.
+    void SetDeviceManager(OrvexLogic::IDeviceManager* pDeviceManager);
+    void SetModel(QAbstractItemModel* pModel);
+
+    // Filters, forwarded to the proxy.
+    void HideNodeChannel(bool bHide);
+    void HideNodeEmap(bool bHide);
+    void HideNodeP2PDevice(bool bHide);
+    void HideNodeDevice(const std::set<__int64>& ids);
+    void HideNodeChannel(const std::set<__int64>& ids);
+    void HideNodeEmap(const std::set<__int64>& ids);
+    void SetFilerAlarmHostAlarmInAndVideoInChannel(bool bFilter);
+    void SetDeviceFilterFaceRegionChn(bool bFilter);
+    void SetAcceptKelmWithSIPVI(bool bAccept);
+    void SetFilterUnknownDevice(bool bFilter);
+    void SetFilterOfflineDevice(bool bFilter);
+    void SetFilterUnknownChannel(bool bFilter);
+    void SetFilterOfflineChannel(bool bFilter);
+    void SetAcceptDevieTypeNameFilter(bool bEnable, int iDeviceType, const QRegExp& rx);
+    void SetFilterOneDevChannelButSomeTypes(bool bEnable, int iDeviceType, const std::set<int>& channelTypes);
+    void AddDeviceBlackList(int iType);
+    void DelDeviceBlackList(int iType);
+    void AddDeviceWhiteList(int iType);
+    void DelDeviceWhiteList(int iType);
+    void AddChannelBlackList(int iType);
+    void DelChannelBlackList(int iType);
+    void AddChannelWhiteList(int iType);
+    void DelChannelWhiteList(int iType);
+    void ClearChannel();
+    // 1 and 2 go to the proxy as they are, any other value as 0.
+    void SetSortType(int iSortType);
+    void SetTopDevice(int iTopDevice);
+
+    // Behaviour.
+    // 0 no drag and drop, 1 drag only, 2 drop only, 3 both; other values are ignored.
+    void SetDragDropMode(int iMode);
+    // Node types whose drops the control handles; empty: all.
+    void SetDragDropItemType(const std::vector<int>& types);
+    void EnableCheckBox(bool bEnable);
+    void EnableVIButton(bool bEnable);
+    void SetOfflineChannelCheck(bool bCheck);
+    void SetNoUserControlCheck(bool bCheck);
+    void SetVisibleSearchEdit(bool bVisible);
+    void ClearTextContent();
+
+    // Items and indexes. Null items are ignored; invalid indexes give null items.
+    QStandardItem* GetItem(const QModelIndex& index);
+    QStandardItem* GetSelectedItem();
+    void SelectItem(const QStandardItem* pItem);
+    void EditItem(const QModelIndex& index);
+    void CheckItem(QStandardItem* pItem, bool bCheck);
+    void SetItemTextColor(QStandardItem* pItem, const QColor& color);
+    void EnableItem(QStandardItem* pItem, bool bEnable);
+    void EnableAllItem(QStandardItem* pItem, bool bEnable);
+    void ExpandItem(const QStandardItem* pItem);
+    void CollapseItem(const QStandardItem* pItem);
+    void ExpandAllItem(const QStandardItem* pItem);
+    void CollapseAllItem(const QStandardItem* pItem);
+
+    // List getters append, in pre-order over what the view shows; they never clear the vector.
+    void GetAllCheckedItem(std::vector<QStandardItem*>& items);
+    void GetAllUnCheckedItem(std::vector<QStandardItem*>& items);
+    void GetCheckedItem(const QModelIndex& index, std::vector<QStandardItem*>& items);
+    void GetUnCheckedItem(const QModelIndex& index, std::vector<QStandardItem*>& items);
+    void GetAllVisibleItem(std::vector<QStandardItem*>& items);
+    void GetVisibleItem(const QModelIndex& index, std::vector<QStandardItem*>& items);
+    void GetVisibleItem(const QStandardItem* pItem, std::vector<QStandardItem*>& items);
+    bool hasChildren(const QStandardItem* pItem);
+
+    // Runs the last search again.
+    void FilterResearch();
+
+    // Check propagation: the host calls UpdateSelectedState when the control reports SignalChecked.
+    void UpdateSelectedState(QStandardItem* pItem, bool bCheck);
+    void SetParentCheckState(int iNodeType, QStandardItem* pItem);
+    void SetCheckState(QStandardItem* pItem);
+
+    bool IsUniqueDeviceName(const std::string& name);
+
+    // Hands the display mode to the row delegate and repaints; any value is taken. Always true.
+    bool ChangeGroupTreeMode(int mode);
+    // Clicks the refresh button from code.
+    void ClickBtnRef();
+
+Q_SIGNALS:
+    void SignalClicked(const QModelIndex& iIndex, int iMouseButton);
+    void SignalDblClicked(const QModelIndex& iIndex);
+    void SignalChecked(const QModelIndex& iIndex, bool bCheck);
+    void SignalSearchChanged();
+    void SignalOtherNodeEditFinished(const QModelIndex& iIndex, const QString& strNewText, const QString& strOldText);
+    void SignalVIButtonClicked(const QModelIndex& iIndex);
+    void SignalOtherNodeDragDropItem(const QModelIndex& iSrcIndex, const QModelIndex& iDstIndex);
+
+protected Q_SLOTS:
+    void OnClicked(const QModelIndex& iIndex, int iMouseButton);
+    void OnDragDropItem(const QModelIndex& iSrcIndex, const QModelIndex& iDstIndex);
+    void OnEditFinished(const QModelIndex& iIndex, const QString& strNewText, const QString& strOldText);
+    void OnSearch(QString& strFilter);
+    void OnDelayUpdate(bool bEnable);
+    void OnRefreshSnapshot();
+    void OnBtnPictureClicked();
+    void OnBtnVerticalClicked();
+
+protected:
+    QModelIndex mapToSource(const QModelIndex& proxyIndex) const;
+    QModelIndex mapFromSource(const QModelIndex& sourceIndex) const;
+    void InitDisplay();
+    bool CheckChannelStatus(__int64 channelId, bool bCheck);
+    bool IsStroageChannelAllowCheck(__int64 deviceId);
+    bool IsPembNoUserOprationAllowCheck(__int64 deviceId);
+
+private:
+    QStandardItem* LookupNode(int iNodeType, __int64 id) const;
+
+    Ui::GolfGroupTreeCtrl* ui;
+    OrvexLogic::IDeviceManager* m_pDeviceManager = nullptr;
+    OrvexModel::GolfGroupTreeProxyModel* m_pProxyModel = nullptr;
+    TreeItemDelegate* m_pItemDelegate = nullptr;
+    bool m_bOfflineChannelCheck = false;
+    bool m_bNoUserControlCheck = true;
+    std::vector<int> m_vecDragDropItemType;
+    int m_iGroupTreeMode = 0;
+    std::unique_ptr<TreeControlCore> m_pCore;
+};
+
+} // namespace OrvexComponent

@@ -1,0 +1,111 @@
+#pragma once
+// The region tree: regions with the channels and e-maps placed in them, from the host's region
+// tree model, with search, check boxes, in-place rename and drag and drop. Indexes in and out are
+// indexes of the view; items are items of the host's model.
+#include "OrvexTypes.h"
+
+#include <QModelIndex>
+#include <QWidget>
+#include <memory>
+#include <set>
+#include <vector>
+
+class QAbstractItemModel;
+class QStandardItem;
+namespace Ui { class RegionTreeCtrl; }
+namespace OrvexLogic { class IDeviceManager; }
+namespace OrvexModel { class RegionTreeProxyModel; }
+
+namespace OrvexComponent {
+
+class TreeControlCore;
+class TreeItemDelegate;
+
+class ORVEXCOMPONENT_EXPORT RegionTreeCtrl : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit RegionTreeCtrl(QWidget* parent = nullptr);
+    ~RegionTreeCtrl() override;
+
+    void SetDeviceManager(OrvexLogic::IDeviceManager* pDeviceManager);
+    void SetModel(QAbstractItemModel* pModel);
+    void EnableCheckBox(bool bEnable);
+    // 0 no drag and drop, 1 drag only, 2 drop only, 3 both; other values are ignored.
+    void SetDragDropMode(int iMode);
+    void SetVisibleSearchEdit(bool bVisible);
+
+    void HideNodeEmap(bool bHide);
+    void HideNodeP2PDevice(bool bHide);
+    void HideNodeChannel(const std::set<__int64>& ids);
+    void HideNodeEmap(const std::set<__int64>& ids);
+    void FilterQuorChannelButVideoIn(bool bFilter);
+    void AddDeviceBlackList(int iType);
+    void DelDeviceBlackList(int iType);
+    void AddDeviceWhiteList(int iType);
+    void DelDeviceWhiteList(int iType);
+    void AddChannelBlackList(int iType);
+    void DelChannelBlackList(int iType);
+    void AddChannelWhiteList(int iType);
+    void DelChannelWhiteList(int iType);
+    void ClearChannelWhiteList();
+    // 0 goes to the proxy as 0, any other value as 1.
+    void SetSortType(int iSortType);
+    void SetTopDevice(int iTopDevice);
+
+    QStandardItem* GetItem(const QModelIndex& index);
+    QStandardItem* GetSelectedItem();
+    void SelectItem(const QStandardItem* pItem);
+    void EditItem(const QModelIndex& index);
+    void CheckItem(QStandardItem* pItem, bool bCheck);
+    void SetItemTextColor(QStandardItem* pItem, const QColor& color);
+    void EnableItem(QStandardItem* pItem, bool bEnable);
+    void EnableAllItem(QStandardItem* pItem, bool bEnable);
+    void ExpandItem(const QStandardItem* pItem);
+    void CollapseItem(const QStandardItem* pItem);
+    void ExpandAllItem(const QStandardItem* pItem);
+    void CollapseAllItem(const QStandardItem* pItem);
+    void GetAllCheckedItem(std::vector<QStandardItem*>& items);
+    void GetAllUnCheckedItem(std::vector<QStandardItem*>& items);
+    void GetCheckedItem(const QModelIndex& index, std::vector<QStandardItem*>& items);
+    void GetUnCheckedItem(const QModelIndex& index, std::vector<QStandardItem*>& items);
+    void GetAllVisibleItem(std::vector<QStandardItem*>& items);
+    void GetVisibleItem(const QModelIndex& index, std::vector<QStandardItem*>& items);
+    void GetVisibleItem(const QStandardItem* pItem, std::vector<QStandardItem*>& items);
+    void FilterResearch();
+
+    // The host calls UpdateSelectedState when the control reports SignalChecked.
+    void UpdateSelectedState(QStandardItem* pItem, bool bCheck);
+    // Recomputes `pItem` from its shown children, then every ancestor.
+    void SetParentCheckState(QStandardItem* pItem);
+
+Q_SIGNALS:
+    void SignalClicked(const QModelIndex& iIndex, int iMouseButton);
+    void SignalDblClicked(const QModelIndex& iIndex);
+    void SignalChecked(const QModelIndex& iIndex, bool bCheck);
+    void SignalSearchChanged();
+
+protected Q_SLOTS:
+    void OnClicked(const QModelIndex& iIndex, int iMouseButton);
+    void OnDragDropItem(const QModelIndex& iSrcIndex, const QModelIndex& iDstIndex);
+    void OnEditFinished(const QModelIndex& iIndex, const QString& strNewText, const QString& strOldText);
+    void OnSearch(QString& strFilter);
+    void OnDelayUpdate(bool bEnable);
+    void OnRefreshSnapshot();
+
+protected:
+    QModelIndex mapToSource(const QModelIndex& proxyIndex) const;
+    QModelIndex mapFromSource(const QModelIndex& sourceIndex) const;
+    void InitDisplay();
+
+private:
+    QStandardItem* LookupNode(int iNodeType, __int64 id) const;
+
+    Ui::RegionTreeCtrl* ui;
+    OrvexLogic::IDeviceManager* m_pDeviceManager = nullptr;
+    OrvexModel::RegionTreeProxyModel* m_pProxyModel = nullptr;
+    TreeItemDelegate* m_pItemDelegate = nullptr;
+    std::unique_ptr<TreeControlCore> m_pCore;
+};
+
+} // namespace OrvexComponent
