@@ -25,6 +25,9 @@ QVector<Page> AllPages();
 
 QWidget* BuildSkinPage(const Options& options);
 QWidget* BuildGroupTreePage(const Options& options);
+QWidget* BuildGolfTreePage(const Options& options);
+QWidget* BuildRegionTreePage(const Options& options);
+QWidget* BuildIntercomTreePage(const Options& options);
 QWidget* BuildPlaceholderPage(const QString& strWhat);
 
 } // namespace Gallery

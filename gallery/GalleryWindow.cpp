@@ -19,9 +19,9 @@ QVector<Page> AllPages()
     return {
         {QStringLiteral("Skins"), BuildSkinPage},
         {QStringLiteral("Group tree"), BuildGroupTreePage},
-        {QStringLiteral("Golf tree"), later(QStringLiteral("The golf group tree control"))},
-        {QStringLiteral("Region tree"), later(QStringLiteral("The region tree control"))},
-        {QStringLiteral("Intercom tree"), later(QStringLiteral("The video intercom tree control"))},
+        {QStringLiteral("Golf tree"), BuildGolfTreePage},
+        {QStringLiteral("Region tree"), BuildRegionTreePage},
+        {QStringLiteral("Intercom tree"), BuildIntercomTreePage},
         {QStringLiteral("Paged table"), later(QStringLiteral("The paged table"))},
         {QStringLiteral("Charts"), later(QStringLiteral("The bar graph and the line chart"))},
         {QStringLiteral("Video wall"), later(QStringLiteral("The split toolbar"))},

@@ -4,6 +4,7 @@
 #include "TreeRoles.h"
 
 #include <QLinearGradient>
+#include <algorithm>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -81,8 +82,11 @@ SampleSite::SampleSite(const Shape& shape, QObject* parent)
     , m_channelIcon(glyph(QColor(0x6C, 0xC2, 0x8A), 2))
     , m_offlineIcon(glyph(QColor(0x8A, 0x8F, 0x96), 2))
     , m_emapIcon(glyph(QColor(0xC9, 0x8B, 0xE0), 3))
+    , m_regionIcon(glyph(QColor(0x5F, 0xC4, 0xC0), 0))
+    , m_intercomIcon(glyph(QColor(0xE5, 0x8F, 0x6A), 1))
 {
     Seed(shape);
+    SeedIntercom();
     if (shape.bSnapshots)
         WriteSnapshots();
     m_pGroupModel = new GroupTreeModel(this);
@@ -90,6 +94,10 @@ SampleSite::SampleSite(const Shape& shape, QObject* parent)
     m_pGolfModel = new GolfGroupTreeModel(this);
     FillGroupModel(*m_pGolfModel, true);
     m_pGolfModel->SetSnapshotProvider([this](int, __int64 id) { return SnapshotFor(id); });
+    m_pRegionModel = new RegionTreeModel(this);
+    FillRegionModel();
+    m_pIntercomModel = new VideoIntercomTreeModel(this);
+    FillIntercomModel();
 }
 
 SampleSite::~SampleSite() = default;
@@ -155,6 +163,105 @@ void SampleSite::Seed(const Shape& shape)
         m_devices.insert(info.deviceId, device);
         m_deviceOrder.append(info.deviceId);
     }
+    // Regions: the whole site, then one zone per four buildings, with the channels of the
+    // first devices spread over them.
+    m_regions.append({1, -1, QStringLiteral("Whole site")});
+    const int zones = std::max(1, groups / 4);
+    for (int z = 0; z < zones; ++z)
+        m_regions.append({2 + z, z % 3 == 2 ? 2 + z - 1 : 1, QStringLiteral("Zone %1").arg(QChar(QLatin1Char('A').unicode() + z % 26))});
+    int placed = 0;
+    for (__int64 deviceId : m_deviceOrder) {
+        for (__int64 channelId : m_devices[deviceId].channels) {
+            if (placed >= 400)
+                break;
+            m_channels[channelId].info.regionId = 2 + (placed++ % zones);
+        }
+    }
+}
+
+void SampleSite::SeedIntercom()
+{
+    // Buildings (256) with units (257) with floors (258), three intercom devices a floor:
+    // a door station (kind 0), an outdoor station (kind 2) and an indoor monitor (kind 1).
+    __int64 grouping = 1;
+    __int64 deviceId = 9000;
+    for (int b = 0; b < 2; ++b) {
+        const __int64 building = grouping++;
+        m_groupings.append({256, building, QStringLiteral("Building %1").arg(b + 1), -1, -1});
+        for (int u = 0; u < 2; ++u) {
+            const __int64 unit = grouping++;
+            m_groupings.append({257, unit, QStringLiteral("Unit %1").arg(u + 1), 256, building});
+            for (int f = 0; f < 2; ++f) {
+                const __int64 floor = grouping++;
+                m_groupings.append({258, floor, QStringLiteral("Floor %1").arg(f + 1), 257, unit});
+                const char* names[] = {"Door station", "Outdoor station", "Indoor monitor"};
+                const int kinds[] = {0, 2, 1};
+                for (int k = 0; k < 3; ++k) {
+                    Device device;
+                    device.info.deviceId = deviceId;
+                    device.info.groupId = floor;
+                    device.info.name = QStringLiteral("%1 %2-%3-%4").arg(QLatin1String(names[k])).arg(b + 1).arg(u + 1).arg(f + 1).toStdString();
+                    device.info.deviceType = kinds[k] == 1 ? 22 : int(DeviceTypeDoorStation);
+                    device.info.channelCount = 1;
+                    device.iKind = kinds[k];
+                    // The floor 2 of unit 2 in building 2 is not commissioned yet.
+                    device.bSelectable = !(b == 1 && u == 1 && f == 1);
+                    m_devices.insert(deviceId, device);
+                    m_intercomOrder.append(deviceId);
+                    ++deviceId;
+                }
+            }
+        }
+    }
+}
+
+void SampleSite::FillRegionModel()
+{
+    m_pRegionModel->LoadTree([&](TreeModelBase& m) {
+        for (const Group& region : m_regions) {
+            QStandardItem* parent = region.parentId < 0 ? nullptr : m.GetItem(RegionNode, region.parentId);
+            m.AddNode(parent, RegionNode, region.id, region.name, m_regionIcon);
+        }
+        for (__int64 deviceId : m_deviceOrder) {
+            const Device& device = m_devices[deviceId];
+            for (__int64 channelId : device.channels) {
+                const Channel& channel = m_channels[channelId];
+                if (channel.info.regionId == 0)
+                    continue;
+                const bool online = channel.iStatus == 2;
+                QStandardItem* c = m.AddNode(m.GetItem(RegionNode, channel.info.regionId), RegionChannelNode, channelId,
+                                             QString::fromStdString(channel.info.name), online ? m_channelIcon : m_offlineIcon);
+                c->setData(channel.info.channelType, ChannelTypeRole);
+                c->setData(device.info.deviceType, DeviceTypeRole);
+                c->setData(online, OnlineRole);
+            }
+        }
+        for (int z = 0; z + 1 < m_regions.size() && z < 3; ++z) {
+            const __int64 id = 60000 + z;
+            OrvexLogic::EmapInfo map;
+            map.emapId = id;
+            map.parentId = z == 1 ? 60000 : -1;
+            map.regionId = m_regions[z + 1].id;
+            map.name = QStringLiteral("Zone plan %1").arg(z + 1).toStdString();
+            m_emaps.insert(id, map);
+            m.AddNode(m.GetItem(RegionNode, map.regionId), RegionEmapNode, id, QString::fromStdString(map.name), m_emapIcon);
+        }
+    });
+}
+
+void SampleSite::FillIntercomModel()
+{
+    m_pIntercomModel->LoadTree([&](TreeModelBase& m) {
+        for (const Grouping& g : m_groupings)
+            m.AddNode(g.parentType < 0 ? nullptr : m.GetItem(g.parentType, g.parentId), g.type, g.id, g.name, m_groupIcon);
+        for (__int64 deviceId : m_intercomOrder) {
+            const Device& device = m_devices[deviceId];
+            QStandardItem* item = m.AddNode(m.GetItem(258, device.info.groupId), IntercomDeviceNode, deviceId,
+                                            QString::fromStdString(device.info.name), m_intercomIcon);
+            item->setData(device.iKind, DeviceKindRole);
+            item->setData(device.info.deviceType, DeviceTypeRole);
+        }
+    });
 }
 
 void SampleSite::FillGroupModel(GroupTreeModel& model, bool bPictures) const
@@ -240,7 +347,8 @@ QString SampleSite::SnapshotFor(__int64 id) const
 
 int SampleSite::NodeCount() const
 {
-    return m_groups.size() + m_devices.size() + m_channels.size() + m_emaps.size();
+    // The nodes of the group tree.
+    return m_groups.size() + m_deviceOrder.size() + m_channels.size() + m_emapOrder.size();
 }
 
 int SampleSite::RenameGroup(__int64 groupId, const char* name)
@@ -260,6 +368,13 @@ int SampleSite::RenameGroup(__int64 groupId, const char* name)
 int SampleSite::RenameRegion(__int64 regionId, const char* name)
 {
     emit SignalRequest(QStringLiteral("RenameRegion(%1, \"%2\")").arg(regionId).arg(QString::fromUtf8(name)));
+    for (Group& region : m_regions) {
+        if (region.id == regionId) {
+            region.name = QString::fromUtf8(name);
+            m_pRegionModel->RenameNode(RegionNode, regionId, region.name);
+            return 0;
+        }
+    }
     return -1;
 }
 
@@ -281,6 +396,7 @@ int SampleSite::ModifyDevice(__int64 deviceId, const char* name, const char* add
     info.status = status;
     m_pGroupModel->RenameNode(DeviceNode, deviceId, QString::fromUtf8(name));
     m_pGolfModel->RenameNode(DeviceNode, deviceId, QString::fromUtf8(name));
+    m_pIntercomModel->RenameNode(IntercomDeviceNode, deviceId, QString::fromUtf8(name));
     return 0;
 }
 
@@ -305,13 +421,19 @@ int SampleSite::RenameChannel(__int64 channelId, const char* name)
     it->info.name = name;
     m_pGroupModel->RenameNode(ChannelNode, channelId, QString::fromUtf8(name));
     m_pGolfModel->RenameNode(ChannelNode, channelId, QString::fromUtf8(name));
+    m_pRegionModel->RenameNode(RegionChannelNode, channelId, QString::fromUtf8(name));
     return 0;
 }
 
 int SampleSite::MoveChannelToRegion(__int64 channelId, __int64 regionId)
 {
     emit SignalRequest(QStringLiteral("MoveChannelToRegion(%1, %2)").arg(channelId).arg(regionId));
-    return -1;
+    auto it = m_channels.find(channelId);
+    if (it == m_channels.end())
+        return -1;
+    it->info.regionId = regionId;
+    m_pRegionModel->MoveNode(RegionChannelNode, channelId, RegionNode, regionId);
+    return 0;
 }
 
 int SampleSite::SwitchAlarmOut(__int64 deviceId, int channel, bool bOn)
@@ -331,6 +453,7 @@ int SampleSite::ModifyEmap(__int64 emapId, const char* name, const char* descrip
     it->picturePath = picturePath;
     m_pGroupModel->RenameNode(EmapNode, emapId, QString::fromUtf8(name));
     m_pGolfModel->RenameNode(EmapNode, emapId, QString::fromUtf8(name));
+    m_pRegionModel->RenameNode(RegionEmapNode, emapId, QString::fromUtf8(name));
     return 0;
 }
 
@@ -349,7 +472,12 @@ int SampleSite::MoveEmapToGroup(__int64 emapId, __int64 groupId)
 int SampleSite::MoveEmapToRegion(__int64 emapId, __int64 regionId)
 {
     emit SignalRequest(QStringLiteral("MoveEmapToRegion(%1, %2)").arg(emapId).arg(regionId));
-    return -1;
+    auto it = m_emaps.find(emapId);
+    if (it == m_emaps.end())
+        return -1;
+    it->regionId = regionId;
+    m_pRegionModel->MoveNode(RegionEmapNode, emapId, RegionNode, regionId);
+    return 0;
 }
 
 int SampleSite::GetDeviceInfo(__int64 deviceId, OrvexLogic::DeviceInfo& info)
@@ -399,14 +527,18 @@ int SampleSite::GetGroupIdList(__int64, std::vector<__int64>& ids)
     return 0;
 }
 
-int SampleSite::GetRegionIdList(__int64, std::vector<__int64>&)
+int SampleSite::GetRegionIdList(__int64, std::vector<__int64>& ids)
 {
+    for (const Group& region : m_regions)
+        ids.push_back(region.id);
     return 0;
 }
 
 int SampleSite::GetAllDeviceInfo(std::vector<OrvexLogic::DeviceInfo>& infos)
 {
     for (__int64 id : m_deviceOrder)
+        infos.push_back(m_devices[id].info);
+    for (__int64 id : m_intercomOrder)
         infos.push_back(m_devices[id].info);
     return 0;
 }

@@ -14,6 +14,8 @@
 namespace OrvexModel {
 class GroupTreeModel;
 class GolfGroupTreeModel;
+class RegionTreeModel;
+class VideoIntercomTreeModel;
 } // namespace OrvexModel
 
 namespace Gallery {
@@ -37,6 +39,8 @@ public:
 
     OrvexModel::GroupTreeModel* GroupModel() const { return m_pGroupModel; }
     OrvexModel::GolfGroupTreeModel* GolfModel() const { return m_pGolfModel; }
+    OrvexModel::RegionTreeModel* RegionModel() const { return m_pRegionModel; }
+    OrvexModel::VideoIntercomTreeModel* IntercomModel() const { return m_pIntercomModel; }
     int DeviceCount() const { return m_devices.size(); }
     int NodeCount() const;
 
@@ -93,6 +97,9 @@ private:
 
     void Seed(const Shape& shape);
     void FillGroupModel(OrvexModel::GroupTreeModel& model, bool bPictures) const;
+    void FillRegionModel();
+    void FillIntercomModel();
+    void SeedIntercom();
     QString SnapshotFor(__int64 channelOrDevice) const;
     void WriteSnapshots();
 
@@ -101,12 +108,26 @@ private:
     QVector<__int64> m_deviceOrder;
     QHash<__int64, Channel> m_channels;
     QHash<__int64, OrvexLogic::EmapInfo> m_emaps;
+    QVector<Group> m_regions;
+    QVector<__int64> m_intercomOrder;
+    // Intercom grouping nodes: type, identifier, name, parent (type, identifier), in order.
+    struct Grouping
+    {
+        int type;
+        __int64 id;
+        QString name;
+        int parentType;
+        __int64 parentId;
+    };
+    QVector<Grouping> m_groupings;
     QVector<__int64> m_emapOrder;
     std::unique_ptr<QTemporaryDir> m_pSnapshots;
     QStringList m_lstSnapshotFiles;
     OrvexModel::GroupTreeModel* m_pGroupModel = nullptr;
     OrvexModel::GolfGroupTreeModel* m_pGolfModel = nullptr;
-    QIcon m_groupIcon, m_deviceIcon, m_channelIcon, m_offlineIcon, m_emapIcon;
+    OrvexModel::RegionTreeModel* m_pRegionModel = nullptr;
+    OrvexModel::VideoIntercomTreeModel* m_pIntercomModel = nullptr;
+    QIcon m_groupIcon, m_deviceIcon, m_channelIcon, m_offlineIcon, m_emapIcon, m_regionIcon, m_intercomIcon;
 };
 
 } // namespace Gallery

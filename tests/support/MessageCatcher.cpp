@@ -34,6 +34,9 @@ void MessageCatcher::Handler(QtMsgType type, const QMessageLogContext&, const QS
 {
     if (type == QtDebugMsg || type == QtInfoMsg)
         return;
+    // The offscreen platform says this whenever a window is shown; it is no fault of ours.
+    if (text.contains(QLatin1String("does not support propagateSizeHints")))
+        return;
     QMutexLocker lock(&g_mutex);
     g_messages.append(text);
 }
