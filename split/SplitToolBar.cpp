@@ -1,0 +1,94 @@
+#include "SplitToolBar.h"
+
+#include "skin/SkinStyle.h"
+#include "ui_SplitToolBar.h"
+
+#include <QPainter>
+#include <QStyleOption>
+
+namespace OrvexComponent {
+
+SplitToolBar::SplitToolBar(QWidget* parent)
+    : QWidget(parent)
+    , ui(new Ui::SplitToolBar)
+{
+    ui->setupUi(this);
+    Skin::ApplyStyleSheetFile(this, Skin::Pick(QStringLiteral("Skin/DustyBlue/SplitToolBar/SplitToolBar.css"),
+                                               QStringLiteral("Skin/White/SplitToolBar/SplitToolBarWhite.css")));
+
+    const QStringList ratios = {tr("Original"), tr("Full"), QStringLiteral("1:1"), QStringLiteral("4:3"),
+                                QStringLiteral("3:4"), QStringLiteral("5:4"), QStringLiteral("4:5"), QStringLiteral("16:9"),
+                                QStringLiteral("9:16"), QStringLiteral("64:9"), QStringLiteral("9:64")};
+    for (int i = 0; i < ratios.size(); ++i)
+        ui->cmbScale->insertItem(i, ratios.at(i), i);
+    ui->cmbScale->setCurrentIndex(0);
+
+    connect(ui->btnSplit_1, &QToolButton::clicked, this, &SplitToolBar::OnBtnSplit_1Clicked);
+    connect(ui->btnSplit_4, &QToolButton::clicked, this, &SplitToolBar::OnBtnSplit_4Clicked);
+    connect(ui->btnSplit_6, &QToolButton::clicked, this, &SplitToolBar::OnBtnSplit_6Clicked);
+    connect(ui->btnSplit_8, &QToolButton::clicked, this, &SplitToolBar::OnBtnSplit_8Clicked);
+    connect(ui->btnSplit_9, &QToolButton::clicked, this, &SplitToolBar::OnBtnSplit_9Clicked);
+    connect(ui->btnSplit_16, &QToolButton::clicked, this, &SplitToolBar::OnBtnSplit_16Clicked);
+    connect(ui->btnSplit_25, &QToolButton::clicked, this, &SplitToolBar::OnBtnSplit_25Clicked);
+    connect(ui->btnSplit_36, &QToolButton::clicked, this, &SplitToolBar::OnBtnSplit_36Clicked);
+    connect(ui->btnSplit_64, &QToolButton::clicked, this, &SplitToolBar::OnBtnSplit_64Clicked);
+    connect(ui->btnCustom, &QToolButton::clicked, this, &SplitToolBar::SignalCustom);
+    connect(ui->btnFullScreen, &QToolButton::clicked, this, &SplitToolBar::SignalFullScreen);
+    connect(ui->cmbScale, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &SplitToolBar::SignalScaleChanged);
+}
+
+SplitToolBar::~SplitToolBar()
+{
+    delete ui;
+}
+
+void SplitToolBar::ShowSplit(const QList<int>& splits)
+{
+    ui->cmbScale->hide();
+    ui->btnFullScreen->hide();
+    const QList<QPair<int, QToolButton*>> buttons = {
+        {1, ui->btnSplit_1}, {4, ui->btnSplit_4}, {6, ui->btnSplit_6}, {8, ui->btnSplit_8}, {9, ui->btnSplit_9},
+        {16, ui->btnSplit_16}, {25, ui->btnSplit_25}, {36, ui->btnSplit_36}, {64, ui->btnSplit_64},
+    };
+    for (const auto& button : buttons)
+        button.second->hide();
+    ui->btnCustom->show();
+    for (int split : splits) {
+        for (const auto& button : buttons) {
+            if (button.first == split)
+                button.second->show();
+        }
+    }
+}
+
+void SplitToolBar::HideCustom()
+{
+    ui->btnCustom->hide();
+}
+
+void SplitToolBar::OnBtnSplit_1Clicked() { emit SignalSplit(1); }
+void SplitToolBar::OnBtnSplit_4Clicked() { emit SignalSplit(4); }
+void SplitToolBar::OnBtnSplit_6Clicked() { emit SignalSplit(6); }
+void SplitToolBar::OnBtnSplit_8Clicked() { emit SignalSplit(8); }
+void SplitToolBar::OnBtnSplit_9Clicked() { emit SignalSplit(9); }
+void SplitToolBar::OnBtnSplit_16Clicked() { emit SignalSplit(16); }
+void SplitToolBar::OnBtnSplit_25Clicked() { emit SignalSplit(25); }
+void SplitToolBar::OnBtnSplit_36Clicked() { emit SignalSplit(36); }
+void SplitToolBar::OnBtnSplit_64Clicked() { emit SignalSplit(64); }
+
+void SplitToolBar::resizeEvent(QResizeEvent*)
+{
+    ui->cmbScale->setMinimumWidth(105);
+}
+
+void SplitToolBar::paintEvent(QPaintEvent* event)
+{
+    // A plain QWidget subclass draws its style-sheet background only when asked to.
+    QStyleOption option;
+    option.initFrom(this);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    QWidget::paintEvent(event);
+}
+
+} // namespace OrvexComponent
