@@ -28,6 +28,7 @@ QWidget* BuildGroupTreePage(const Options& options);
 QWidget* BuildGolfTreePage(const Options& options);
 QWidget* BuildRegionTreePage(const Options& options);
 QWidget* BuildIntercomTreePage(const Options& options);
+QWidget* BuildVideoWallPage(const Options& options);
 QWidget* BuildPlaceholderPage(const QString& strWhat);
 
 } // namespace Gallery

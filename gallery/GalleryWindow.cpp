@@ -24,7 +24,7 @@ QVector<Page> AllPages()
         {QStringLiteral("Intercom tree"), BuildIntercomTreePage},
         {QStringLiteral("Paged table"), later(QStringLiteral("The paged table"))},
         {QStringLiteral("Charts"), later(QStringLiteral("The bar graph and the line chart"))},
-        {QStringLiteral("Video wall"), later(QStringLiteral("The split toolbar"))},
+        {QStringLiteral("Video wall"), BuildVideoWallPage},
         {QStringLiteral("Alarm host"), later(QStringLiteral("The alarm host panels"))},
     };
 }
