@@ -1,0 +1,190 @@
+#include "QPageComponent.h"
+
+#include "skin/SkinStyle.h"
+#include "ui_QPageComponent.h"
+
+#include <QRegExpValidator>
+#include <QToolTip>
+
+namespace OrvexComponent {
+
+QString RecordCountText(int iCount)
+{
+    return QCoreApplication::translate("OrvexComponent::QPageComponent", "A total of %1 records.")
+        .arg(QStringLiteral("<font color = #1259C3>%1</font>").arg(iCount));
+}
+
+QPageComponent::QPageComponent(QWidget* parent)
+    : QWidget(parent)
+    , ui(new Ui::QPageComponent)
+{
+    ui->setupUi(this);
+    Skin::ApplyStyleSheetFile(this, Skin::Pick(QStringLiteral(":/OrvexComponent/CSS/TamuTableView.css"),
+                                               QStringLiteral(":/OrvexComponent/CSS/TamuTableViewWhite.css")));
+    for (int size : {100, 50, 20})
+        ui->comboBox->addItem(QString::number(size), size);
+    ui->comboBox->setCurrentIndex(0);
+
+    connect(ui->comboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &QPageComponent::OnPerPageChanged);
+    connect(ui->btnPre, &QPushButton::clicked, this, &QPageComponent::OnPrev);
+    connect(ui->btnNext, &QPushButton::clicked, this, &QPageComponent::OnNext);
+    connect(ui->btnFirst, &QPushButton::clicked, this, &QPageComponent::OnPageFirst);
+    connect(ui->btnLast, &QPushButton::clicked, this, &QPageComponent::OnPageEnd);
+    connect(ui->edtPageNum, &QLineEdit::returnPressed, this, &QPageComponent::OnGoto);
+    connect(ui->btnGoto, &QPushButton::clicked, this, &QPageComponent::OnGoto);
+
+    ui->btnPre->setToolTip(tr("Previous Page"));
+    ui->btnNext->setToolTip(tr("Next Page"));
+    ui->btnFirst->setToolTip(tr("First Page"));
+    ui->btnLast->setToolTip(tr("End Page"));
+    UpdatePageState();
+    ui->edtPageNum->setValidator(new QRegExpValidator(QRegExp(QStringLiteral("^[0-9]*$")), ui->edtPageNum));
+}
+
+QPageComponent::~QPageComponent()
+{
+    delete ui;
+}
+
+void QPageComponent::UpdatePageState()
+{
+    ui->btnFirst->setEnabled(m_iCurPage >= 2);
+    ui->btnPre->setEnabled(m_iCurPage >= 2);
+    ui->btnNext->setEnabled(m_iCurPage < m_iTotalPage);
+    ui->btnLast->setEnabled(m_iCurPage < m_iTotalPage);
+    const bool severalPages = m_iTotalPage >= 2;
+    ui->btnGoto->setEnabled(severalPages);
+    ui->edtPageNum->setEnabled(severalPages);
+    if (!severalPages)
+        ui->edtPageNum->clear();
+    ui->lblCurAndTotal->setText(QStringLiteral("%1/%2").arg(m_iCurPage).arg(m_iTotalPage));
+    ui->lblCount->setVisible(m_iRecordCount >= 0);
+    if (m_iRecordCount >= 0)
+        ui->lblCount->setText(RecordCountText(m_iRecordCount));
+}
+
+void QPageComponent::SetCount(int iCount)
+{
+    m_iRecordCount = iCount;
+    if (iCount >= 0) {
+        // While the page sizes are being replaced there is no page size (0): keep the pages.
+        const int pageSize = GetNumOfOnePage();
+        if (pageSize >= 1) {
+            const int pages = iCount == 0 ? 1 : (iCount - 1) / pageSize + 1;
+            if (pages != m_iTotalPage) {
+                m_iTotalPage = pages;
+                if (m_iCurPage > m_iTotalPage) {
+                    m_iCurPage = m_iTotalPage;
+                    UpdatePageState();
+                    emit SignalOnPage(m_iCurPage);
+                }
+            }
+        }
+    } else {
+        m_iTotalPage = 1;
+        m_iCurPage = 1;
+    }
+    UpdatePageState();
+}
+
+void QPageComponent::SetTotalPage(int iTotal)
+{
+    if (m_iRecordCount >= 0)
+        return;
+    m_iTotalPage = qMax(1, iTotal);
+    m_iCurPage = 1;
+    UpdatePageState();
+}
+
+void QPageComponent::SetCurPage(int iPage)
+{
+    if (iPage < 1 || iPage > m_iTotalPage)
+        return;
+    m_iCurPage = iPage;
+    UpdatePageState();
+}
+
+int QPageComponent::GetCurPage()
+{
+    return m_iCurPage;
+}
+
+int QPageComponent::GetNumOfOnePage()
+{
+    return ui->comboBox->currentIndex() < 0 ? 0 : ui->comboBox->currentData(Qt::UserRole).toInt();
+}
+
+void QPageComponent::SetNumOfOnePage(QList<int> lst)
+{
+    lst.erase(std::remove_if(lst.begin(), lst.end(), [](int size) { return size < 1; }), lst.end());
+    if (lst.isEmpty())
+        return;
+    ui->comboBox->clear();
+    for (int size : qAsConst(lst))
+        ui->comboBox->addItem(QString::number(size), size);
+    ui->comboBox->setCurrentIndex(0);
+}
+
+void QPageComponent::SetGoToempty()
+{
+    ui->edtPageNum->clear();
+}
+
+void QPageComponent::OnPerPageChanged(int)
+{
+    emit SignalOnPerPage(GetNumOfOnePage());
+}
+
+void QPageComponent::GoTo(int iPage)
+{
+    m_iCurPage = iPage;
+    UpdatePageState();
+    emit SignalOnPage(m_iCurPage);
+}
+
+void QPageComponent::OnPrev()
+{
+    if (m_iCurPage > 1)
+        GoTo(m_iCurPage - 1);
+}
+
+void QPageComponent::OnNext()
+{
+    if (m_iCurPage < m_iTotalPage)
+        GoTo(m_iCurPage + 1);
+}
+
+void QPageComponent::OnPageFirst()
+{
+    if (m_iCurPage > 1)
+        GoTo(1);
+}
+
+void QPageComponent::OnPageEnd()
+{
+    if (m_iCurPage < m_iTotalPage)
+        GoTo(m_iTotalPage);
+}
+
+void QPageComponent::OnGoto()
+{
+    const QString text = ui->edtPageNum->text().trimmed();
+    if (text.isEmpty()) {
+        ShowMessage(tr("Please input the page number!"));
+        return;
+    }
+    const int page = text.toInt(nullptr, 10);
+    if (page >= 1 && page <= m_iTotalPage) {
+        if (page != m_iCurPage)
+            GoTo(page);
+        return;
+    }
+    ShowMessage(tr("The number is beyond the range!"));
+}
+
+void QPageComponent::ShowMessage(const QString& strText)
+{
+    QToolTip::showText(ui->edtPageNum->mapToGlobal(QPoint(0, 0)), strText);
+}
+
+} // namespace OrvexComponent

@@ -1,0 +1,218 @@
+#include "QPagingControl.h"
+
+#include "QPageComponent.h"
+#include "skin/SkinStyle.h"
+#include "ui_QPagingControl.h"
+
+#include <QRegExpValidator>
+#include <QToolTip>
+
+namespace OrvexComponent {
+
+QPagingControl::QPagingControl(QWidget* parent)
+    : QWidget(parent)
+    , ui(new Ui::QPagingControl)
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::SubWindow);
+    ui->cmbPerPage->clear();
+    for (int size : {20, 50, 100})
+        ui->cmbPerPage->addItem(QString::number(size), size);
+
+    connect(ui->cmbPerPage, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &QPagingControl::OnPerPageChanged);
+    connect(ui->btnPrev, &QToolButton::clicked, this, &QPagingControl::OnPrev);
+    connect(ui->btnNext, &QToolButton::clicked, this, &QPagingControl::OnNext);
+    connect(ui->btnPageFirst, &QToolButton::clicked, this, &QPagingControl::OnPageFirst);
+    connect(ui->btnPageEnd, &QToolButton::clicked, this, &QPagingControl::OnPageEnd);
+    connect(ui->edtGoto, &QLineEdit::returnPressed, this, &QPagingControl::OnGoto);
+    connect(this, &QPagingControl::SignalShowMsgInfo, this, &QPagingControl::OnShowMessage);
+
+    ui->btnPrev->setToolTip(tr("Previous Page"));
+    ui->btnNext->setToolTip(tr("Next Page"));
+    ui->btnPageFirst->setToolTip(tr("First Page"));
+    ui->btnPageEnd->setToolTip(tr("End Page"));
+
+    SetBackEnabled(false);
+    SetForwardEnabled(false);
+    ui->lblCount->hide();
+    SetNavigationVisible(false);
+    Skin::ApplyStyleSheetFile(this, Skin::Pick(QStringLiteral(":/OrvexComponent/CSS/TamuTableView.css"),
+                                               QStringLiteral(":/OrvexComponent/CSS/TamuTableViewWhite.css")));
+    ui->edtGoto->setValidator(new QRegExpValidator(QRegExp(QStringLiteral("^[0-9]*$")), ui->edtGoto));
+}
+
+QPagingControl::~QPagingControl()
+{
+    disconnect(ui->cmbPerPage, nullptr, this, nullptr);
+    disconnect(ui->btnPrev, nullptr, this, nullptr);
+    disconnect(ui->btnNext, nullptr, this, nullptr);
+    delete ui;
+}
+
+void QPagingControl::SetBackEnabled(bool bEnable)
+{
+    ui->btnPrev->setEnabled(bEnable);
+    ui->btnPageFirst->setEnabled(bEnable);
+}
+
+void QPagingControl::SetForwardEnabled(bool bEnable)
+{
+    ui->btnNext->setEnabled(bEnable);
+    ui->btnPageEnd->setEnabled(bEnable);
+}
+
+void QPagingControl::UpdatePageText()
+{
+    ui->edtGoto->setText(QString::number(m_iCurPage));
+    ui->edtGoto->clearFocus();
+    ui->lblCurPage->setText(QStringLiteral("/%1").arg(m_iTotalPage));
+}
+
+void QPagingControl::SetTotalPage(int iTotal)
+{
+    m_iTotalPage = m_iLastPage = iTotal;
+    m_iCurPage = m_iFirstPage = 1;
+    if (iTotal > 1)
+        SetForwardEnabled(true);
+    UpdatePageText();
+}
+
+void QPagingControl::SetCurPage(int iPage)
+{
+    if (iPage < 1 || iPage > m_iTotalPage)
+        return;
+    m_iCurPage = iPage;
+    UpdatePageText();
+}
+
+int QPagingControl::GetCurPage()
+{
+    return m_iCurPage;
+}
+
+int QPagingControl::GetNumOfOnePage()
+{
+    return ui->cmbPerPage->currentIndex() < 0 ? 0 : ui->cmbPerPage->currentData(Qt::UserRole).toInt();
+}
+
+void QPagingControl::SetNumOfOnePage(QList<int> lst)
+{
+    ui->cmbPerPage->clear();
+    for (int size : qAsConst(lst))
+        ui->cmbPerPage->addItem(QString::number(size), size);
+    ui->lblPerPage->setVisible(!lst.isEmpty());
+    ui->cmbPerPage->setVisible(!lst.isEmpty());
+}
+
+void QPagingControl::SetCount(int iCount)
+{
+    ui->lblCount->setVisible(iCount >= 0);
+    if (iCount >= 0)
+        ui->lblCount->setText(RecordCountText(iCount));
+}
+
+void QPagingControl::SetGoToempty()
+{
+    ui->edtGoto->clear();
+}
+
+void QPagingControl::SetNavigationVisible(bool bVisible)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->btnPrev, ui->btnPageFirst, ui->btnNext, ui->btnPageEnd,
+                                                      ui->edtGoto, ui->lblCurPage, ui->lblPage})
+        w->setVisible(bVisible);
+}
+
+void QPagingControl::OnPerPageChanged(int iIndex)
+{
+    emit SignalOnPerPage(ui->cmbPerPage->itemData(iIndex, Qt::UserRole).toInt());
+}
+
+void QPagingControl::OnPrev()
+{
+    --m_iCurPage;
+    if (m_iCurPage <= m_iFirstPage) {
+        m_iCurPage = m_iFirstPage;
+        SetBackEnabled(false);
+    }
+    SetForwardEnabled(true);
+    UpdatePageText();
+    emit SignalOnPage(m_iCurPage);
+}
+
+void QPagingControl::OnNext()
+{
+    ++m_iCurPage;
+    if (m_iCurPage >= m_iLastPage) {
+        m_iCurPage = m_iLastPage;
+        SetForwardEnabled(false);
+    }
+    SetBackEnabled(true);
+    UpdatePageText();
+    emit SignalOnPage(m_iCurPage);
+}
+
+void QPagingControl::OnPageFirst()
+{
+    m_iCurPage = m_iFirstPage;
+    emit SignalOnPage(m_iCurPage);
+    UpdatePageText();
+    SetBackEnabled(false);
+    SetForwardEnabled(true);
+}
+
+void QPagingControl::OnPageEnd()
+{
+    m_iCurPage = m_iLastPage;
+    emit SignalOnPage(m_iCurPage);
+    UpdatePageText();
+    SetBackEnabled(true);
+    SetForwardEnabled(false);
+}
+
+void QPagingControl::OnPage()
+{
+    emit SignalOnPage(m_iCurPage);
+}
+
+void QPagingControl::OnGoto()
+{
+    const QString text = ui->edtGoto->text().trimmed();
+    if (text.isEmpty()) {
+        emit SignalShowMsgInfo(tr("Please input the page number!"));
+        return;
+    }
+    const int page = text.toInt(nullptr, 10);
+    if (page < 1 || page > m_iTotalPage) {
+        emit SignalShowMsgInfo(tr("The number is beyond the range!"));
+        return;
+    }
+    m_iCurPage = page;
+    if (page == 1) {
+        SetBackEnabled(false);
+        SetForwardEnabled(true);
+    } else if (page == m_iLastPage) {
+        SetForwardEnabled(false);
+        SetBackEnabled(true);
+    } else {
+        SetBackEnabled(true);
+        SetForwardEnabled(true);
+    }
+    UpdatePageText();
+    emit SignalOnPage(page);
+}
+
+void QPagingControl::OnShowMessage(QString strMsg)
+{
+    QToolTip::showText(ui->edtGoto->mapToGlobal(QPoint(0, 0)), strMsg);
+}
+
+void QPagingControl::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int width = ui->lblPerPage->fontMetrics().horizontalAdvance(ui->lblPerPage->text()) + 1;
+    ui->lblPerPage->setGeometry(0, 12, width, 20);
+    ui->cmbPerPage->setGeometry(ui->lblPerPage->geometry().right() + 11, 12, 60, 20);
+}
+
+} // namespace OrvexComponent

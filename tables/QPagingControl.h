@@ -1,0 +1,58 @@
+#pragma once
+// A second page bar: the page input shows the current page, the page count is set directly, the
+// record count is only shown, messages go out by signal, and the navigation starts hidden.
+#include <QList>
+#include <QWidget>
+
+namespace Ui { class QPagingControl; }
+
+namespace OrvexComponent {
+
+class QPagingControl : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit QPagingControl(QWidget* parent = nullptr);
+    ~QPagingControl() override;
+
+    void SetTotalPage(int iTotal);
+    void SetCurPage(int iPage);
+    int GetCurPage();
+    int GetNumOfOnePage();
+    void SetNumOfOnePage(QList<int> lst);
+    // Shows the record count text for 0 or more, hides it otherwise; the pages stay.
+    void SetCount(int iCount);
+    void SetGoToempty();
+    void SetNavigationVisible(bool bVisible);
+
+Q_SIGNALS:
+    void SignalOnPerPage(int iCount);
+    void SignalOnPage(int iPage);
+    void SignalShowMsgInfo(QString strMsg);
+
+public Q_SLOTS:
+    void OnPerPageChanged(int iIndex);
+    void OnPrev();
+    void OnNext();
+    void OnPageFirst();
+    void OnPageEnd();
+    void OnPage();
+    void OnGoto();
+    void OnShowMessage(QString strMsg);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void UpdatePageText();
+    void SetBackEnabled(bool bEnable);
+    void SetForwardEnabled(bool bEnable);
+
+    Ui::QPagingControl* ui;
+    int m_iTotalPage = 1;
+    int m_iCurPage = 1;
+    int m_iFirstPage = 1;
+    int m_iLastPage = 1;
+};
+
+} // namespace OrvexComponent
