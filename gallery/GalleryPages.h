@@ -29,6 +29,7 @@ QWidget* BuildGolfTreePage(const Options& options);
 QWidget* BuildRegionTreePage(const Options& options);
 QWidget* BuildIntercomTreePage(const Options& options);
 QWidget* BuildVideoWallPage(const Options& options);
+QWidget* BuildPagedTablePage(const Options& options);
 QWidget* BuildPlaceholderPage(const QString& strWhat);
 
 } // namespace Gallery

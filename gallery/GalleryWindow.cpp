@@ -22,7 +22,7 @@ QVector<Page> AllPages()
         {QStringLiteral("Golf tree"), BuildGolfTreePage},
         {QStringLiteral("Region tree"), BuildRegionTreePage},
         {QStringLiteral("Intercom tree"), BuildIntercomTreePage},
-        {QStringLiteral("Paged table"), later(QStringLiteral("The paged table"))},
+        {QStringLiteral("Paged table"), BuildPagedTablePage},
         {QStringLiteral("Charts"), later(QStringLiteral("The bar graph and the line chart"))},
         {QStringLiteral("Video wall"), BuildVideoWallPage},
         {QStringLiteral("Alarm host"), later(QStringLiteral("The alarm host panels"))},
