@@ -1,0 +1,308 @@
+#include "QBaseGraph.h"
+
+#include "ChartLayout.h"
+
+#include <QPainter>
+
+namespace OrvexComponent {
+
+QBaseGraph::QBaseGraph(QWidget* parent)
+    : QWidget(parent)
+{
+    setMinimumSize(100, 80);
+}
+
+QBaseGraph::~QBaseGraph() = default;
+
+ChartLayout QBaseGraph::Layout(const QSize& canvas) const
+{
+    ChartSettings settings;
+    settings.yTitleWidth = m_uYTitleWidth;
+    settings.xTitleHeight = m_uXTitleHeight;
+    settings.xyWidth = m_uXYWidth;
+    settings.yMinimum = m_dYMinimum;
+    settings.yMaximum = m_dYMaximum;
+    settings.yStepSize = m_dYStepSize;
+    settings.xCount = m_iXCount;
+    return ChartLayout::Compute(canvas, settings, fontMetrics(), m_lstChartData);
+}
+
+QRect QBaseGraph::PlotArea() const
+{
+    return Layout(size()).draw;
+}
+
+QRect QBaseGraph::LegendBox() const
+{
+    const ChartLayout layout = Layout(size());
+    return layout.hasLegend ? layout.tip : QRect();
+}
+
+QRect QBaseGraph::XTitleStrip() const
+{
+    return Layout(size()).xTitleStrip;
+}
+
+void QBaseGraph::updateChartRect()
+{
+    update(PlotArea());
+}
+
+void QBaseGraph::UpdateLegend()
+{
+    const QRect box = LegendBox();
+    if (!box.isEmpty())
+        update(box);
+}
+
+void QBaseGraph::setPrecision(int iPrecision)
+{
+    m_iPrecision = iPrecision;
+    updateChartRect();
+}
+
+void QBaseGraph::setXLabel(const QString& strLabel)
+{
+    m_strXLabel = strLabel;
+    update(Layout(size()).xLabel);
+}
+
+void QBaseGraph::setYLabel(const QString& strLabel)
+{
+    m_strYLabel = strLabel;
+    update(Layout(size()).yLabel);
+}
+
+bool QBaseGraph::setYRange(double dMinimum, double dMaximum)
+{
+    // Written so that NaN is refused too: the scale divides by the range.
+    if (!(dMinimum < dMaximum) || !std::isfinite(dMaximum - dMinimum))
+        return false;
+    m_dYMinimum = dMinimum;
+    m_dYMaximum = dMaximum;
+    update();
+    return true;
+}
+
+bool QBaseGraph::setYStepSize(double dStep)
+{
+    if (!(dStep > 0) || !std::isfinite(dStep))
+        return false;
+    m_dYStepSize = dStep;
+    const ChartLayout layout = Layout(size());
+    update(layout.yTitle);
+    update(layout.draw);
+    return true;
+}
+
+void QBaseGraph::setXTitles(const QStringList& titles, int iCount)
+{
+    m_bIndexXTitles = false;
+    m_lstXTitles = titles;
+    m_iXCount = iCount;
+    m_lstContrastXTitles.clear();
+    update(XTitleStrip());
+}
+
+void QBaseGraph::setContrastXTitles(const QStringList& titles)
+{
+    m_lstContrastXTitles = titles;
+}
+
+void QBaseGraph::setXYWidth(unsigned int uWidth)
+{
+    m_uXYWidth = uWidth;
+    update();
+}
+
+void QBaseGraph::setXYColor(const QColor& color)
+{
+    m_xyColor = color;
+    const ChartLayout layout = Layout(size());
+    update(layout.yLine);
+    update(layout.xLine);
+}
+
+void QBaseGraph::setTopRightVisable(bool bVisible)
+{
+    m_bTopRightVisable = bVisible;
+    UpdateLegend();
+}
+
+void QBaseGraph::setBackgroundColor(const QColor& color)
+{
+    m_backgroundColor = color;
+    UpdateLegend();
+}
+
+void QBaseGraph::setYTitleWidth(unsigned int uWidth)
+{
+    m_uYTitleWidth = uWidth;
+    update();
+}
+
+void QBaseGraph::setXTitleHeight(unsigned int uHeight)
+{
+    m_uXTitleHeight = uHeight;
+    update();
+}
+
+void QBaseGraph::setBackground(const QList<GraphBackground>& bands)
+{
+    m_lstBackground = bands;
+    updateChartRect();
+}
+
+void QBaseGraph::setChartData(const QList<lineChartData>& series)
+{
+    const int before = PositionCount(m_iXCount, m_lstChartData);
+    QRegion dirty(LegendBox());
+    m_lstChartData = series;
+    updateChartRect();
+    dirty += LegendBox();
+    if (PositionCount(m_iXCount, m_lstChartData) != before)
+        dirty += XTitleStrip();
+    update(dirty);
+}
+
+void QBaseGraph::updatePoint(int iSeries, int iPoint, int iValid, float fValue)
+{
+    if (iSeries < 0 || iSeries >= m_lstChartData.size())
+        return;
+    QList<pointData>& points = m_lstChartData[iSeries].points;
+    if (iPoint < 0 || iPoint >= points.size())
+        return;
+    points[iPoint].valid = iValid != 0;
+    points[iPoint].value = double(fValue);
+    updateChartRect();
+}
+
+int QBaseGraph::addLineData(const lineChartData& series)
+{
+    const int before = PositionCount(m_iXCount, m_lstChartData);
+    m_lstChartData.append(series);
+    if (series.points.size() > before)
+        update(XTitleStrip());
+    updateChartRect();
+    UpdateLegend();
+    return m_lstChartData.size() - 1;
+}
+
+void QBaseGraph::removeLine(int iIndex)
+{
+    const int before = PositionCount(m_iXCount, m_lstChartData);
+    const QRect legend = LegendBox();
+    if (iIndex >= 0 && iIndex < m_lstChartData.size())
+        m_lstChartData.removeAt(iIndex);
+    updateChartRect();
+    if (!legend.isEmpty())
+        update(legend);
+    if (PositionCount(m_iXCount, m_lstChartData) != before)
+        update(XTitleStrip());
+}
+
+void QBaseGraph::clearChartData()
+{
+    const int before = PositionCount(m_iXCount, m_lstChartData);
+    const QRect legend = LegendBox();
+    m_lstChartData.clear();
+    updateChartRect();
+    if (!legend.isEmpty())
+        update(legend);
+    if (before > 1)
+        update(XTitleStrip());
+}
+
+void QBaseGraph::setFontColor(const QColor& color)
+{
+    m_fontColor = color;
+}
+
+const QList<lineChartData> QBaseGraph::getChartData() { return m_lstChartData; }
+const QString& QBaseGraph::getXLabel() { return m_strXLabel; }
+const QString& QBaseGraph::getYLabel() { return m_strYLabel; }
+const QStringList& QBaseGraph::getXTitles() { return m_lstXTitles; }
+QColor QBaseGraph::getXYColor() { return m_xyColor; }
+unsigned int QBaseGraph::getXYWidth() { return m_uXYWidth; }
+unsigned int QBaseGraph::getYTitleWidth() { return m_uYTitleWidth; }
+unsigned int QBaseGraph::getXTitleHeight() { return m_uXTitleHeight; }
+double QBaseGraph::getYMaximum() { return m_dYMaximum; }
+double QBaseGraph::getYMinimun() { return m_dYMinimum; }
+double QBaseGraph::getYStepSize() { return m_dYStepSize; }
+
+QString QBaseGraph::TipText(const pointData& point) const
+{
+    return QStringLiteral("%1\n%2%3").arg(point.text, QString::number(point.value, 'f', m_iPrecision), m_strYLabel);
+}
+
+void QBaseGraph::PaintChart(QPainter& painter, const ChartLayout& L, const QRegion* region, const FrameStyle& style)
+{
+    auto needs = [region](const QRect& r) { return !region || region->intersects(r); };
+    painter.setPen(style.textColor);
+
+    // X titles.
+    if (needs(L.xTitle)) {
+        double x = L.xTitle.left() - L.Lw / 2 + style.titleAnchor;
+        if (style.correctNegativeStart && x < 0)
+            x = 50;
+        const bool contrast = style.contrastTitles && !m_lstContrastXTitles.isEmpty();
+        const int shift = contrast ? 5 : 0;
+        const int height = int(m_uXTitleHeight) - 2;
+        for (int i = 0; i < L.N; ++i, x += L.S) {
+            if (i % L.stride != 0)
+                continue;
+            const QRect box(TruncToInt(x), L.xTitle.top() - shift, L.Lw, height);
+            if (needs(box)) {
+                const QString title = m_bIndexXTitles ? QString::number(i + 1) : m_lstXTitles.value(i);
+                painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop, title);
+            }
+            if (contrast) {
+                const QRect second(TruncToInt(x), L.xTitle.top() + 5, L.Lw, height);
+                if (needs(second))
+                    painter.drawText(second, Qt::AlignHCenter | Qt::AlignTop, m_lstContrastXTitles.value(i));
+            }
+        }
+    }
+
+    // Y value labels, always without decimals.
+    if (needs(L.yTitle)) {
+        for (const ChartLayout::LabelRow& row : L.rows) {
+            const QRect box(0, row.y - L.P / 2, L.yTitle.width(), L.P);
+            if (needs(box))
+                painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, QString::number(row.value, 'f', 0));
+        }
+    }
+
+    // Axis bars and captions.
+    if (needs(L.yLine))
+        painter.fillRect(L.yLine, QBrush(m_xyColor, Qt::SolidPattern));
+    if (needs(L.xLine))
+        painter.fillRect(L.xLine, QBrush(m_xyColor, Qt::SolidPattern));
+    if (needs(L.xLabel))
+        painter.drawText(L.xLabel, Qt::AlignCenter, m_strXLabel);
+    if (needs(L.yLabel))
+        painter.drawText(L.yLabel, Qt::AlignCenter, m_strYLabel);
+
+    // The plot area.
+    if (needs(L.draw) && L.draw.isValid()) {
+        painter.setClipRect(L.draw, Qt::ReplaceClip);
+        for (const GraphBackground& band : m_lstBackground) {
+            const QRect box = L.Band(band);
+            if (box.isValid())
+                painter.fillRect(box, band.color);
+        }
+        QPen tick = painter.pen();
+        tick.setColor(m_xyColor);
+        tick.setWidth(1);
+        painter.setPen(tick);
+        PaintXTicks(painter, L);
+        for (const ChartLayout::LabelRow& row : L.rows)
+            painter.drawLine(L.draw.left(), row.y, L.draw.left() + 3, row.y);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setBrush(QBrush(QColor(255, 255, 255, 255), Qt::SolidPattern));
+        PaintSeries(painter, L, region == nullptr);
+    }
+    painter.setClipRect(L.total, Qt::ReplaceClip);
+}
+
+} // namespace OrvexComponent

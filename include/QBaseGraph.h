@@ -1,0 +1,121 @@
+#pragma once
+// The base of the bar graph and the line chart: the series, the Y range and step, the X titles,
+// the axis captions, the background bands, the colours and margins, and the chart's frame. Each
+// setter repaints only the areas it changes.
+#include "ChartData.h"
+
+#include <QStringList>
+#include <QWidget>
+
+class QPainter;
+
+namespace OrvexComponent {
+
+struct ChartLayout;
+
+class ORVEXCOMPONENT_EXPORT QBaseGraph : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit QBaseGraph(QWidget* parent = nullptr);
+    ~QBaseGraph() override;
+
+    // Renders the whole chart into the pixmap, laid out for the pixmap's own size.
+    virtual void saveImage(QPixmap& pixmap) = 0;
+
+    void setPrecision(int iPrecision);
+    void setXLabel(const QString& strLabel);
+    void setYLabel(const QString& strLabel);
+    // False, and nothing changes, when the minimum is not below the maximum.
+    bool setYRange(double dMinimum, double dMaximum);
+    // False, and nothing changes, for a step of 0 or less.
+    bool setYStepSize(double dStep);
+    // The X titles from now on (no more numbered titles); `iCount` is the least number of X
+    // positions. Empties the contrast titles.
+    void setXTitles(const QStringList& titles, int iCount);
+    // A second row of titles under the first; set after setXTitles.
+    void setContrastXTitles(const QStringList& titles);
+    void setXYWidth(unsigned int uWidth);
+    void setXYColor(const QColor& color);
+    void setTopRightVisable(bool bVisible);
+    void setBackgroundColor(const QColor& color);
+    void setYTitleWidth(unsigned int uWidth);
+    void setXTitleHeight(unsigned int uHeight);
+    void setBackground(const QList<GraphBackground>& bands);
+    void setChartData(const QList<lineChartData>& series);
+    // Changes one point when both indexes are in range; its text stays.
+    void updatePoint(int iSeries, int iPoint, int iValid, float fValue);
+    // The index of the new series.
+    int addLineData(const lineChartData& series);
+    // Later series move down by one index; an index out of range removes nothing.
+    void removeLine(int iIndex);
+    void clearChartData();
+    void setFontColor(const QColor& color);
+
+    const QList<lineChartData> getChartData();
+    const QString& getXLabel();
+    const QString& getYLabel();
+    const QStringList& getXTitles();
+    QColor getXYColor();
+    unsigned int getXYWidth();
+    unsigned int getYTitleWidth();
+    unsigned int getXTitleHeight();
+    double getYMaximum();
+    double getYMinimun();
+    double getYStepSize();
+
+protected:
+    // Repaints the plot area.
+    virtual void updateChartRect();
+
+    // How a chart draws its frame: the text colour, the X title anchor, and what the widget
+    // paint does differently from saveImage.
+    struct FrameStyle
+    {
+        QColor textColor;
+        int titleAnchor = 40;
+        bool correctNegativeStart = false;
+        bool contrastTitles = true;
+    };
+
+    // The layout for a canvas of this size.
+    ChartLayout Layout(const QSize& canvas) const;
+    // Draws the frame (X titles, Y labels, axes, captions, bands, Y ticks) and, between them,
+    // the chart's X ticks and series; only what `region` needs (null: everything). Leaves the
+    // clip on the whole canvas, ready for the legend.
+    void PaintChart(QPainter& painter, const ChartLayout& layout, const QRegion* region, const FrameStyle& style);
+    // Hooks for the charts: X ticks on the axis (tick pen set), then the series (antialiasing
+    // and a white brush set), both clipped to the plot area.
+    virtual void PaintXTicks(QPainter&, const ChartLayout&) {}
+    virtual void PaintSeries(QPainter& painter, const ChartLayout& layout, bool bForImage) = 0;
+    // The hover tip text of a point: its text, its value with the precision, the Y caption.
+    QString TipText(const pointData& point) const;
+
+    bool m_bIndexXTitles = true;
+    bool m_bTopRightVisable = true;
+    double m_dYMaximum = 100.0;
+    double m_dYMinimum = 0.0;
+    double m_dYStepSize = 10.0;
+    int m_iPrecision = 1;
+    int m_iXCount = 1;
+    unsigned int m_uYTitleWidth = 45;
+    unsigned int m_uXTitleHeight = 20;
+    unsigned int m_uXYWidth = 3;
+    QString m_strXLabel;
+    QString m_strYLabel;
+    QColor m_backgroundColor = QColor(58, 62, 67, 255);
+    QColor m_xyColor = QColor(40, 40, 40, 255);
+    QColor m_fontColor = QColor(238, 238, 238, 255);
+    QStringList m_lstXTitles;
+    QStringList m_lstContrastXTitles;
+    QList<lineChartData> m_lstChartData;
+    QList<GraphBackground> m_lstBackground;
+
+private:
+    QRect PlotArea() const;
+    QRect LegendBox() const;
+    QRect XTitleStrip() const;
+    void UpdateLegend();
+};
+
+} // namespace OrvexComponent
