@@ -52,13 +52,15 @@ ChartLayout ChartLayout::Compute(const QSize& canvas, const ChartSettings& c, co
     // With no position at all the step is the whole width: nothing divides by zero.
     L.S = double(W - Ytw - 85 - A) / double(qMax(1, L.N));
     const double range = c.yMaximum - c.yMinimum;
-    L.P = range > 0 && c.yStepSize > 0 ? TruncToInt((L.yBase - 40) * c.yStepSize / range) : 0;
+    // A step far larger than the range would give a pixel step beyond any canvas: hold it in.
+    constexpr double kFar = 1 << 24;
+    L.P = range > 0 && c.yStepSize > 0 ? TruncToInt(qBound(-kFar, (L.yBase - 40) * c.yStepSize / range, kFar)) : 0;
 
     // Label rows, bounded: a huge range or a step that vanishes against the values must end.
     double value = c.yMinimum;
-    int y = L.yBase;
+    qint64 y = L.yBase;
     do {
-        L.rows.append({value, y});
+        L.rows.append({value, int(qBound<qint64>(-(1 << 30), y, 1 << 30))});
         const double next = value + c.yStepSize;
         if (!(next > value))
             break;
@@ -92,7 +94,9 @@ int ChartLayout::Y(double v) const
 {
     if (!std::isfinite(v) || yStepSize <= 0)
         return y0;
-    return TruncToInt(y0 - (v - yMinimum) * P / yStepSize);
+    // Far beyond any canvas, yet small enough that sizes and distances taken from it stay ints.
+    constexpr double kFar = 1 << 24;
+    return TruncToInt(qBound(-kFar, y0 - (v - yMinimum) * P / yStepSize, kFar));
 }
 
 QRect ChartLayout::LegendRow(int i) const

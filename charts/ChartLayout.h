@@ -61,7 +61,8 @@ struct ChartLayout
 
     // The anchor of X position i.
     double X(int i) const { return x0 + 24 + i * S; }
-    // The y of value v; a value that is not finite has no place.
+    // The y of value v, held within 2^24 pixels of the canvas; a value that is not finite sits
+    // on the axis (callers skip such points).
     int Y(double v) const;
     // Legend row i: its full rectangle and its text box.
     QRect LegendRow(int i) const;

@@ -1,0 +1,718 @@
+// The chart base, the bar graph and the line chart: layout, setters and their repaint areas,
+// painting, hover, saveImage, and robustness on odd sizes and values.
+#include "QBarGraph.h"
+#include "QLineChart.h"
+#include "charts/ChartLayout.h"
+
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QToolTip>
+#include <QtTest>
+#include <cmath>
+#include <limits>
+
+using namespace OrvexComponent;
+
+namespace {
+
+lineChartData series(const QColor& color, const QString& name, const QList<double>& values, const QString& text = QString())
+{
+    lineChartData data;
+    data.color = color;
+    data.name = name;
+    for (double v : values) {
+        pointData p;
+        p.valid = !std::isnan(v);
+        p.value = std::isnan(v) ? 0 : v;
+        p.text = text;
+        data.points.append(p);
+    }
+    return data;
+}
+
+// Opens the protected parts of a chart for the test, and records the regions it repaints.
+template <class Chart>
+class Probe : public Chart
+{
+public:
+    Probe()
+    {
+        this->resize(600, 400);
+    }
+    ChartLayout Layout() const { return Chart::Layout(this->size()); }
+    QStringList Contrast() const { return this->m_lstContrastXTitles; }
+    void Hover(const QPoint& pos) { QMetaObject::invokeMethod(this, "checkLight", Qt::DirectConnection, Q_ARG(QPoint, pos)); }
+    QRegion painted;
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        painted += event->region();
+        ++paints;
+        Chart::paintEvent(event);
+    }
+};
+
+// Shows the chart, lets the first paint pass, runs `change`, and returns what was repainted.
+template <class Chart>
+QRegion repaintedBy(Probe<Chart>& chart, const std::function<void()>& change)
+{
+    if (!chart.isVisible()) {
+        chart.show();
+        QTest::qWaitForWindowExposed(&chart);
+    }
+    QCoreApplication::processEvents();
+    chart.painted = QRegion();
+    chart.paints = 0;
+    change();
+    QCoreApplication::processEvents();
+    return chart.painted;
+}
+
+QColor pixel(const QImage& image, int x, int y)
+{
+    return QColor::fromRgba(image.pixel(x, y));
+}
+
+} // namespace
+
+class TestCharts : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void defaultChart();
+    void rangeAndStepRefusals();
+    void quarterStepShowsWholeNumbersAndPreciseTips();
+    void titlesAndPositionCount_data();
+    void titlesAndPositionCount();
+    void contrastTitlesAfterTitlesOnly();
+    void seriesIndexes();
+    void updatePointBounds_data();
+    void updatePointBounds();
+    void titleStride();
+    void bands_data();
+    void bands();
+    void legendWidthIsCapped();
+    void settersRepaintTheirAreas_data();
+    void settersRepaintTheirAreas();
+    void labelRowsEndOnHugeRangesAndVanishingSteps_data();
+    void labelRowsEndOnHugeRangesAndVanishingSteps();
+
+    void barWidthAndPlaces_data();
+    void barWidthAndPlaces();
+    void barHoverHitsWhatIsPainted();
+    void barTipText();
+    void barImage();
+
+    void lineCatchRadius_data();
+    void lineCatchRadius();
+    void lineSegmentTolerance_data();
+    void lineSegmentTolerance();
+    void overlappingDotsHitTheLaterSeries();
+    void invalidPointsAreBridged();
+    void legendRowHighlightsAndLeavingClears();
+    void lightLineRepaintsOnce();
+    void lineImageHasNoHighlight();
+
+    void oddSizesAndValuesPaintSaveAndHover_data();
+    void oddSizesAndValuesPaintSaveAndHover();
+};
+
+void TestCharts::defaultChart()
+{
+    Probe<QBarGraph> chart;
+    const ChartLayout L = chart.Layout();
+    QCOMPARE(L.rows.size(), 11);
+    QCOMPARE(L.rows.first().value, 0.0);
+    QCOMPARE(L.rows.last().value, 100.0);
+    QCOMPARE(L.N, 1);
+    QVERIFY(!L.hasLegend);
+    QCOMPARE(chart.getXYColor(), QColor(40, 40, 40));
+    QCOMPARE(chart.minimumSize(), QSize(100, 80));
+    QImage image(chart.size(), QImage::Format_ARGB32);
+    chart.render(&image);
+    QCOMPARE(pixel(image, L.yLine.center().x(), L.yLine.center().y()), QColor(40, 40, 40));
+    QCOMPARE(pixel(image, L.xLine.center().x(), L.xLine.center().y()), QColor(40, 40, 40));
+}
+
+void TestCharts::rangeAndStepRefusals()
+{
+    QLineChart chart;
+    QVERIFY(!chart.setYRange(5.0, 5.0));
+    QVERIFY(!chart.setYRange(10.0, 0.0));
+    QVERIFY(!chart.setYRange(std::nan(""), 1.0));
+    QCOMPARE(chart.getYMinimun(), 0.0);
+    QCOMPARE(chart.getYMaximum(), 100.0);
+    QVERIFY(!chart.setYStepSize(0.0));
+    QVERIFY(!chart.setYStepSize(-1.0));
+    QCOMPARE(chart.getYStepSize(), 10.0);
+    QVERIFY(chart.setYRange(-5, 5));
+    QVERIFY(chart.setYStepSize(2.5));
+    QCOMPARE(chart.getYStepSize(), 2.5);
+}
+
+void TestCharts::quarterStepShowsWholeNumbersAndPreciseTips()
+{
+    Probe<QBarGraph> chart;
+    chart.setYRange(0, 1);
+    chart.setYStepSize(0.25);
+    chart.setPrecision(2);
+    chart.setYLabel(QStringLiteral("%"));
+    const ChartLayout L = chart.Layout();
+    QCOMPARE(L.rows.size(), 5);
+    for (const auto& row : L.rows)
+        QVERIFY(!QString::number(row.value, 'f', 0).contains(QLatin1Char('.')));
+    chart.addLineData(series(Qt::red, QStringLiteral("a"), {0.375}, QStringLiteral("t")));
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    const ChartLayout after = chart.Layout();
+    chart.Hover(QPoint(TruncToInt(after.X(0)) + 2, after.y0 - 2));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("t\n0.38%"));
+}
+
+void TestCharts::titlesAndPositionCount_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("N");
+    QTest::addRow("count 3") << 3 << 7;
+    QTest::addRow("count 10") << 10 << 10;
+}
+
+void TestCharts::titlesAndPositionCount()
+{
+    QFETCH(int, count);
+    QFETCH(int, N);
+    Probe<QLineChart> chart;
+    chart.setXTitles({"a", "b", "c", "d", "e"}, count);
+    chart.addLineData(series(Qt::red, QStringLiteral("s"), {1, 2, 3, 4, 5, 6, 7}));
+    QCOMPARE(chart.Layout().N, N);
+    QCOMPARE(chart.getXTitles().size(), 5);
+}
+
+void TestCharts::contrastTitlesAfterTitlesOnly()
+{
+    Probe<QBarGraph> chart;
+    chart.setContrastXTitles({"x", "y"});
+    chart.setXTitles({"a", "b"}, 2);
+    QVERIFY(chart.Contrast().isEmpty());
+    chart.setContrastXTitles({"x", "y"});
+    QCOMPARE(chart.Contrast(), (QStringList{"x", "y"}));
+    // The first row moves up by 5 when a second row is drawn under it.
+    QImage with(chart.size(), QImage::Format_ARGB32);
+    with.fill(Qt::black);
+    chart.render(&with);
+    chart.setXTitles({"a", "b"}, 2);
+    QImage without(chart.size(), QImage::Format_ARGB32);
+    without.fill(Qt::black);
+    chart.render(&without);
+    QVERIFY(with != without);
+}
+
+void TestCharts::seriesIndexes()
+{
+    QLineChart chart;
+    QCOMPARE(chart.addLineData(series(Qt::red, "a", {1})), 0);
+    QCOMPARE(chart.addLineData(series(Qt::blue, "b", {2})), 1);
+    chart.removeLine(-1);
+    chart.removeLine(2);
+    QCOMPARE(chart.getChartData().size(), 2);
+    chart.removeLine(0);
+    QCOMPARE(chart.getChartData().size(), 1);
+    QCOMPARE(chart.getChartData().first().name, QStringLiteral("b"));
+    chart.clearChartData();
+    QVERIFY(chart.getChartData().isEmpty());
+}
+
+void TestCharts::updatePointBounds_data()
+{
+    QTest::addColumn<int>("seriesIndex");
+    QTest::addColumn<int>("point");
+    QTest::addColumn<bool>("changed");
+    QTest::addRow("point 3 of 3") << 0 << 3 << false;
+    QTest::addRow("point 2") << 0 << 2 << true;
+    QTest::addRow("point -1") << 0 << -1 << false;
+    QTest::addRow("series 1 of 1") << 1 << 0 << false;
+    QTest::addRow("series -1") << -1 << 0 << false;
+}
+
+void TestCharts::updatePointBounds()
+{
+    QFETCH(int, seriesIndex);
+    QFETCH(int, point);
+    QFETCH(bool, changed);
+    QBarGraph chart;
+    chart.addLineData(series(Qt::red, "a", {1, 2, 3}, QStringLiteral("keep")));
+    chart.updatePoint(seriesIndex, point, 0, 5.0f);
+    const QList<pointData> points = chart.getChartData().first().points;
+    QCOMPARE(points.at(2).valid, !changed);
+    QCOMPARE(points.at(2).value, changed ? 5.0 : 3.0);
+    QCOMPARE(points.at(2).text, QStringLiteral("keep"));
+    QVERIFY(points.at(0).valid && points.at(1).valid);
+}
+
+void TestCharts::titleStride()
+{
+    Probe<QLineChart> chart;
+    chart.resize(450, 300); // the title strip takes 5 titles
+    chart.setXTitles(QStringList(), 24);
+    const ChartLayout L = chart.Layout();
+    QCOMPARE((L.xTitle.width() - 35 - 45 - 3) / 50, 5);
+    QCOMPARE(L.stride, 8);
+    QCOMPARE(L.Lw, TruncToInt(8 * L.S));
+    chart.resize(2000, 300);
+    QCOMPARE(chart.Layout().stride, 1);
+}
+
+void TestCharts::bands_data()
+{
+    QTest::addColumn<bool>("halfStart");
+    QTest::addColumn<bool>("halfEnd");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<double>("left");  // in X steps from position 0's anchor
+    QTest::addColumn<double>("right");
+    QTest::addRow("half flags") << true << true << 2 << 4 << 1.5 << 4.5;
+    QTest::addRow("no half flags") << false << false << 2 << 4 << 2.0 << 4.0;
+}
+
+void TestCharts::bands()
+{
+    QFETCH(bool, halfStart);
+    QFETCH(bool, halfEnd);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(double, left);
+    QFETCH(double, right);
+    Probe<QBarGraph> chart;
+    chart.setXTitles(QStringList(), 10);
+    const ChartLayout L = chart.Layout();
+    GraphBackground band;
+    band.halfStart = halfStart;
+    band.halfEnd = halfEnd;
+    band.startIndex = start;
+    band.endIndex = end;
+    band.color = QColor(0, 120, 0);
+    const QRect box = L.Band(band);
+    QVERIFY(qAbs(box.left() - (L.X(0) + left * L.S)) <= 1.01);
+    QVERIFY(qAbs(box.left() + box.width() - (L.X(0) + right * L.S)) <= 1.01);
+    QCOMPARE(box.top(), L.draw.top());
+    QCOMPARE(box.height(), L.draw.height());
+    chart.setBackground({band});
+    QImage image(chart.size(), QImage::Format_ARGB32);
+    chart.render(&image);
+    QCOMPARE(pixel(image, box.center().x(), L.draw.top() + 5), QColor(0, 120, 0));
+    QVERIFY(pixel(image, box.left() - 2, L.draw.top() + 5) != QColor(0, 120, 0));
+    // A band beyond the plot area is cut at its edge.
+    band.startIndex = -5;
+    band.endIndex = 50;
+    QCOMPARE(L.Band(band), L.draw);
+    band.startIndex = 40;
+    band.endIndex = 50;
+    QVERIFY(!L.Band(band).isValid());
+}
+
+void TestCharts::legendWidthIsCapped()
+{
+    Probe<QLineChart> chart;
+    chart.addLineData(series(Qt::red, QString(80, QLatin1Char('W')), {1}));
+    chart.addLineData(series(Qt::blue, QStringLiteral("b"), {1}));
+    const ChartLayout L = chart.Layout();
+    QVERIFY(L.hasLegend);
+    QCOMPARE(L.lineH, chart.fontMetrics().height() + 8);
+    QCOMPARE(L.boxW, 120 + L.lineH + 18);
+    QCOMPARE(L.tip, QRect(600 - L.boxW, 0, L.boxW, 2 * L.lineH));
+}
+
+void TestCharts::settersRepaintTheirAreas_data()
+{
+    QTest::addColumn<QString>("setter");
+    QTest::addColumn<QString>("area"); // draw, xLabel, yLabel, yTitle+draw, strip, all, lines, tip
+    QTest::addRow("setPrecision") << "setPrecision" << "draw";
+    QTest::addRow("setXLabel") << "setXLabel" << "xLabel";
+    QTest::addRow("setYLabel") << "setYLabel" << "yLabel";
+    QTest::addRow("setYRange") << "setYRange" << "all";
+    QTest::addRow("setYStepSize") << "setYStepSize" << "yTitle+draw";
+    QTest::addRow("setXTitles") << "setXTitles" << "strip";
+    QTest::addRow("setXYColor") << "setXYColor" << "lines";
+    QTest::addRow("setXYWidth") << "setXYWidth" << "all";
+    QTest::addRow("setTopRightVisable") << "setTopRightVisable" << "tip";
+    QTest::addRow("setBackgroundColor") << "setBackgroundColor" << "tip";
+    QTest::addRow("setBackground") << "setBackground" << "draw";
+    QTest::addRow("setChartData") << "setChartData" << "draw+tip+strip";
+    QTest::addRow("updatePoint") << "updatePoint" << "draw";
+    QTest::addRow("addLineData") << "addLineData" << "draw+tip+strip";
+    QTest::addRow("removeLine") << "removeLine" << "draw+tip";
+    QTest::addRow("clearChartData") << "clearChartData" << "draw+tip+strip";
+}
+
+void TestCharts::settersRepaintTheirAreas()
+{
+    QFETCH(QString, setter);
+    QFETCH(QString, area);
+    Probe<QBarGraph> chart;
+    chart.addLineData(series(Qt::red, QStringLiteral("first"), {1, 2, 3}));
+    const ChartLayout before = chart.Layout();
+    const QMap<QString, std::function<void()>> calls = {
+        {"setPrecision", [&] { chart.setPrecision(3); }},
+        {"setXLabel", [&] { chart.setXLabel(QStringLiteral("h")); }},
+        {"setYLabel", [&] { chart.setYLabel(QStringLiteral("%")); }},
+        {"setYRange", [&] { chart.setYRange(0, 50); }},
+        {"setYStepSize", [&] { chart.setYStepSize(5); }},
+        {"setXTitles", [&] { chart.setXTitles({"a"}, 3); }},
+        {"setXYColor", [&] { chart.setXYColor(Qt::green); }},
+        {"setXYWidth", [&] { chart.setXYWidth(5); }},
+        {"setTopRightVisable", [&] { chart.setTopRightVisable(false); }},
+        {"setBackgroundColor", [&] { chart.setBackgroundColor(Qt::blue); }},
+        {"setBackground", [&] { chart.setBackground({GraphBackground()}); }},
+        {"setChartData", [&] { chart.setChartData({series(Qt::blue, QStringLiteral("a much longer name"), {1, 2, 3, 4, 5, 6})}); }},
+        {"updatePoint", [&] { chart.updatePoint(0, 1, 1, 9.0f); }},
+        {"addLineData", [&] { chart.addLineData(series(Qt::blue, QStringLiteral("second, wider"), {1, 2, 3, 4, 5, 6})); }},
+        {"removeLine", [&] { chart.removeLine(0); }},
+        {"clearChartData", [&] { chart.clearChartData(); }},
+    };
+    const QRegion painted = repaintedBy(chart, calls.value(setter));
+    const ChartLayout after = chart.Layout();
+    QRegion expected;
+    for (const QString& part : area.split(QLatin1Char('+'))) {
+        if (part == QLatin1String("draw")) expected += before.draw;
+        if (part == QLatin1String("xLabel")) expected += before.xLabel;
+        if (part == QLatin1String("yLabel")) expected += before.yLabel;
+        if (part == QLatin1String("yTitle")) expected += before.yTitle;
+        if (part == QLatin1String("strip")) expected += before.xTitleStrip;
+        if (part == QLatin1String("all")) expected += before.total;
+        if (part == QLatin1String("lines")) expected += QRegion(before.yLine) + before.xLine;
+        if (part == QLatin1String("tip")) expected += QRegion(before.tip) + (after.hasLegend ? after.tip : QRect());
+    }
+    const QRegion missing = expected - painted;
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("%1 left %2 rectangles unpainted, first %3,%4 %5x%6")
+                                               .arg(setter).arg(missing.rectCount())
+                                               .arg(missing.boundingRect().x()).arg(missing.boundingRect().y())
+                                               .arg(missing.boundingRect().width()).arg(missing.boundingRect().height())));
+    // Setters that change one area leave the far corner alone.
+    if (area == QLatin1String("xLabel") || area == QLatin1String("yLabel") || area == QLatin1String("lines"))
+        QVERIFY(!painted.contains(before.draw.center()));
+}
+
+void TestCharts::labelRowsEndOnHugeRangesAndVanishingSteps_data()
+{
+    QTest::addColumn<double>("minimum");
+    QTest::addColumn<double>("maximum");
+    QTest::addColumn<double>("step");
+    QTest::addRow("step 1 on a million") << 0.0 << 1e6 << 1.0;
+    QTest::addRow("step lost against the values") << 1e17 << 2e17 << 1.0;
+    QTest::addRow("whole double range") << -1e308 << 1e308 << 1e-300;
+}
+
+void TestCharts::labelRowsEndOnHugeRangesAndVanishingSteps()
+{
+    QFETCH(double, minimum);
+    QFETCH(double, maximum);
+    QFETCH(double, step);
+    Probe<QLineChart> chart;
+    chart.setYRange(minimum, maximum);
+    chart.setYStepSize(step);
+    const ChartLayout L = chart.Layout();
+    QVERIFY(L.rows.size() >= 1);
+    QVERIFY(L.rows.size() <= ChartLayout::kMaxLabelRows);
+    QPixmap image(300, 200);
+    chart.saveImage(image);
+    chart.show();
+    chart.repaint();
+}
+
+void TestCharts::barWidthAndPlaces_data()
+{
+    QTest::addColumn<int>("seriesCount");
+    QTest::addRow("one series") << 1;
+    QTest::addRow("three series") << 3;
+}
+
+void TestCharts::barWidthAndPlaces()
+{
+    QFETCH(int, seriesCount);
+    Probe<QBarGraph> chart;
+    chart.resize(133 + 5 * 46, 300); // S = 46 with five positions
+    const QList<QColor> colours = {QColor(200, 0, 0), QColor(0, 160, 0), QColor(0, 0, 220)};
+    for (int s = 0; s < seriesCount; ++s)
+        chart.addLineData(series(colours[s], QString(), {50, 50, 50, 50, 50}));
+    const ChartLayout L = chart.Layout();
+    QCOMPARE(L.S, 46.0);
+    const double bw = 46.0 / (seriesCount + 1.3);
+    QImage image(chart.size(), QImage::Format_ARGB32);
+    chart.render(&image);
+    for (int i = 0; i < 5; ++i) {
+        for (int s = 0; s < seriesCount; ++s) {
+            const double g0 = bw * (1 - seriesCount) / 2.0;
+            const int c = g0 < 0 ? int(std::fabs(g0)) : 0;
+            const int left = TruncToInt(L.X(i) + bw * (2 * s + 1 - seriesCount) / 2.0 + c);
+            const int mid = left + TruncToInt(bw) / 2;
+            QVERIFY2(pixel(image, mid, L.y0 - 5) == colours[s],
+                     qPrintable(QStringLiteral("bar %1 of position %2 expected at x %3").arg(s).arg(i).arg(mid)));
+        }
+        // The gap after the group shows no bar.
+        const int gap = TruncToInt(L.X(i) + seriesCount * bw + 0.5 * (L.S - seriesCount * bw));
+        for (const QColor& c : colours)
+            QVERIFY(pixel(image, gap, L.y0 - 5) != c);
+    }
+    if (seriesCount == 1)
+        QCOMPARE(TruncToInt(bw), 20);
+}
+
+void TestCharts::barHoverHitsWhatIsPainted()
+{
+    Probe<QBarGraph> chart;
+    for (int s = 0; s < 3; ++s)
+        chart.addLineData(series(Qt::red, QString(), {40, 80}));
+    const ChartLayout L = chart.Layout();
+    const double bw = L.S / 4.3;
+    int seriesHit = -1, position = -1;
+    const int start = TruncToInt(L.X(0) + bw * (1 - 3) / 2.0 + int(std::fabs(bw * (1 - 3) / 2.0)));
+    // The right half of the second bar of position 1.
+    QVERIFY(chart.BarAt(QPoint(TruncToInt(start + L.S + bw * 1.75), L.y0 - 3), &seriesHit, &position));
+    QCOMPARE(seriesHit, 1);
+    QCOMPARE(position, 1);
+    // Just right of the third bar: the gap.
+    QVERIFY(!chart.BarAt(QPoint(TruncToInt(start + L.S + bw * 3 + 2), L.y0 - 3), &seriesHit, &position));
+    // Above a bar's top.
+    QVERIFY(!chart.BarAt(QPoint(TruncToInt(start + bw * 0.5), L.Y(40) - 3), &seriesHit, &position));
+    QVERIFY(chart.BarAt(QPoint(TruncToInt(start + bw * 0.5), L.Y(40) + 1), &seriesHit, &position));
+    // Outside the plot area, and with no series.
+    QVERIFY(!chart.BarAt(QPoint(2, 2), &seriesHit, &position));
+    chart.clearChartData();
+    QVERIFY(!chart.BarAt(QPoint(TruncToInt(start + bw * 0.5), L.y0 - 3), &seriesHit, &position));
+}
+
+void TestCharts::barTipText()
+{
+    Probe<QBarGraph> chart;
+    chart.setYLabel(QStringLiteral("%"));
+    chart.addLineData(series(Qt::red, QString(), {23.456}, QStringLiteral("10:00")));
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    const ChartLayout L = chart.Layout();
+    // Through the mouse: the hover test runs queued, after the event.
+    QTest::mouseMove(&chart, QPoint(TruncToInt(L.X(0)) + 3, L.y0 - 3));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("10:00\n23.5%"));
+}
+
+void TestCharts::barImage()
+{
+    QBarGraph chart;
+    chart.resize(300, 200);
+    chart.setXTitles({"a", "b"}, 2);
+    chart.setContrastXTitles({"contrast", "contrast"});
+    chart.addLineData(series(QColor(200, 0, 0), "one", {50, 50}));
+    chart.addLineData(series(QColor(0, 0, 200), "two", {50, 50}));
+    QPixmap pixmap(800, 400);
+    chart.saveImage(pixmap);
+    QCOMPARE(pixmap.size(), QSize(800, 400));
+    const QImage image = pixmap.toImage();
+    QCOMPARE(pixel(image, 1, 1), QColor(Qt::white));
+    // Dark texts: the Y labels are (40, 40, 40).
+    bool darkText = false;
+    for (int x = 0; x < 40 && !darkText; ++x)
+        for (int y = 40; y < 380 && !darkText; ++y)
+            darkText = pixel(image, x, y) == QColor(40, 40, 40);
+    QVERIFY(darkText);
+    // The image centres each group: half a bar further left than the widget with two series.
+    ChartSettings settings;
+    settings.xCount = 2;
+    const ChartLayout L = ChartLayout::Compute(QSize(800, 400), settings, chart.fontMetrics(), chart.getChartData());
+    const double bw = L.S / 3.3;
+    const int firstBar = TruncToInt(L.X(0) - bw / 2.0);
+    QVERIFY(firstBar < L.draw.left()); // begins left of the anchor, cut by the plot area
+    QCOMPARE(pixel(image, L.draw.left() + 2, L.y0 - 5), QColor(200, 0, 0));
+    QCOMPARE(pixel(image, firstBar + TruncToInt(bw) + 3, L.y0 - 5), QColor(0, 0, 200));
+}
+
+void TestCharts::lineCatchRadius_data()
+{
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<bool>("highlighted");
+    QTest::addColumn<bool>("hit");
+    QTest::addRow("12, plain") << 12 << false << true;
+    QTest::addRow("13, plain") << 13 << false << false;
+    QTest::addRow("13, highlighted") << 13 << true << true;
+    QTest::addRow("14, highlighted") << 14 << true << false;
+}
+
+void TestCharts::lineCatchRadius()
+{
+    QFETCH(int, offset);
+    QFETCH(bool, highlighted);
+    QFETCH(bool, hit);
+    Probe<QLineChart> chart;
+    chart.addLineData(series(Qt::red, QString(), {50}, QStringLiteral("dot")));
+    chart.addLineData(series(Qt::blue, QString(), {}));
+    if (highlighted)
+        chart.lightLine(0);
+    else
+        chart.lightLine(1);
+    const ChartLayout L = chart.Layout();
+    QToolTip::hideText();
+    chart.Hover(QPoint(TruncToInt(L.X(0)), L.Y(50) - offset));
+    QCOMPARE(chart.LightLine(), hit ? 0 : -1);
+}
+
+void TestCharts::lineSegmentTolerance_data()
+{
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<bool>("highlighted");
+    QTest::addColumn<bool>("hit");
+    QTest::addRow("3, plain") << 3 << false << true;
+    QTest::addRow("4, plain") << 4 << false << false;
+    QTest::addRow("-3, plain") << -3 << false << true;
+    QTest::addRow("2, highlighted") << 2 << true << true;
+    QTest::addRow("3, highlighted") << 3 << true << false;
+}
+
+void TestCharts::lineSegmentTolerance()
+{
+    QFETCH(int, offset);
+    QFETCH(bool, highlighted);
+    QFETCH(bool, hit);
+    Probe<QLineChart> chart;
+    chart.addLineData(series(Qt::red, QString(), {50, 50, 50}));
+    chart.addLineData(series(Qt::blue, QString(), {}));
+    chart.lightLine(highlighted ? 0 : 1);
+    const ChartLayout L = chart.Layout();
+    // Half way between positions 0 and 1, far from both dots.
+    chart.Hover(QPoint(TruncToInt(L.X(0) + L.S / 2), L.Y(50) + offset));
+    QCOMPARE(chart.LightLine(), hit ? 0 : -1);
+}
+
+void TestCharts::overlappingDotsHitTheLaterSeries()
+{
+    Probe<QLineChart> chart;
+    chart.addLineData(series(Qt::red, QString(), {50}, QStringLiteral("first")));
+    chart.addLineData(series(Qt::blue, QString(), {52}, QStringLiteral("second")));
+    const ChartLayout L = chart.Layout();
+    chart.Hover(QPoint(TruncToInt(L.X(0)), L.Y(51)));
+    QCOMPARE(chart.LightLine(), 1);
+}
+
+void TestCharts::invalidPointsAreBridged()
+{
+    Probe<QLineChart> chart;
+    chart.setXYColor(Qt::black);
+    const double gap = std::nan("");
+    chart.addLineData(series(QColor(220, 0, 0), QString(), {20, gap, gap, 80}));
+    const ChartLayout L = chart.Layout();
+    QImage image(chart.size(), QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    chart.render(&image);
+    // On the straight segment from point 0 to point 3, at position 1.5.
+    const double x = L.X(0) + 1.5 * L.S;
+    const int y = TruncToInt(L.Y(20) + (L.Y(80) - L.Y(20)) * 0.5);
+    QCOMPARE(pixel(image, TruncToInt(x), y), QColor(220, 0, 0));
+    // No dot where the invalid points are.
+    QVERIFY(pixel(image, TruncToInt(L.X(1)), L.Y(0) - 1) != QColor(220, 0, 0));
+    chart.Hover(QPoint(TruncToInt(x), y));
+    QCOMPARE(chart.LightLine(), 0);
+}
+
+void TestCharts::legendRowHighlightsAndLeavingClears()
+{
+    Probe<QLineChart> chart;
+    chart.addLineData(series(Qt::red, QStringLiteral("north"), {10, 20}));
+    chart.addLineData(series(Qt::blue, QStringLiteral("south"), {30, 40}));
+    const ChartLayout L = chart.Layout();
+    QToolTip::hideText();
+    chart.Hover(L.LegendRow(1).center());
+    QCOMPARE(chart.LightLine(), 1);
+    QVERIFY(!QToolTip::isVisible());
+    chart.Hover(QPoint(L.draw.left() + 5, L.draw.top() + 60)); // empty plot area
+    QCOMPARE(chart.LightLine(), -1);
+    chart.lightLine(0);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&chart, &leave);
+    QCOMPARE(chart.LightLine(), -1);
+    chart.lightLine(2); // one past the end clears
+    QCOMPARE(chart.LightLine(), -1);
+}
+
+void TestCharts::lightLineRepaintsOnce()
+{
+    Probe<QLineChart> chart;
+    chart.addLineData(series(Qt::red, "a", {10}));
+    chart.addLineData(series(Qt::blue, "b", {20}));
+    const QRegion first = repaintedBy(chart, [&] { chart.lightLine(1); });
+    QCOMPARE(chart.paints, 1);
+    QVERIFY(first.contains(chart.Layout().draw.center()));
+    repaintedBy(chart, [&] { chart.lightLine(1); });
+    QCOMPARE(chart.paints, 0);
+    repaintedBy(chart, [&] { chart.clearLight(); chart.clearLight(); });
+    QCOMPARE(chart.paints, 1);
+}
+
+void TestCharts::lineImageHasNoHighlight()
+{
+    QLineChart chart;
+    chart.resize(400, 300);
+    chart.addLineData(series(QColor(0, 200, 0), "a", {50, 50}));
+    QPixmap plain(400, 300), lit(400, 300);
+    chart.saveImage(plain);
+    chart.lightLine(0);
+    chart.saveImage(lit);
+    QCOMPARE(plain.toImage(), lit.toImage());
+    QCOMPARE(QColor::fromRgba(plain.toImage().pixel(2, 2)), QColor(58, 62, 67));
+}
+
+void TestCharts::oddSizesAndValuesPaintSaveAndHover_data()
+{
+    QTest::addColumn<int>("seed");
+    for (int seed = 1; seed <= 40; ++seed)
+        QTest::addRow("seed %d", seed) << seed;
+}
+
+void TestCharts::oddSizesAndValuesPaintSaveAndHover()
+{
+    QFETCH(int, seed);
+    QRandomGenerator rng{quint32(seed)};
+    const double odd[] = {0, -0.0, 1e-300, 1e300, -1e300, std::numeric_limits<double>::infinity(),
+                          -std::numeric_limits<double>::infinity(), std::nan(""), 42, -7.5};
+    auto pick = [&] { return odd[rng.bounded(10)]; };
+    for (int kind = 0; kind < 2; ++kind) {
+        std::unique_ptr<QBaseGraph> chart;
+        if (kind == 0)
+            chart = std::make_unique<QBarGraph>();
+        else
+            chart = std::make_unique<QLineChart>();
+        chart->resize(rng.bounded(1, 900), rng.bounded(1, 700));
+        chart->setYRange(pick(), pick());
+        chart->setYStepSize(pick());
+        chart->setYTitleWidth(rng.bounded(0, 300));
+        chart->setXTitleHeight(rng.bounded(0, 300));
+        chart->setXYWidth(rng.bounded(0, 40));
+        chart->setXTitles({"a", "b"}, rng.bounded(-3, 60));
+        for (int s = 0; s < rng.bounded(0, 4); ++s) {
+            lineChartData data;
+            data.color = Qt::red;
+            data.name = QString(rng.bounded(0, 40), QLatin1Char('n'));
+            for (int p = 0; p < rng.bounded(0, 50); ++p) {
+                pointData point;
+                point.valid = rng.bounded(4) != 0;
+                point.value = rng.bounded(3) == 0 ? pick() : rng.bounded(200) - 50.0;
+                data.points.append(point);
+            }
+            chart->addLineData(data);
+        }
+        chart->show();
+        chart->repaint();
+        QPixmap tiny(1, 1), odd2(rng.bounded(1, 400), rng.bounded(1, 300));
+        chart->saveImage(tiny);
+        chart->saveImage(odd2);
+        QPixmap none;
+        chart->saveImage(none);
+        for (int h = 0; h < 30; ++h)
+            QMetaObject::invokeMethod(chart.get(), "checkLight", Qt::DirectConnection,
+                                      Q_ARG(QPoint, QPoint(rng.bounded(-10, 910), rng.bounded(-10, 710))));
+        QVERIFY(chart->getChartData().size() <= 3);
+    }
+}
+
+QTEST_MAIN(TestCharts)
+#include "tst_charts.moc"
