@@ -30,6 +30,7 @@ QWidget* BuildRegionTreePage(const Options& options);
 QWidget* BuildIntercomTreePage(const Options& options);
 QWidget* BuildVideoWallPage(const Options& options);
 QWidget* BuildPagedTablePage(const Options& options);
+QWidget* BuildChartsPage(const Options& options);
 QWidget* BuildPlaceholderPage(const QString& strWhat);
 
 } // namespace Gallery

@@ -23,7 +23,7 @@ QVector<Page> AllPages()
         {QStringLiteral("Region tree"), BuildRegionTreePage},
         {QStringLiteral("Intercom tree"), BuildIntercomTreePage},
         {QStringLiteral("Paged table"), BuildPagedTablePage},
-        {QStringLiteral("Charts"), later(QStringLiteral("The bar graph and the line chart"))},
+        {QStringLiteral("Charts"), BuildChartsPage},
         {QStringLiteral("Video wall"), BuildVideoWallPage},
         {QStringLiteral("Alarm host"), later(QStringLiteral("The alarm host panels"))},
     };
