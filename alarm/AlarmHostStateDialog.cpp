@@ -1,0 +1,128 @@
+#include "AlarmHostStateDialog.h"
+
+#include "IDeviceManager.h"
+#include "ui_AlarmHostStateDialog.h"
+
+#include <QDateTime>
+
+namespace OrvexComponent {
+
+AlarmHostStateDialog::AlarmHostStateDialog(QWidget* parent)
+    : KivGUI::KivCustomDialog(KivGUI::KivCustomDialog::Ok | KivGUI::KivCustomDialog::Cancel, parent, 1)
+    , ui(new Ui::AlarmHostStateDialog)
+{
+    auto* content = new QWidget(GetCentralWidget());
+    ui->setupUi(content);
+    SetTitle(QObject::tr("Alarm host statue"));
+    AddCentralWidget(content);
+    setFixedSize(400, 520);
+    SetButtonText(KivGUI::KivCustomDialog::Ok, QObject::tr("Refresh"));
+    SetButtonText(KivGUI::KivCustomDialog::Cancel, QObject::tr("Cancel"));
+    connect(this, &KivGUI::KivCustomDialog::SignalOkButtonClicked, this, &AlarmHostStateDialog::OnBtnRefresh);
+    connect(this, &KivGUI::KivCustomDialog::SignalCancelButtonClicked, this, &AlarmHostStateDialog::OnBtnCancel);
+    qRegisterMetaType<IAlarmHostObserver::Param>("IAlarmHostObserver::Param");
+    connect(this, &AlarmHostStateDialog::signalGetHostInfo, this, &AlarmHostStateDialog::SlotGetHostInfo);
+    for (QLabel* label : {ui->m_labelHostName, ui->labelTime, ui->m_labelVersion, ui->label_7, ui->m_labelPowerState, ui->m_labelPower})
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+}
+
+AlarmHostStateDialog::~AlarmHostStateDialog()
+{
+    // Stop observing before anything goes: a notification may arrive from the logic's threads
+    // at any moment until RemoveObserver returns.
+    if (m_pAlarmHostFunction)
+        m_pAlarmHostFunction->RemoveObserver(this);
+    delete ui;
+}
+
+void AlarmHostStateDialog::InitLogic(OrvexLogic::IDeviceManager* pDeviceManager, Pilvo::IDeviceFunctionManager* pFunctionManager)
+{
+    if (!pDeviceManager || !pFunctionManager)
+        return;
+    m_pDeviceManager = pDeviceManager;
+    m_pAlarmHostFunction = pFunctionManager->GetAlarmHostFunction();
+    if (m_pAlarmHostFunction)
+        m_pAlarmHostFunction->AddObserver(this);
+}
+
+void AlarmHostStateDialog::SetAlarmHostDeviceID(__int64 lDeviceID)
+{
+    m_lDeviceID = lDeviceID;
+}
+
+void AlarmHostStateDialog::SetBatteryStatue(Pilvo::Battery_State_e&)
+{
+}
+
+void AlarmHostStateDialog::SetPower(Pilvo::Power_e& power)
+{
+    switch (power) {
+    case Pilvo::Power_Close: ui->m_labelPowerState->setText(QObject::tr("Close")); break;
+    case Pilvo::Power_Open: ui->m_labelPowerState->setText(QObject::tr("Open")); break;
+    case Pilvo::Power_Fault: ui->m_labelPowerState->setText(QObject::tr("Fault")); break;
+    default: break;
+    }
+}
+
+void AlarmHostStateDialog::NotifyAlarmHostState(const IAlarmHostObserver::Param& stParam)
+{
+    // Only the type is read here, on the logic's thread; the automatic connection queues a copy.
+    if (stParam.type == 8)
+        emit signalGetHostInfo(stParam);
+}
+
+void AlarmHostStateDialog::OnSettingClicked()
+{
+}
+
+void AlarmHostStateDialog::OnBtnRefresh()
+{
+    if (m_pAlarmHostFunction)
+        m_pAlarmHostFunction->RefreshAlarmHostInfo(std::to_string(m_lDeviceID));
+}
+
+void AlarmHostStateDialog::OnBtnCancel()
+{
+    close();
+}
+
+void AlarmHostStateDialog::OnBtnConfirm()
+{
+}
+
+void AlarmHostStateDialog::OnAlarmOutChannel(int* pStates, int iCount)
+{
+    if (!m_pDeviceManager || (!pStates && iCount > 0))
+        return;
+    OrvexLogic::IDevice* device = m_pDeviceManager->AcquireDevice(m_lDeviceID);
+    if (!device)
+        return;
+    for (int i = 0; i < iCount; ++i)
+        m_pDeviceManager->SwitchAlarmOut(m_lDeviceID, i, pStates[i] == 1);
+    device->Release();
+}
+
+void AlarmHostStateDialog::SlotGetHostInfo(const IAlarmHostObserver::Param&)
+{
+    if (!m_pAlarmHostFunction)
+        return;
+    Pilvo::AlarmHostInfo info;
+    if (m_pAlarmHostFunction->GetAlarmHostInfo(std::to_string(m_lDeviceID), info) != 0)
+        return;
+    ui->m_labelHostName->setText(QString::fromStdString(info.name));
+    const quint32 seconds = quint32(quint64(info.time) & 0xFFFFFFFFu);
+    ui->labelTime->setText(QDateTime::fromSecsSinceEpoch(qint64(seconds), Qt::LocalTime).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    ui->m_labelVersion->setText(QString::fromStdString(info.version));
+    if (m_pDeviceManager) {
+        if (OrvexLogic::IDevice* device = m_pDeviceManager->AcquireDevice(m_lDeviceID)) {
+            ui->m_labelDefenceNum->setText(QString::number(device->GetChannelCount(OrvexLogic::ChannelKindAlarmIn)));
+            ui->m_labelAlarmOutNum->setText(QString::number(device->GetChannelCount(OrvexLogic::ChannelKindAlarmOut)));
+            ui->label_7->setText(QString::fromLatin1(device->GetBuildTime()));
+            device->Release();
+        }
+    }
+    SetPower(info.power);
+    ui->m_labelPower->setText(info.capacity >= 0 ? QStringLiteral("%1%").arg(info.capacity) : QObject::tr("NULL"));
+}
+
+} // namespace OrvexComponent

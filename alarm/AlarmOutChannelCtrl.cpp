@@ -1,0 +1,67 @@
+#include "AlarmOutChannelCtrl.h"
+
+#include "skin/SkinStyle.h"
+
+#include <QMouseEvent>
+
+namespace OrvexComponent {
+
+AlarmOutChannelCtrl::AlarmOutChannelCtrl(QWidget* parent)
+    : QWidget(parent)
+{
+    ui.setupUi(this);
+    if (Skin::IsWhite()) {
+        m_strSelectedStyle = QStringLiteral("color:rgb(0,0,0);background:rgb(0,168,255)");
+        m_strUnselectedStyle = QStringLiteral("background-color: #ffffff;color: #4a4a4a;border: 1px solid #cccccc;");
+    } else {
+        m_strSelectedStyle = QStringLiteral("color:rgb(255,255,255);background:rgb(0,176,255)");
+        m_strUnselectedStyle = QStringLiteral("background-color: #545d6a;color: #ffffff;border: 1px solid #cccccc;");
+    }
+    ui.m_labelName->setStyleSheet(m_strUnselectedStyle);
+    setMaximumSize(24, 24);
+}
+
+AlarmOutChannelCtrl::~AlarmOutChannelCtrl() = default;
+
+void AlarmOutChannelCtrl::InitLogic(OrvexLogic::IDeviceManager* pDeviceManager, Pilvo::IDeviceFunctionManager* pFunctionManager)
+{
+    if (!pDeviceManager || !pFunctionManager)
+        return;
+    m_pAlarmHostFunction = pFunctionManager->GetAlarmHostFunction();
+}
+
+void AlarmOutChannelCtrl::SetDeviceID(const __int64& lDeviceID)
+{
+    m_lDeviceID = lDeviceID;
+}
+
+void AlarmOutChannelCtrl::SetChannel(int iIndex)
+{
+    m_iChannel = iIndex + 1;
+    ui.m_labelName->setText(QString::number(m_iChannel));
+}
+
+void AlarmOutChannelCtrl::SetSelected(bool bSelected)
+{
+    m_bSelected = bSelected;
+    ui.m_labelName->setStyleSheet(bSelected ? m_strSelectedStyle : m_strUnselectedStyle);
+}
+
+void AlarmOutChannelCtrl::SendSwitch(bool bOn)
+{
+    if (!m_pAlarmHostFunction)
+        return;
+    const int state = bOn ? 1 : 0;
+    m_pAlarmHostFunction->SetAlarmOutState(std::to_string(m_lDeviceID), m_iChannel, state);
+}
+
+void AlarmOutChannelCtrl::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    SetSelected(!m_bSelected);
+    SendSwitch(m_bSelected);
+    emit signalChannlSelected();
+}
+
+} // namespace OrvexComponent

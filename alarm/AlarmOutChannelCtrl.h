@@ -1,0 +1,48 @@
+#pragma once
+// One numbered alarm-output button: shows whether the output is on and switches it on a click.
+#include "AlarmHostFunction.h"
+#include "ui_AlarmOutChannelCtrl.h"
+
+#include <QWidget>
+
+namespace OrvexLogic { class IDeviceManager; }
+
+namespace OrvexComponent {
+
+class AlarmOutChannelCtrl : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit AlarmOutChannelCtrl(QWidget* parent = nullptr);
+    ~AlarmOutChannelCtrl() override;
+
+    void InitLogic(OrvexLogic::IDeviceManager* pDeviceManager, Pilvo::IDeviceFunctionManager* pFunctionManager);
+    void SetDeviceID(const __int64& lDeviceID);
+    // Takes the index counted from 0; shows and keeps the number counted from 1.
+    void SetChannel(int iIndex);
+    int GetChannel() const { return m_iChannel; }
+    bool IsSelected() const { return m_bSelected; }
+    void SetSelected(bool bSelected);
+    // Asks the alarm-host logic to switch this output.
+    void SendSwitch(bool bOn);
+
+    QString LabelStyle() const { return ui.m_labelName->styleSheet(); }
+    QString LabelText() const { return ui.m_labelName->text(); }
+
+Q_SIGNALS:
+    void signalChannlSelected();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    Ui::AlarmOutChannelCtrl ui;
+    bool m_bSelected = false;
+    int m_iChannel = 0;
+    __int64 m_lDeviceID = 0;
+    Pilvo::IAlarmHostFunction* m_pAlarmHostFunction = nullptr;
+    QString m_strSelectedStyle;
+    QString m_strUnselectedStyle;
+};
+
+} // namespace OrvexComponent

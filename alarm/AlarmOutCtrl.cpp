@@ -1,0 +1,61 @@
+#include "AlarmOutCtrl.h"
+
+#include "AlarmOutChannelCtrl.h"
+#include "AlarmOutWidgetList.h"
+#include "ui_AlarmOutCtrl.h"
+
+namespace OrvexComponent {
+
+AlarmOutCtrl::AlarmOutCtrl(QWidget* parent)
+    : QWidget(parent)
+    , ui(new Ui::AlarmOutCtrlMenu)
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Popup);
+    connect(ui->m_btncheck, &QCheckBox::clicked, this, &AlarmOutCtrl::OnCheckedChange);
+    connect(ui->wgtAlarmList, &AlarmOutWidgetList::signalSelectedChanged, this, &AlarmOutCtrl::OnSelectedNumberChange);
+    OnSelectedNumberChange();
+}
+
+AlarmOutCtrl::~AlarmOutCtrl()
+{
+    delete ui;
+}
+
+AlarmOutWidgetList* AlarmOutCtrl::List() const
+{
+    return ui->wgtAlarmList;
+}
+
+void AlarmOutCtrl::InitLogic(OrvexLogic::IDeviceManager* pDeviceManager, Pilvo::IDeviceFunctionManager* pFunctionManager)
+{
+    if (pDeviceManager && pFunctionManager)
+        ui->wgtAlarmList->InitLogic(pDeviceManager, pFunctionManager);
+}
+
+void AlarmOutCtrl::SetData(const std::vector<int>& channels, __int64 lDeviceID)
+{
+    ui->wgtAlarmList->SetData(channels, lDeviceID);
+    OnSelectedNumberChange();
+}
+
+void AlarmOutCtrl::OnCheckedChange(bool)
+{
+    ui->wgtAlarmList->SelectAll(ui->m_btncheck->checkState() != Qt::Unchecked ? 2 : 0);
+}
+
+void AlarmOutCtrl::OnSelectedNumberChange()
+{
+    int selected = 0;
+    for (const AlarmOutChannelCtrl* button : ui->wgtAlarmList->GetChannelList())
+        selected += button->IsSelected() ? 1 : 0;
+    const int count = ui->wgtAlarmList->Count();
+    Qt::CheckState state = Qt::PartiallyChecked;
+    if (selected == 0)
+        state = Qt::Unchecked;
+    else if (selected == count)
+        state = Qt::Checked;
+    ui->m_btncheck->setCheckState(state);
+}
+
+} // namespace OrvexComponent

@@ -1,0 +1,111 @@
+#include "AlarmOutWidgetList.h"
+
+#include "AlarmOutChannelCtrl.h"
+#include "QSelfAdaptingLayout.h"
+#include "skin/SkinStyle.h"
+
+namespace OrvexComponent {
+
+AlarmOutWidgetList::AlarmOutWidgetList(QWidget* parent)
+    : QWidget(parent)
+{
+    ui.setupUi(this);
+    auto* layout = new QSelfAdaptingLayout(0, 10, 10);
+    layout->setContentsMargins(16, 13, 16, 13);
+    ui.wgtAlarmList->setLayout(layout);
+    if (!Skin::IsWhite())
+        setStyleSheet(QStringLiteral("background: #222528;"));
+    connect(this, &AlarmOutWidgetList::signalGetAlarmOutStatus, this, &AlarmOutWidgetList::SlotGetAlarmOutStatus);
+}
+
+AlarmOutWidgetList::~AlarmOutWidgetList()
+{
+    // First of all: no notification may reach a list that is going.
+    if (m_pAlarmHostFunction)
+        m_pAlarmHostFunction->RemoveObserver(this);
+}
+
+void AlarmOutWidgetList::InitLogic(OrvexLogic::IDeviceManager* pDeviceManager, Pilvo::IDeviceFunctionManager* pFunctionManager)
+{
+    if (!pDeviceManager || !pFunctionManager)
+        return;
+    m_pDeviceManager = pDeviceManager;
+    m_pDeviceFunctionManager = pFunctionManager;
+    m_pAlarmHostFunction = pFunctionManager->GetAlarmHostFunction();
+    if (m_pAlarmHostFunction)
+        m_pAlarmHostFunction->AddObserver(this);
+}
+
+QString AlarmOutWidgetList::DeviceId() const
+{
+    QMutexLocker lock(&m_deviceIdMutex);
+    return QString::fromStdString(m_strDeviceID);
+}
+
+bool AlarmOutWidgetList::ReadInfo(Pilvo::AlarmHostInfo& info)
+{
+    return m_pAlarmHostFunction && m_pAlarmHostFunction->GetAlarmHostInfo(DeviceId().toStdString(), info) == 0;
+}
+
+void AlarmOutWidgetList::SetData(const std::vector<int>& channels, __int64 lDeviceID)
+{
+    if (!m_pDeviceManager)
+        return;
+    {
+        QMutexLocker lock(&m_deviceIdMutex);
+        m_strDeviceID = std::to_string(lDeviceID);
+    }
+    Pilvo::AlarmHostInfo info;
+    const bool read = ReadInfo(info);
+    QLayout* layout = ui.wgtAlarmList->layout();
+    for (int channel : channels) {
+        auto* button = new AlarmOutChannelCtrl;
+        button->InitLogic(m_pDeviceManager, m_pDeviceFunctionManager);
+        button->SetChannel(channel);
+        button->SetDeviceID(lDeviceID);
+        if (read && channel >= 0 && size_t(channel) < info.alarmOutStates.size())
+            button->SetSelected(info.alarmOutStates[size_t(channel)]);
+        layout->addWidget(button);
+        connect(button, &AlarmOutChannelCtrl::signalChannlSelected, this, &AlarmOutWidgetList::signalSelectedChanged);
+        m_lstChannel.append(button);
+    }
+    layout->setGeometry(ui.wgtAlarmList->geometry());
+    m_iCount = int(channels.size());
+}
+
+void AlarmOutWidgetList::SelectAll(int iCheckState)
+{
+    const bool selected = iCheckState == 2;
+    for (AlarmOutChannelCtrl* button : qAsConst(m_lstChannel)) {
+        button->SetSelected(selected);
+        button->SendSwitch(selected);
+    }
+}
+
+void AlarmOutWidgetList::NotifyAlarmHostState(const IAlarmHostObserver::Param& stParam)
+{
+    if (stParam.type != 14)
+        return;
+    bool mine = false;
+    {
+        QMutexLocker lock(&m_deviceIdMutex);
+        mine = stParam.device == m_strDeviceID;
+    }
+    if (mine)
+        emit signalGetAlarmOutStatus();
+}
+
+void AlarmOutWidgetList::SlotGetAlarmOutStatus()
+{
+    Pilvo::AlarmHostInfo info;
+    if (!ReadInfo(info))
+        return;
+    for (AlarmOutChannelCtrl* button : qAsConst(m_lstChannel)) {
+        const int index = button->GetChannel() - 1;
+        if (index >= 0 && size_t(index) < info.alarmOutStates.size())
+            button->SetSelected(info.alarmOutStates[size_t(index)]);
+    }
+    emit signalSelectedChanged();
+}
+
+} // namespace OrvexComponent

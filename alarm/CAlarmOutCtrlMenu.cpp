@@ -1,0 +1,33 @@
+#include "CAlarmOutCtrlMenu.h"
+
+#include "AlarmOutCtrl.h"
+
+namespace OrvexComponent {
+
+CAlarmOutCtrlMenu::CAlarmOutCtrlMenu(QObject* parent, OrvexLogic::IDeviceManager* pDeviceManager,
+                                     Pilvo::IDeviceFunctionManager* pFunctionManager, __int64 lDeviceID,
+                                     const std::vector<int>& channels)
+    : QWidgetAction(parent)
+    , m_pAlarmOutCtrl(new AlarmOutCtrl)
+{
+    m_pAlarmOutCtrl->InitLogic(pDeviceManager, pFunctionManager);
+    m_pAlarmOutCtrl->SetData(channels, lDeviceID);
+}
+
+CAlarmOutCtrlMenu::~CAlarmOutCtrlMenu()
+{
+    // A panel handed to a container goes with it (or with this action, which deletes the widgets
+    // it created); one that was never handed over would otherwise be lost.
+    if (m_pAlarmOutCtrl && !m_pAlarmOutCtrl->parent())
+        delete m_pAlarmOutCtrl;
+}
+
+QWidget* CAlarmOutCtrlMenu::createWidget(QWidget* parent)
+{
+    if (!m_pAlarmOutCtrl)
+        return nullptr;
+    m_pAlarmOutCtrl->setParent(parent);
+    return m_pAlarmOutCtrl;
+}
+
+} // namespace OrvexComponent

@@ -1,0 +1,52 @@
+#pragma once
+// A dialog that shows one alarm host's state: name, time, version, build time, power, battery,
+// defence zones and alarm outputs. It observes the host's alarm-host logic and fills itself
+// whenever that logic reports new information; "Refresh" asks for it again.
+#include "OrvexTypes.h"
+
+#include "AlarmHostFunction.h"
+#include "KivCustomDialog.h"
+
+namespace Ui { class AlarmHostStateDialog; }
+namespace OrvexLogic { class IDeviceManager; }
+
+Q_DECLARE_METATYPE(Pilvo::IAlarmHostObserver::Param)
+
+namespace OrvexComponent {
+
+class ORVEXCOMPONENT_EXPORT AlarmHostStateDialog : public KivGUI::KivCustomDialog, public Pilvo::IAlarmHostObserver
+{
+    Q_OBJECT
+public:
+    explicit AlarmHostStateDialog(QWidget* parent = nullptr);
+    ~AlarmHostStateDialog() override;
+
+    // Both are needed; the dialog observes the alarm-host logic from then on.
+    void InitLogic(OrvexLogic::IDeviceManager* pDeviceManager, Pilvo::IDeviceFunctionManager* pFunctionManager);
+    void SetAlarmHostDeviceID(__int64 lDeviceID);
+    void SetBatteryStatue(Pilvo::Battery_State_e& state);
+    void SetPower(Pilvo::Power_e& power);
+
+    // Called on the logic's threads: hands type 8 over to the GUI thread.
+    void NotifyAlarmHostState(const IAlarmHostObserver::Param& stParam) override;
+
+Q_SIGNALS:
+    void signalGetHostInfo(const IAlarmHostObserver::Param& stParam);
+
+public Q_SLOTS:
+    void OnSettingClicked();
+    void OnBtnRefresh();
+    void OnBtnCancel();
+    void OnBtnConfirm();
+    // Switches outputs 0 to iCount - 1: on where the state is 1, off otherwise.
+    void OnAlarmOutChannel(int* pStates, int iCount);
+    void SlotGetHostInfo(const IAlarmHostObserver::Param& stParam);
+
+private:
+    Ui::AlarmHostStateDialog* ui;
+    __int64 m_lDeviceID = 0;
+    OrvexLogic::IDeviceManager* m_pDeviceManager = nullptr;
+    Pilvo::IAlarmHostFunction* m_pAlarmHostFunction = nullptr;
+};
+
+} // namespace OrvexComponent
