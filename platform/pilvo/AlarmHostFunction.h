@@ -9,8 +9,8 @@
 
 namespace Pilvo {
 
-enum Power_e { Power_Close = 0, Power_Open = 1, Power_Fault = 2 };
-enum Battery_State_e { Battery_Normal = 0, Battery_Low = 1, Battery_Fault = 2 };
+enum Power_e : int { Power_Close = 0, Power_Open = 1, Power_Fault = 2 };
+enum Battery_State_e : int { Battery_Normal = 0, Battery_Low = 1, Battery_Fault = 2 };
 
 // The information of one alarm host.
 struct AlarmHostInfo

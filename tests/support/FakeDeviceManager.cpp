@@ -113,7 +113,7 @@ int FakeDeviceManager::GetDeviceInfo(__int64 deviceId, OrvexLogic::DeviceInfo& i
 OrvexLogic::IDevice* FakeDeviceManager::AcquireDevice(__int64 deviceId)
 {
     Log(QStringLiteral("AcquireDevice"), {n(deviceId)});
-    return nullptr;
+    return acquirable.value(deviceId, nullptr);
 }
 
 int FakeDeviceManager::GetDeviceType(__int64 deviceId)

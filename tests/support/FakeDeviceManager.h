@@ -22,6 +22,19 @@ public:
     std::vector<__int64> groupIds;
     std::vector<__int64> regionIds;
 
+    // Devices that AcquireDevice hands out (others give null); Release counts the returns.
+    struct Device : OrvexLogic::IDevice
+    {
+        int alarmIns = 0;
+        int alarmOuts = 0;
+        QByteArray buildTime;
+        int released = 0;
+        int GetChannelCount(int iKind) override { return iKind == OrvexLogic::ChannelKindAlarmIn ? alarmIns : iKind == OrvexLogic::ChannelKindAlarmOut ? alarmOuts : 0; }
+        const char* GetBuildTime() override { return buildTime.constData(); }
+        void Release() override { ++released; }
+    };
+    QMap<__int64, Device*> acquirable;
+
     // Every call, oldest first, as "Name(arg, arg)"; texts in double quotes.
     QStringList calls;
     // The calls whose name is `name`.

@@ -1,0 +1,525 @@
+// The alarm host state dialog and the alarm-output menu, with notifications from other threads.
+#include "AlarmHostStateDialog.h"
+#include "CAlarmOutCtrlMenu.h"
+#include "FakeAlarmHost.h"
+#include "FakeDeviceManager.h"
+#include "KivSkin.h"
+#include "alarm/AlarmOutChannelCtrl.h"
+#include "alarm/AlarmOutCtrl.h"
+#include "alarm/AlarmOutWidgetList.h"
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QtTest>
+#include <atomic>
+#include <thread>
+
+using namespace OrvexComponent;
+
+namespace {
+
+Pilvo::AlarmHostInfo hostInfo(const std::string& name, std::vector<bool> outputs = {})
+{
+    Pilvo::AlarmHostInfo info;
+    info.name = name;
+    info.time = 1700000000;
+    info.version = "V2.1.0 build 240102";
+    info.power = Pilvo::Power_Open;
+    info.capacity = 87;
+    info.alarmOutStates = std::move(outputs);
+    return info;
+}
+
+QString text(const QWidget& parent, const char* name)
+{
+    return parent.findChild<QLabel*>(QLatin1String(name))->text();
+}
+
+struct DialogFixture
+{
+    FakeDeviceManager dm;
+    FakeAlarmHost host;
+    FakeDeviceManager::Device device;
+    AlarmHostStateDialog dialog;
+
+    DialogFixture()
+    {
+        device.alarmIns = 16;
+        device.alarmOuts = 4;
+        device.buildTime = "2024-01-02 10:11:12";
+        dm.acquirable.insert(42, &device);
+        host.infos["42"] = hostInfo("Lobby alarm host");
+        host.infos["7"] = hostInfo("Another host");
+        dialog.InitLogic(&dm, &host);
+        dialog.SetAlarmHostDeviceID(42);
+    }
+};
+
+// A live panel and its list, built as the action builds them.
+struct PanelFixture
+{
+    FakeDeviceManager dm;
+    FakeAlarmHost host;
+    std::unique_ptr<CAlarmOutCtrlMenu> action;
+    QMenu menu;
+    AlarmOutCtrl* panel = nullptr;
+
+    explicit PanelFixture(const std::vector<int>& channels, std::vector<bool> states = {true, false, false, true})
+    {
+        host.infos["42"] = hostInfo("Host", std::move(states));
+        action = std::make_unique<CAlarmOutCtrlMenu>(nullptr, &dm, &host, 42, channels);
+        menu.addAction(action.get());
+        panel = menu.findChild<AlarmOutCtrl*>();
+    }
+    AlarmOutWidgetList* list() const { return panel->List(); }
+    QCheckBox* all() const { return panel->findChild<QCheckBox*>(QStringLiteral("m_btncheck")); }
+    QStringList labels() const
+    {
+        QStringList result;
+        for (AlarmOutChannelCtrl* button : list()->GetChannelList())
+            result << button->LabelText() + (button->IsSelected() ? QStringLiteral("*") : QString());
+        return result;
+    }
+};
+
+} // namespace
+
+class TestAlarm : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { KivGUI::SetSkinVersion(QStringLiteral("DustyBlue")); }
+
+    void dialogStartsEmptyAndObserves();
+    void onlyTypeEightFillsTheDialog_data();
+    void onlyTypeEightFillsTheDialog();
+    void notificationFromAnotherThreadFillsOnTheGuiThread();
+    void powerTexts_data();
+    void powerTexts();
+    void capacityTexts_data();
+    void capacityTexts();
+    void timeZeroIsTheEpochInLocalTime();
+    void unreadableInformationKeepsTheLabels();
+    void missingDeviceObjectSkipsTheCounts();
+    void refreshAsksTheLogic();
+    void withoutLogicNothingHappens();
+    void alarmOutChannelSwitchesThroughTheDeviceManager();
+    void dialogStopsObservingWhenDestroyed();
+
+    void panelShowsChannelsCountedFromOne();
+    void allBoxFollowsTheButtons_data();
+    void allBoxFollowsTheButtons();
+    void clickingAButtonSwitchesItsOutput();
+    void rightClickChangesNothing();
+    void allBoxSwitchesEveryOutput();
+    void typeFourteenForThisDeviceOnlyRereads_data();
+    void typeFourteenForThisDeviceOnlyRereads();
+    void whiteSkinStyles();
+    void actionWithoutManagersHasNoButtons();
+    void createWidgetHandsOverTheOnePanel();
+
+    void notificationsFromManyThreadsWhilePanelsComeAndGo();
+};
+
+void TestAlarm::dialogStartsEmptyAndObserves()
+{
+    DialogFixture f;
+    QCOMPARE(f.host.ObserverCount(), 1);
+    QCOMPARE(text(f.dialog, "m_labelHostName"), QString());
+    QCOMPARE(text(f.dialog, "m_labelDefenceNum"), QStringLiteral("0"));
+    QCOMPARE(text(f.dialog, "m_labelAlarmOutNum"), QStringLiteral("0"));
+    QCOMPARE(f.dialog.size(), QSize(400, 520));
+    QCOMPARE(f.dialog.GetTitle(), QStringLiteral("Alarm host statue"));
+    QCOMPARE(f.dialog.GetButton(KivGUI::KivCustomDialog::Ok)->text(), QStringLiteral("Refresh"));
+    QCOMPARE(f.dialog.GetButton(KivGUI::KivCustomDialog::Cancel)->text(), QStringLiteral("Cancel"));
+    QCOMPARE(f.dialog.findChild<QLabel*>(QStringLiteral("labelTime"))->textInteractionFlags(), Qt::TextSelectableByMouse);
+}
+
+void TestAlarm::onlyTypeEightFillsTheDialog_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<bool>("filled");
+    QTest::addRow("8 for this host") << 8 << "42" << true;
+    QTest::addRow("8 for another host still reads its own") << 8 << "7" << true;
+    QTest::addRow("14") << 14 << "42" << false;
+    QTest::addRow("0") << 0 << "42" << false;
+}
+
+void TestAlarm::onlyTypeEightFillsTheDialog()
+{
+    QFETCH(int, type);
+    QFETCH(QString, device);
+    QFETCH(bool, filled);
+    DialogFixture f;
+    f.host.Notify(type, device.toStdString());
+    QCoreApplication::processEvents();
+    QCOMPARE(text(f.dialog, "m_labelHostName"), filled ? QStringLiteral("Lobby alarm host") : QString());
+    if (filled) {
+        QVERIFY(f.host.Calls().contains(QStringLiteral("GetAlarmHostInfo(42)")));
+        QCOMPARE(text(f.dialog, "m_labelVersion"), QStringLiteral("V2.1.0 build 240102"));
+        QCOMPARE(text(f.dialog, "m_labelDefenceNum"), QStringLiteral("16"));
+        QCOMPARE(text(f.dialog, "m_labelAlarmOutNum"), QStringLiteral("4"));
+        QCOMPARE(text(f.dialog, "label_7"), QStringLiteral("2024-01-02 10:11:12"));
+        QCOMPARE(text(f.dialog, "m_labelPowerState"), QStringLiteral("Open"));
+        QCOMPARE(text(f.dialog, "m_labelPower"), QStringLiteral("87%"));
+        QCOMPARE(f.device.released, 1);
+    } else {
+        QVERIFY(f.host.Calls().isEmpty());
+    }
+}
+
+void TestAlarm::notificationFromAnotherThreadFillsOnTheGuiThread()
+{
+    DialogFixture f;
+    std::thread logic([&] { f.host.Notify(8, "42"); });
+    logic.join();
+    QCOMPARE(text(f.dialog, "m_labelHostName"), QString()); // nothing on the logic's thread
+    QTRY_COMPARE(text(f.dialog, "m_labelHostName"), QStringLiteral("Lobby alarm host"));
+}
+
+void TestAlarm::powerTexts_data()
+{
+    QTest::addColumn<int>("power");
+    QTest::addColumn<QString>("shown");
+    QTest::addRow("0") << 0 << "Close";
+    QTest::addRow("1") << 1 << "Open";
+    QTest::addRow("2") << 2 << "Fault";
+    QTest::addRow("5 keeps the old text") << 5 << "Fault";
+}
+
+void TestAlarm::powerTexts()
+{
+    QFETCH(int, power);
+    QFETCH(QString, shown);
+    DialogFixture f;
+    Pilvo::Power_e fault = Pilvo::Power_Fault;
+    f.dialog.SetPower(fault);
+    f.host.infos["42"].power = Pilvo::Power_e(power);
+    f.host.Notify(8, "42");
+    QCoreApplication::processEvents();
+    QCOMPARE(text(f.dialog, "m_labelPowerState"), shown);
+}
+
+void TestAlarm::capacityTexts_data()
+{
+    QTest::addColumn<int>("capacity");
+    QTest::addColumn<QString>("shown");
+    QTest::addRow("0") << 0 << "0%";
+    QTest::addRow("100") << 100 << "100%";
+    QTest::addRow("-1") << -1 << "NULL";
+}
+
+void TestAlarm::capacityTexts()
+{
+    QFETCH(int, capacity);
+    QFETCH(QString, shown);
+    DialogFixture f;
+    f.host.infos["42"].capacity = capacity;
+    f.host.Notify(8, "42");
+    QCoreApplication::processEvents();
+    QCOMPARE(text(f.dialog, "m_labelPower"), shown);
+}
+
+void TestAlarm::timeZeroIsTheEpochInLocalTime()
+{
+    DialogFixture f;
+    f.host.infos["42"].time = 0;
+    f.host.Notify(8, "42");
+    QCoreApplication::processEvents();
+    QCOMPARE(text(f.dialog, "labelTime"),
+             QDateTime::fromSecsSinceEpoch(0, Qt::LocalTime).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    // Only the low 32 bits count.
+    f.host.infos["42"].time = (qint64(1) << 32) + 60;
+    f.host.Notify(8, "42");
+    QCoreApplication::processEvents();
+    QCOMPARE(text(f.dialog, "labelTime"),
+             QDateTime::fromSecsSinceEpoch(60, Qt::LocalTime).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+}
+
+void TestAlarm::unreadableInformationKeepsTheLabels()
+{
+    DialogFixture f;
+    f.host.Notify(8, "42");
+    QCoreApplication::processEvents();
+    f.host.infos.remove("42");
+    f.host.Notify(8, "42");
+    QCoreApplication::processEvents();
+    QCOMPARE(text(f.dialog, "m_labelHostName"), QStringLiteral("Lobby alarm host"));
+}
+
+void TestAlarm::missingDeviceObjectSkipsTheCounts()
+{
+    DialogFixture f;
+    f.dm.acquirable.clear();
+    f.host.Notify(8, "42");
+    QCoreApplication::processEvents();
+    QCOMPARE(text(f.dialog, "m_labelHostName"), QStringLiteral("Lobby alarm host"));
+    QCOMPARE(text(f.dialog, "m_labelDefenceNum"), QStringLiteral("0"));
+    QCOMPARE(text(f.dialog, "label_7"), QString());
+}
+
+void TestAlarm::refreshAsksTheLogic()
+{
+    DialogFixture f;
+    f.dialog.SetAlarmHostDeviceID(-42);
+    f.dialog.GetButton(KivGUI::KivCustomDialog::Ok)->click();
+    QCOMPARE(f.host.Calls(), QStringList{"RefreshAlarmHostInfo(-42)"});
+    f.dialog.show();
+    f.dialog.GetButton(KivGUI::KivCustomDialog::Cancel)->click();
+    QVERIFY(!f.dialog.isVisible());
+}
+
+void TestAlarm::withoutLogicNothingHappens()
+{
+    FakeDeviceManager dm;
+    AlarmHostStateDialog dialog;
+    dialog.InitLogic(&dm, nullptr);
+    dialog.InitLogic(nullptr, nullptr);
+    dialog.OnBtnRefresh();
+    Pilvo::IAlarmHostObserver::Param param;
+    param.type = 8;
+    dialog.NotifyAlarmHostState(param);
+    QCoreApplication::processEvents();
+    int states[] = {1};
+    dialog.OnAlarmOutChannel(states, 1);
+    QVERIFY(dm.calls.isEmpty());
+}
+
+void TestAlarm::alarmOutChannelSwitchesThroughTheDeviceManager()
+{
+    DialogFixture f;
+    int states[] = {1, 0, 2};
+    f.dialog.OnAlarmOutChannel(states, 3);
+    QCOMPARE(f.dm.CallsOf(QStringLiteral("SwitchAlarmOut")),
+             (QStringList{"SwitchAlarmOut(42, 0, true)", "SwitchAlarmOut(42, 1, false)", "SwitchAlarmOut(42, 2, false)"}));
+    QCOMPARE(f.device.released, 1);
+    f.dialog.OnAlarmOutChannel(nullptr, 4);
+    QCOMPARE(f.dm.CallsOf(QStringLiteral("SwitchAlarmOut")).size(), 3);
+}
+
+void TestAlarm::dialogStopsObservingWhenDestroyed()
+{
+    FakeDeviceManager dm;
+    FakeAlarmHost host;
+    {
+        AlarmHostStateDialog dialog;
+        dialog.InitLogic(&dm, &host);
+        QCOMPARE(host.ObserverCount(), 1);
+    }
+    QCOMPARE(host.ObserverCount(), 0);
+    host.Notify(8, "42"); // reaches nobody
+}
+
+void TestAlarm::panelShowsChannelsCountedFromOne()
+{
+    PanelFixture f({0, 2, 5});
+    QCOMPARE(f.labels(), (QStringList{"1*", "3", "6"}));
+    QCOMPARE(f.all()->checkState(), Qt::PartiallyChecked);
+    QCOMPARE(f.panel->objectName(), QStringLiteral("AlarmOutCtrlMenu"));
+    QCOMPARE(f.panel->size(), QSize(150, 175));
+    QCOMPARE(f.list()->styleSheet(), QStringLiteral("background: #222528;"));
+    const auto buttons = f.list()->GetChannelList();
+    QCOMPARE(buttons.first()->LabelStyle(), QStringLiteral("color:rgb(255,255,255);background:rgb(0,176,255)"));
+    QCOMPARE(buttons.at(1)->LabelStyle(), QStringLiteral("background-color: #545d6a;color: #ffffff;border: 1px solid #cccccc;"));
+    QCOMPARE(buttons.first()->maximumSize(), QSize(24, 24));
+    QVERIFY(f.host.Calls().contains(QStringLiteral("GetAlarmHostInfo(42)")));
+    QVERIFY(f.host.Calls().filter(QStringLiteral("SetAlarmOutState")).isEmpty()); // showing switches nothing
+}
+
+void TestAlarm::allBoxFollowsTheButtons_data()
+{
+    QTest::addColumn<std::vector<int>>("channels");
+    QTest::addColumn<int>("state");
+    QTest::addRow("all selected") << std::vector<int>{0, 3} << int(Qt::Checked);
+    QTest::addRow("none selected") << std::vector<int>{1, 2} << int(Qt::Unchecked);
+    QTest::addRow("no channels") << std::vector<int>{} << int(Qt::Unchecked);
+    QTest::addRow("beyond the states and negative") << std::vector<int>{-1, 9} << int(Qt::Unchecked);
+}
+
+void TestAlarm::allBoxFollowsTheButtons()
+{
+    QFETCH(std::vector<int>, channels);
+    QFETCH(int, state);
+    PanelFixture f(channels);
+    QCOMPARE(int(f.all()->checkState()), state);
+    QCOMPARE(f.list()->GetChannelList().size(), int(channels.size()));
+}
+
+void TestAlarm::clickingAButtonSwitchesItsOutput()
+{
+    PanelFixture f({0, 2, 5});
+    f.panel->show();
+    AlarmOutChannelCtrl* third = f.list()->GetChannelList().at(1);
+    QTest::mouseClick(third, Qt::LeftButton);
+    QCOMPARE(f.host.Calls().filter(QStringLiteral("SetAlarmOutState")), QStringList{"SetAlarmOutState(42, 3, 1)"});
+    QVERIFY(third->IsSelected());
+    QCOMPARE(f.all()->checkState(), Qt::PartiallyChecked);
+    QTest::mouseClick(f.list()->GetChannelList().at(2), Qt::LeftButton);
+    QCOMPARE(f.all()->checkState(), Qt::Checked);
+    QTest::mouseClick(third, Qt::LeftButton);
+    QCOMPARE(f.host.Calls().filter(QStringLiteral("SetAlarmOutState")).last(), QStringLiteral("SetAlarmOutState(42, 3, 0)"));
+}
+
+void TestAlarm::rightClickChangesNothing()
+{
+    PanelFixture f({0, 2});
+    f.panel->show();
+    QTest::mouseClick(f.list()->GetChannelList().at(1), Qt::RightButton);
+    QCOMPARE(f.labels(), (QStringList{"1*", "3"}));
+    QVERIFY(f.host.Calls().filter(QStringLiteral("SetAlarmOutState")).isEmpty());
+}
+
+void TestAlarm::allBoxSwitchesEveryOutput()
+{
+    PanelFixture f({0, 2, 5});
+    f.panel->show();
+    f.all()->click(); // partially checked becomes checked
+    QCOMPARE(f.labels(), (QStringList{"1*", "3*", "6*"}));
+    QCOMPARE(f.host.Calls().filter(QStringLiteral("SetAlarmOutState")),
+             (QStringList{"SetAlarmOutState(42, 1, 1)", "SetAlarmOutState(42, 3, 1)", "SetAlarmOutState(42, 6, 1)"}));
+    f.host.ClearCalls();
+    f.all()->click();
+    QCOMPARE(f.labels(), (QStringList{"1", "3", "6"}));
+    QCOMPARE(f.host.Calls().filter(QStringLiteral("SetAlarmOutState")).size(), 3);
+    QVERIFY(f.host.Calls().last().endsWith(QLatin1String(", 0)")));
+}
+
+void TestAlarm::typeFourteenForThisDeviceOnlyRereads_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<bool>("reread");
+    QTest::addRow("14, this device") << 14 << "42" << true;
+    QTest::addRow("14, another device") << 14 << "43" << false;
+    QTest::addRow("8, this device") << 8 << "42" << false;
+}
+
+void TestAlarm::typeFourteenForThisDeviceOnlyRereads()
+{
+    QFETCH(int, type);
+    QFETCH(QString, device);
+    QFETCH(bool, reread);
+    PanelFixture f({0, 1, 2});
+    f.host.infos["42"].alarmOutStates = {false, true, true};
+    f.host.ClearCalls();
+    QSignalSpy changed(f.list(), &AlarmOutWidgetList::signalSelectedChanged);
+    std::thread logic([&] { f.host.Notify(type, device.toStdString()); });
+    logic.join();
+    QCoreApplication::processEvents();
+    QCOMPARE(changed.count(), reread ? 1 : 0);
+    const QStringList expected = reread ? QStringList{"1", "2*", "3*"} : QStringList{"1*", "2", "3"};
+    QCOMPARE(f.labels(), expected);
+    QCOMPARE(f.all()->checkState(), Qt::PartiallyChecked); // one of three on before, two after
+    QCOMPARE(f.host.Calls().isEmpty(), !reread);
+}
+
+void TestAlarm::whiteSkinStyles()
+{
+    KivGUI::SetSkinVersion(QStringLiteral("White"));
+    PanelFixture f({0, 1});
+    QCOMPARE(f.list()->styleSheet(), QString());
+    const auto buttons = f.list()->GetChannelList();
+    QCOMPARE(buttons.at(0)->LabelStyle(), QStringLiteral("color:rgb(0,0,0);background:rgb(0,168,255)"));
+    QCOMPARE(buttons.at(1)->LabelStyle(), QStringLiteral("background-color: #ffffff;color: #4a4a4a;border: 1px solid #cccccc;"));
+}
+
+void TestAlarm::actionWithoutManagersHasNoButtons()
+{
+    CAlarmOutCtrlMenu action(nullptr, nullptr, nullptr, 42, {0, 1});
+    QMenu menu;
+    menu.addAction(&action);
+    auto* panel = menu.findChild<AlarmOutCtrl*>();
+    QVERIFY(panel);
+    QVERIFY(panel->List()->GetChannelList().isEmpty());
+    QCOMPARE(panel->findChild<QCheckBox*>()->checkState(), Qt::Unchecked);
+    menu.removeAction(&action);
+}
+
+void TestAlarm::createWidgetHandsOverTheOnePanel()
+{
+    FakeDeviceManager dm;
+    FakeAlarmHost host;
+    host.infos["42"] = hostInfo("Host", {true});
+    {
+        // Never handed to a container: the action takes its panel with it.
+        CAlarmOutCtrlMenu unused(nullptr, &dm, &host, 42, {0});
+        QCOMPARE(host.ObserverCount(), 1);
+    }
+    QCOMPARE(host.ObserverCount(), 0);
+    auto* action = new CAlarmOutCtrlMenu(nullptr, &dm, &host, 42, {0});
+    {
+        QMenu first;
+        first.addAction(action);
+        QVERIFY(first.findChild<AlarmOutCtrl*>());
+        first.removeAction(action);
+    }
+    delete action;
+    QCOMPARE(host.ObserverCount(), 0);
+}
+
+void TestAlarm::notificationsFromManyThreadsWhilePanelsComeAndGo()
+{
+    FakeDeviceManager dm;
+    FakeAlarmHost host;
+    for (int d = 0; d < 4; ++d)
+        host.infos[std::to_string(100 + d)] = hostInfo("Host", {true, false, true});
+    // Four logic threads notify until the GUI thread is done, bounded in count; each waits while
+    // the GUI thread has much to catch up on, so that the run stays short.
+    constexpr int kMaxPerThread = 50000;
+    std::atomic<bool> stop{false};
+    std::atomic<int> backlog{0};
+    std::vector<std::thread> logic;
+    for (int t = 0; t < 4; ++t) {
+        logic.emplace_back([&host, &stop, &backlog, t] {
+            for (int i = 0; i < kMaxPerThread && !stop.load(); ++i) {
+                while (backlog.load() > 400 && !stop.load())
+                    std::this_thread::yield();
+                backlog.fetch_add(1);
+                host.Notify((i % 3 == 0) ? 8 : 14, std::to_string(100 + (i + t) % 4));
+            }
+        });
+    }
+    // Every notification the GUI thread has handled counts off the backlog.
+    QTimer drain;
+    QObject::connect(&drain, &QTimer::timeout, &drain, [&backlog] { backlog.store(0); });
+    drain.start(1);
+    int rounds = 0;
+    int checked = 0;
+    while (rounds < 40) {
+        const __int64 device = 100 + rounds % 4;
+        auto* dialog = new AlarmHostStateDialog;
+        dialog->InitLogic(&dm, &host);
+        dialog->SetAlarmHostDeviceID(device);
+        QMenu menu;
+        auto* action = new CAlarmOutCtrlMenu(&menu, &dm, &host, device, {0, 1, 2});
+        menu.addAction(action);
+        AlarmOutWidgetList* list = menu.findChild<AlarmOutWidgetList*>();
+        QVERIFY(list);
+        int received = 0;
+        QObject::connect(list, &AlarmOutWidgetList::signalSelectedChanged, list, [&received] { ++received; });
+        for (int spin = 0; spin < 3; ++spin)
+            QCoreApplication::processEvents();
+        // Stop this list hearing more; everything it was told must still arrive.
+        host.RemoveObserver(list);
+        const int delivered = host.Delivered(list, 14, std::to_string(device));
+        QTRY_COMPARE_WITH_TIMEOUT(received, delivered, 30000);
+        checked += delivered;
+        host.AddObserver(list); // registered again, so that its destructor is what removes it
+        delete dialog;
+        ++rounds;
+    }
+    stop.store(true);
+    for (std::thread& t : logic)
+        t.join();
+    QVERIFY(checked > 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(host.ObserverCount(), 0);
+    qInfo("%d panels and dialogs came and went; %d notifications reached live panels", rounds, checked);
+}
+
+QTEST_MAIN(TestAlarm)
+#include "tst_alarm.moc"
