@@ -31,6 +31,6 @@ QWidget* BuildIntercomTreePage(const Options& options);
 QWidget* BuildVideoWallPage(const Options& options);
 QWidget* BuildPagedTablePage(const Options& options);
 QWidget* BuildChartsPage(const Options& options);
-QWidget* BuildPlaceholderPage(const QString& strWhat);
+QWidget* BuildAlarmHostPage(const Options& options);
 
 } // namespace Gallery

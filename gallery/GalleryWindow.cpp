@@ -13,9 +13,6 @@ namespace Gallery {
 
 QVector<Page> AllPages()
 {
-    auto later = [](const QString& what) {
-        return [what](const Options&) { return BuildPlaceholderPage(what); };
-    };
     return {
         {QStringLiteral("Skins"), BuildSkinPage},
         {QStringLiteral("Group tree"), BuildGroupTreePage},
@@ -25,15 +22,8 @@ QVector<Page> AllPages()
         {QStringLiteral("Paged table"), BuildPagedTablePage},
         {QStringLiteral("Charts"), BuildChartsPage},
         {QStringLiteral("Video wall"), BuildVideoWallPage},
-        {QStringLiteral("Alarm host"), later(QStringLiteral("The alarm host panels"))},
+        {QStringLiteral("Alarm host"), BuildAlarmHostPage},
     };
-}
-
-QWidget* BuildPlaceholderPage(const QString& strWhat)
-{
-    auto* label = new QLabel(QObject::tr("%1 is not built yet.").arg(strWhat));
-    label->setAlignment(Qt::AlignCenter);
-    return label;
 }
 
 GalleryWindow::GalleryWindow(const Options& options, QWidget* parent)

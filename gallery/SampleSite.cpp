@@ -439,7 +439,10 @@ int SampleSite::MoveChannelToRegion(__int64 channelId, __int64 regionId)
 int SampleSite::SwitchAlarmOut(__int64 deviceId, int channel, bool bOn)
 {
     emit SignalRequest(QStringLiteral("SwitchAlarmOut(%1, %2, %3)").arg(deviceId).arg(channel).arg(bOn));
-    return -1;
+    if (!onSwitchAlarmOut)
+        return -1;
+    onSwitchAlarmOut(deviceId, channel, bOn);
+    return 0;
 }
 
 int SampleSite::ModifyEmap(__int64 emapId, const char* name, const char* description, const char* picturePath)
@@ -489,9 +492,50 @@ int SampleSite::GetDeviceInfo(__int64 deviceId, OrvexLogic::DeviceInfo& info)
     return 0;
 }
 
-OrvexLogic::IDevice* SampleSite::AcquireDevice(__int64)
+namespace {
+// A device object handed out by AcquireDevice; Release() deletes it.
+class SampleDevice : public OrvexLogic::IDevice
 {
-    return nullptr;
+public:
+    SampleDevice(int alarmIns, int alarmOuts) : m_alarmIns(alarmIns), m_alarmOuts(alarmOuts) {}
+    int GetChannelCount(int kind) override
+    {
+        return kind == OrvexLogic::ChannelKindAlarmIn ? m_alarmIns : kind == OrvexLogic::ChannelKindAlarmOut ? m_alarmOuts : 0;
+    }
+    const char* GetBuildTime() override { return "2024-03-18 09:30:00"; }
+    void Release() override { delete this; }
+
+private:
+    int m_alarmIns;
+    int m_alarmOuts;
+};
+} // namespace
+
+OrvexLogic::IDevice* SampleSite::AcquireDevice(__int64 deviceId)
+{
+    const auto it = m_devices.constFind(deviceId);
+    if (it == m_devices.constEnd())
+        return nullptr;
+    int alarmIns = 0;
+    for (__int64 channelId : it->channels)
+        alarmIns += m_channels.value(channelId).info.channelType == ChannelTypeAlarmIn ? 1 : 0;
+    const bool alarmHost = it->info.deviceType == DeviceTypeAlarmHost;
+    return new SampleDevice(alarmHost ? 16 + alarmIns : alarmIns, alarmHost ? 8 : 0);
+}
+
+QVector<__int64> SampleSite::AlarmHosts() const
+{
+    QVector<__int64> hosts;
+    for (__int64 id : m_deviceOrder) {
+        if (m_devices.value(id).info.deviceType == DeviceTypeAlarmHost)
+            hosts.append(id);
+    }
+    return hosts;
+}
+
+QString SampleSite::DeviceName(__int64 deviceId) const
+{
+    return QString::fromStdString(m_devices.value(deviceId).info.name);
 }
 
 int SampleSite::GetDeviceType(__int64 deviceId)

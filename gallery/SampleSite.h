@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QTemporaryDir>
 #include <QVector>
+#include <functional>
 #include <memory>
 
 namespace OrvexModel {
@@ -42,6 +43,11 @@ public:
     OrvexModel::RegionTreeModel* RegionModel() const { return m_pRegionModel; }
     OrvexModel::VideoIntercomTreeModel* IntercomModel() const { return m_pIntercomModel; }
     int DeviceCount() const { return m_devices.size(); }
+    // The alarm hosts of the site, in site order.
+    QVector<__int64> AlarmHosts() const;
+    QString DeviceName(__int64 deviceId) const;
+    // Where SwitchAlarmOut goes: the alarm-host logic (channel counted from 0).
+    std::function<void(__int64, int, bool)> onSwitchAlarmOut;
     int NodeCount() const;
 
     // The device manager.
