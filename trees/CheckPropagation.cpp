@@ -4,53 +4,34 @@
 #include "TreeRoles.h"
 
 #include <QStandardItem>
-#include <algorithm>
 
 namespace OrvexComponent {
 
 using namespace OrvexModel;
 
-namespace CheckRules {
-
-bool CheckChannelStatus(OrvexLogic::IDeviceManager* dm, __int64 channelId, bool bCheck)
-{
-    if (!dm)
-        return false;
-    bool result = bCheck;
-    OrvexLogic::ChannelInfo info;
-    if (dm->GetChannelInfo(channelId, info) == 0 && info.channelType == 1)
-        result = dm->GetChannelStatus(info.deviceId, info.channelNo) == 2;
-    return result;
-}
-
-bool IsStorageChannelAllowCheck(OrvexLogic::IDeviceManager* dm, __int64 deviceId, bool bOfflineChannelCheck)
-{
-    if (!dm)
-        return false;
-    switch (dm->GetDeviceType(deviceId)) {
-    case 2: case 3: case 4: case 5: case 15: case 18:
-        return false;
-    default:
-        return bOfflineChannelCheck;
-    }
-}
-
-bool IsNoUserOperationAllowCheck(OrvexLogic::IDeviceManager* dm, __int64 deviceId, bool bNoUserControlCheck)
-{
-    if (!dm)
-        return true;
-    if (dm->GetDeviceType(deviceId) != 17)
-        return true;
-    return bNoUserControlCheck;
-}
-
-} // namespace CheckRules
-
 namespace {
+
 __int64 idOf(const QStandardItem* item)
 {
     return item ? item->data(NodeIdRole).toLongLong() : -1;
 }
+
+Qt::CheckState stateFor(bool bCheck)
+{
+    return bCheck ? Qt::Checked : Qt::Unchecked;
+}
+
+template <class Ask>
+bool cached(QHash<qint64, bool>& cache, qint64 key, Ask ask)
+{
+    const auto it = cache.constFind(key);
+    if (it != cache.constEnd())
+        return it.value();
+    const bool answer = ask();
+    cache.insert(key, answer);
+    return answer;
+}
+
 } // namespace
 
 CheckPropagation::CheckPropagation(const TreeControlCore& core)
@@ -58,53 +39,64 @@ CheckPropagation::CheckPropagation(const TreeControlCore& core)
 {
 }
 
-std::vector<QStandardItem*> CheckPropagation::ShownItems(const QStandardItem* item) const
-{
-    std::vector<QStandardItem*> shown;
-    m_core.CollectFrom(item, TreeControlCore::Pick::Shown, shown);
-    return shown;
-}
-
-std::vector<QStandardItem*> CheckPropagation::ShownChildren(const QStandardItem* item,
-                                                            const std::vector<QStandardItem*>& shown) const
+std::vector<QStandardItem*> CheckPropagation::ShownChildren(const QStandardItem* item) const
 {
     std::vector<QStandardItem*> children;
+    if (!item || !m_core.ProxyIndexOf(item).isValid())
+        return children;
     for (int row = 0;; ++row) {
         QStandardItem* child = item->child(row, 0);
         if (!child)
             break;
-        if (std::find(shown.begin(), shown.end(), child) != shown.end())
+        if (m_core.ProxyIndexOf(child).isValid())
             children.push_back(child);
     }
     return children;
 }
 
-void CheckPropagation::SetChecked(QStandardItem* item, bool bCheck)
+Qt::CheckState CheckPropagation::FromChildren(const std::vector<Qt::CheckState>& children)
 {
-    item->setCheckState(bCheck ? Qt::Checked : Qt::Unchecked);
+    if (children.empty())
+        return Qt::Unchecked;
+    bool allChecked = true;
+    bool allUnchecked = true;
+    for (Qt::CheckState state : children) {
+        if (state != Qt::Checked)
+            allChecked = false;
+        if (state != Qt::Unchecked)
+            allUnchecked = false;
+    }
+    return allChecked ? Qt::Checked : allUnchecked ? Qt::Unchecked : Qt::PartiallyChecked;
+}
+
+Qt::CheckState CheckPropagation::StateOf(const QStandardItem* item)
+{
+    return Qt::CheckState(item->data(Qt::CheckStateRole).toInt());
+}
+
+void CheckPropagation::Write(QStandardItem* item, Qt::CheckState state)
+{
+    const QVariant current = item->data(Qt::CheckStateRole);
+    if (current.isValid() && current.toInt() == state)
+        return;
+    item->setData(state, Qt::CheckStateRole);
+}
+
+void CheckPropagation::Settle(QStandardItem* item, Qt::CheckState state, bool written)
+{
+    // An item that nothing wrote keeps what it had, even no check state at all.
+    if (written)
+        Write(item, state);
 }
 
 void CheckPropagation::SetCheckState(QStandardItem* item) const
 {
     if (!item)
         return;
-    const std::vector<QStandardItem*> shown = ShownItems(item);
-    bool allChecked = true;
-    bool allUnchecked = true;
-    bool anyShown = false;
-    for (QStandardItem* child : ShownChildren(item, shown)) {
-        anyShown = true;
-        const Qt::CheckState state = child->checkState();
-        if (state == Qt::Unchecked || state == Qt::PartiallyChecked)
-            allChecked = false;
-        if (state == Qt::Checked || state == Qt::PartiallyChecked)
-            allUnchecked = false;
-    }
-    if (!anyShown) {
-        allChecked = false;
-        allUnchecked = true;
-    }
-    item->setCheckState(allChecked ? Qt::Checked : allUnchecked ? Qt::Unchecked : Qt::PartiallyChecked);
+    std::vector<Qt::CheckState> states;
+    for (QStandardItem* child : ShownChildren(item))
+        states.push_back(StateOf(child));
+    Write(item, FromChildren(states));
 }
 
 void CheckPropagation::RecomputeAncestors(QStandardItem* item) const
@@ -122,66 +114,146 @@ GroupCheckPropagation::GroupCheckPropagation(const TreeControlCore& core, OrvexL
 {
 }
 
-void GroupCheckPropagation::UpdateSelectedState(QStandardItem* item, bool bCheck) const
+bool GroupCheckPropagation::Selectable(__int64 d)
+{
+    // Without a device manager every device counts as selectable.
+    return !m_dm || cached(m_selectable, d, [&] { return m_dm->IsDeviceSelectable(d); });
+}
+
+bool GroupCheckPropagation::Storage(__int64 d)
+{
+    return cached(m_storage, d, [&] { return CheckRules::IsStorageChannelAllowCheck(m_dm, d, m_bOfflineChannelCheck); });
+}
+
+bool GroupCheckPropagation::NoUserOperation(__int64 d)
+{
+    return cached(m_noUser, d, [&] { return CheckRules::IsNoUserOperationAllowCheck(m_dm, d, m_bNoUserControlCheck); });
+}
+
+bool GroupCheckPropagation::ChannelStatus(__int64 c, bool bCheck)
+{
+    return cached(m_status[bCheck ? 1 : 0], c, [&] { return CheckRules::CheckChannelStatus(m_dm, c, bCheck); });
+}
+
+void GroupCheckPropagation::UpdateSelectedState(QStandardItem* item, bool bCheck)
 {
     if (!item)
         return;
-    const std::vector<QStandardItem*> shown = ShownItems(item);
-    const int type = item->data(NodeTypeRole).toInt();
-    if (type == GroupNode) {
-        for (QStandardItem* child : ShownChildren(item, shown)) {
-            SetChecked(child, bCheck);
-            UpdateSelectedState(child, bCheck);
-        }
-        SetParentCheckState(GroupNode, item);
-    } else if (type == DeviceNode) {
-        const __int64 d = idOf(item);
-        if (m_dm && !m_dm->IsDeviceSelectable(d)) {
-            SetChecked(item, false);
-            bCheck = false;
-        }
-        if (!CheckRules::IsNoUserOperationAllowCheck(m_dm, d, m_bNoUserControlCheck) && m_dm && !m_dm->HasUserControl(d)) {
-            SetChecked(item, false);
-            return; // the channels and the ancestors stay as they are
-        }
-        const bool storage = CheckRules::IsStorageChannelAllowCheck(m_dm, d, m_bOfflineChannelCheck);
-        for (QStandardItem* channel : ShownChildren(item, shown)) {
-            bool b = bCheck;
-            if (bCheck && (!m_bOfflineChannelCheck || storage))
-                b = CheckRules::CheckChannelStatus(m_dm, idOf(channel), bCheck);
-            SetChecked(channel, b);
-            UpdateSelectedState(channel, b);
-            if (m_dm && !m_dm->IsDeviceSelectable(d))
-                SetChecked(channel, false);
-        }
-        SetParentCheckState(DeviceNode, item);
-    } else if (type == ChannelNode) {
-        const __int64 d = idOf(item->parent());
-        const bool storage = CheckRules::IsStorageChannelAllowCheck(m_dm, d, m_bOfflineChannelCheck);
-        if (!m_bOfflineChannelCheck || storage) {
-            if (bCheck && !CheckRules::CheckChannelStatus(m_dm, idOf(item), bCheck))
-                SetChecked(item, false);
-        }
-        if (m_dm && !m_dm->IsDeviceSelectable(d))
-            SetChecked(item, false);
-        SetParentCheckState(ChannelNode, item);
-    }
-    // E-maps and other nodes: nothing beyond building the list.
+    Qt::CheckState final = Qt::Unchecked;
+    // The item's own state is what the click (or the host) gave it.
+    if (Update(item, bCheck, StateOf(item), false, &final))
+        RecomputeAncestors(item);
 }
 
-void GroupCheckPropagation::SetParentCheckState(int nodeType, QStandardItem* item) const
+bool GroupCheckPropagation::Update(QStandardItem* item, bool bCheck, Qt::CheckState direct, bool written, Qt::CheckState* final)
 {
-    if (!item || !item->parent())
-        return;
-    QStandardItem* next = item->parent();
-    SetCheckState(next);
-    if (nodeType == ChannelNode) {
-        if (QStandardItem* grand = next->parent()) {
-            SetCheckState(grand);
-            next = grand;
+    const int type = item->data(NodeTypeRole).toInt();
+    if (type == GroupNode) {
+        // Each child's processing recomputes this group; the last such recompute decides it, with
+        // the children after that one still in their old states.
+        const std::vector<QStandardItem*> children = ShownChildren(item);
+        std::vector<Qt::CheckState> old;
+        old.reserve(children.size());
+        for (QStandardItem* child : children)
+            old.push_back(StateOf(child));
+        std::vector<Qt::CheckState> recompute = old;
+        int last = -1;
+        for (size_t k = 0; k < children.size(); ++k) {
+            Qt::CheckState childFinal = Qt::Unchecked;
+            if (Update(children[k], bCheck, stateFor(bCheck), true, &childFinal))
+                last = int(k);
+            recompute[k] = childFinal;
         }
+        if (last >= 0) {
+            // At the last recompute the children after `last` still had their old states.
+            for (size_t j = size_t(last) + 1; j < children.size(); ++j)
+                recompute[j] = old[j];
+            direct = FromChildren(recompute);
+            written = true;
+        }
+        Settle(item, direct, written);
+        *final = direct;
+        return true;
     }
-    SetParentCheckState(nodeType, next);
+    if (type == DeviceNode) {
+        const __int64 d = idOf(item);
+        Qt::CheckState state = direct;
+        const bool selectable = Selectable(d);
+        if (!selectable) {
+            state = Qt::Unchecked;
+            bCheck = false;
+            written = true;
+        }
+        if (!NoUserOperation(d) && m_dm && !m_dm->HasUserControl(d)) {
+            Write(item, Qt::Unchecked);
+            *final = Qt::Unchecked;
+            return false; // the channels and the ancestors stay as they are
+        }
+        const bool storage = Storage(d);
+        const std::vector<QStandardItem*> children = ShownChildren(item);
+        std::vector<Qt::CheckState> old;
+        old.reserve(children.size());
+        for (QStandardItem* child : children)
+            old.push_back(StateOf(child));
+        std::vector<Qt::CheckState> finals = old;
+        int last = -1;
+        Qt::CheckState lastAtEvent = Qt::Unchecked;
+        for (size_t k = 0; k < children.size(); ++k) {
+            QStandardItem* child = children[k];
+            bool b = bCheck;
+            if (bCheck && (!m_bOfflineChannelCheck || storage))
+                b = ChannelStatus(idOf(child), bCheck);
+            Qt::CheckState childFinal = Qt::Unchecked;
+            const bool event = Update(child, b, stateFor(b), true, &childFinal);
+            if (event) {
+                last = int(k);
+                lastAtEvent = childFinal;
+            }
+            if (!selectable && childFinal != Qt::Unchecked) {
+                childFinal = Qt::Unchecked;
+                Write(child, Qt::Unchecked);
+            }
+            finals[k] = childFinal;
+        }
+        if (last >= 0) {
+            std::vector<Qt::CheckState> recompute = old;
+            for (int j = 0; j < last; ++j)
+                recompute[size_t(j)] = finals[size_t(j)];
+            recompute[size_t(last)] = lastAtEvent;
+            state = FromChildren(recompute);
+            written = true;
+        }
+        Settle(item, state, written);
+        *final = state;
+        return true;
+    }
+    if (type == ChannelNode) {
+        const __int64 d = idOf(item->parent());
+        Qt::CheckState state = direct;
+        if (!m_bOfflineChannelCheck || Storage(d)) {
+            if (bCheck && !ChannelStatus(idOf(item), bCheck)) {
+                state = Qt::Unchecked;
+                written = true;
+            }
+        }
+        if (!Selectable(d)) {
+            state = Qt::Unchecked;
+            written = true;
+        }
+        Settle(item, state, written);
+        *final = state;
+        return true;
+    }
+    // E-maps and other nodes keep the state they were given.
+    Settle(item, direct, written);
+    *final = direct;
+    return false;
+}
+
+void GroupCheckPropagation::SetParentCheckState(int, QStandardItem* item) const
+{
+    // Every ancestor, nearest first, whatever the node type.
+    RecomputeAncestors(item);
 }
 
 RegionCheckPropagation::RegionCheckPropagation(const TreeControlCore& core, OrvexLogic::IDeviceManager* dm)
@@ -190,29 +262,30 @@ RegionCheckPropagation::RegionCheckPropagation(const TreeControlCore& core, Orve
 {
 }
 
-void RegionCheckPropagation::ApplyChannelRule(QStandardItem* item, bool bCheck) const
-{
-    OrvexLogic::ChannelInfo info;
-    if (!m_dm || m_dm->GetChannelInfo(idOf(item), info) != 0)
-        return; // the node keeps its state
-    SetChecked(item, m_dm->IsDeviceSelectable(info.deviceId) && bCheck);
-}
-
-void RegionCheckPropagation::UpdateSelectedState(QStandardItem* item, bool bCheck) const
+void RegionCheckPropagation::UpdateSelectedState(QStandardItem* item, bool bCheck)
 {
     if (!item)
         return;
+    auto channelRule = [&](QStandardItem* node) {
+        OrvexLogic::ChannelInfo info;
+        if (!m_dm || m_dm->GetChannelInfo(idOf(node), info) != 0)
+            return; // the node keeps its state
+        const bool selectable = cached(m_selectable, info.deviceId, [&] { return m_dm->IsDeviceSelectable(info.deviceId); });
+        Write(node, stateFor(selectable && bCheck));
+    };
     const int type = item->data(NodeTypeRole).toInt();
     if (type == RegionNode) {
-        for (QStandardItem* node : ShownItems(item)) {
+        std::vector<QStandardItem*> shown;
+        m_core.CollectFrom(item, TreeControlCore::Pick::Shown, shown);
+        for (QStandardItem* node : shown) {
             if (node->data(NodeTypeRole).toInt() == RegionNode)
-                SetChecked(node, bCheck);
+                Write(node, stateFor(bCheck));
             else
-                ApplyChannelRule(node, bCheck);
+                channelRule(node);
         }
         SetParentCheckState(item->parent());
     } else if (type == RegionChannelNode) {
-        ApplyChannelRule(item, bCheck);
+        channelRule(item);
         SetParentCheckState(item->parent());
     }
 }
@@ -231,30 +304,62 @@ IntercomCheckPropagation::IntercomCheckPropagation(const TreeControlCore& core, 
 {
 }
 
-void IntercomCheckPropagation::UpdateSelectedState(QStandardItem* item, bool bCheck) const
+void IntercomCheckPropagation::UpdateSelectedState(QStandardItem* item, bool bCheck)
 {
     if (!item)
         return;
-    const std::vector<QStandardItem*> shown = ShownItems(item);
+    Qt::CheckState final = Qt::Unchecked;
+    if (Update(item, bCheck, StateOf(item), false, &final))
+        RecomputeAncestors(item);
+}
+
+bool IntercomCheckPropagation::Update(QStandardItem* item, bool bCheck, Qt::CheckState direct, bool written, Qt::CheckState* final)
+{
     const int type = item->data(NodeTypeRole).toInt();
     if (type == IntercomDeviceNode) {
         const int kind = item->data(DeviceKindRole).toInt();
         if (m_bOnlyQuorCheck && kind != 0 && kind != 2) {
             item->setData(QVariant(), Qt::CheckStateRole); // no check box at all
-            return;
+            *final = Qt::Unchecked;
+            return false;
         }
-        if (m_dm && !m_dm->IsDeviceSelectable(idOf(item))) {
-            SetChecked(item, false);
-            return; // the grouping nodes are not recomputed
+        const __int64 d = idOf(item);
+        if (m_dm && !cached(m_selectable, d, [&] { return m_dm->IsDeviceSelectable(d); })) {
+            Write(item, Qt::Unchecked);
+            *final = Qt::Unchecked;
+            return false; // the grouping nodes are not recomputed
         }
-        SetParentCheckState(IntercomDeviceNode, item);
-    } else if (type >= IntercomGroupingFirst && type <= IntercomGroupingLast) {
-        for (QStandardItem* child : ShownChildren(item, shown)) {
-            SetChecked(child, bCheck);
-            UpdateSelectedState(child, bCheck);
-        }
-        SetParentCheckState(IntercomGroupingFirst, item);
+        Settle(item, direct, written);
+        *final = direct;
+        return true;
     }
+    if (type >= IntercomGroupingFirst && type <= IntercomGroupingLast) {
+        const std::vector<QStandardItem*> children = ShownChildren(item);
+        std::vector<Qt::CheckState> old;
+        old.reserve(children.size());
+        for (QStandardItem* child : children)
+            old.push_back(StateOf(child));
+        std::vector<Qt::CheckState> recompute = old;
+        int last = -1;
+        for (size_t k = 0; k < children.size(); ++k) {
+            Qt::CheckState childFinal = Qt::Unchecked;
+            if (Update(children[k], bCheck, stateFor(bCheck), true, &childFinal))
+                last = int(k);
+            recompute[k] = childFinal;
+        }
+        if (last >= 0) {
+            for (size_t j = size_t(last) + 1; j < children.size(); ++j)
+                recompute[j] = old[j];
+            direct = FromChildren(recompute);
+            written = true;
+        }
+        Settle(item, direct, written);
+        *final = direct;
+        return true;
+    }
+    Settle(item, direct, written);
+    *final = direct;
+    return false;
 }
 
 void IntercomCheckPropagation::SetParentCheckState(int, QStandardItem* item) const

@@ -1,9 +1,16 @@
 #pragma once
-// Check-state propagation of the tree controls, written step by step as the controls specify it:
-// a new state flows to the shown children under the device manager's rules and every ancestor is
-// recomputed from its shown children. This version favours being obviously right over speed.
-#include "IDeviceManager.h"
+// Check-state propagation of the tree controls: a new state flows to the shown children under the
+// device manager's rules and the ancestors are recomputed from their shown children, giving the
+// tri-state display of groups and devices.
+//
+// The rules are applied in one pass over the clicked subtree. The states come out exactly as if
+// every ancestor were recomputed after each node, in the controls' order (including the nodes
+// that order leaves un-recomputed), but each item is written at most once, each device-manager
+// question is asked at most once per propagation, and "shown" is a constant-time test.
+#include "CheckRules.h"
 
+#include <QHash>
+#include <Qt>
 #include <vector>
 
 class QStandardItem;
@@ -12,39 +19,29 @@ namespace OrvexComponent {
 
 class TreeControlCore;
 
-namespace CheckRules {
-
-// May this channel be checked: false without a manager; a video channel (type 1) whose record
-// reads must have status 2; any other channel keeps `bCheck`.
-bool CheckChannelStatus(OrvexLogic::IDeviceManager* dm, __int64 channelId, bool bCheck);
-// Must this device's channels still pass the status test: false without a manager and for the
-// device types 2, 3, 4, 5, 15 and 18; else `bOfflineChannelCheck`.
-bool IsStorageChannelAllowCheck(OrvexLogic::IDeviceManager* dm, __int64 deviceId, bool bOfflineChannelCheck);
-// May this device be checked without user control: true without a manager and for every type
-// but 17; for 17, `bNoUserControlCheck`.
-bool IsNoUserOperationAllowCheck(OrvexLogic::IDeviceManager* dm, __int64 deviceId, bool bNoUserControlCheck);
-
-} // namespace CheckRules
-
 // The pieces every control's propagation is built from.
 class CheckPropagation
 {
 public:
     explicit CheckPropagation(const TreeControlCore& core);
 
-    // The item and every descendant the proxy shows, in pre-order.
-    std::vector<QStandardItem*> ShownItems(const QStandardItem* item) const;
-    // The source children of `item` (row 0 on, until a row has no item) that are in `shown`.
-    std::vector<QStandardItem*> ShownChildren(const QStandardItem* item, const std::vector<QStandardItem*>& shown) const;
+    // The source children of `item` (row 0 on, until a row has no item) that the proxy shows.
+    std::vector<QStandardItem*> ShownChildren(const QStandardItem* item) const;
     // Checked if every shown child is checked, unchecked if none is checked or partial (or no
     // child is shown), else partially checked.
+    static Qt::CheckState FromChildren(const std::vector<Qt::CheckState>& children);
+    // Recomputes `item` from its shown children and writes the result.
     void SetCheckState(QStandardItem* item) const;
     // SetCheckState of every ancestor, nearest first.
     void RecomputeAncestors(QStandardItem* item) const;
 
-    static void SetChecked(QStandardItem* item, bool bCheck);
+    // Writes a state only where it changes: no signal for an unchanged row.
+    static void Write(QStandardItem* item, Qt::CheckState state);
+    static Qt::CheckState StateOf(const QStandardItem* item);
+    // Writes `state` if the propagation wrote the item at all (`written`).
+    static void Settle(QStandardItem* item, Qt::CheckState state, bool written);
 
-private:
+protected:
     const TreeControlCore& m_core;
 };
 
@@ -55,13 +52,26 @@ public:
     GroupCheckPropagation(const TreeControlCore& core, OrvexLogic::IDeviceManager* dm, bool bOfflineChannelCheck,
                           bool bNoUserControlCheck);
 
-    void UpdateSelectedState(QStandardItem* item, bool bCheck) const;
+    void UpdateSelectedState(QStandardItem* item, bool bCheck);
     void SetParentCheckState(int nodeType, QStandardItem* item) const;
 
 private:
+    // Propagates into `item`, whose state before its own rules is `direct` (`written`: its parent
+    // wrote it; the clicked item's was written by the click). Writes the item's
+    // final state into `*final` (and the model). Returns whether its processing recomputes its
+    // parent (a device that stops early, e-maps and other nodes do not).
+    bool Update(QStandardItem* item, bool bCheck, Qt::CheckState direct, bool written, Qt::CheckState* final);
+    bool Selectable(__int64 deviceId);
+    bool Storage(__int64 deviceId);
+    bool NoUserOperation(__int64 deviceId);
+    bool ChannelStatus(__int64 channelId, bool bCheck);
+
     OrvexLogic::IDeviceManager* m_dm;
     bool m_bOfflineChannelCheck;
     bool m_bNoUserControlCheck;
+    // Answers already had in this propagation.
+    QHash<qint64, bool> m_selectable, m_storage, m_noUser;
+    QHash<qint64, bool> m_status[2];
 };
 
 // The region tree's propagation: regions hold channels directly, so a channel's device is found
@@ -71,15 +81,13 @@ class RegionCheckPropagation : public CheckPropagation
 public:
     RegionCheckPropagation(const TreeControlCore& core, OrvexLogic::IDeviceManager* dm);
 
-    void UpdateSelectedState(QStandardItem* item, bool bCheck) const;
+    void UpdateSelectedState(QStandardItem* item, bool bCheck);
     // Recomputes `item` from its shown children, then every ancestor, nearest first.
     void SetParentCheckState(QStandardItem* item) const;
 
 private:
-    // A channel whose record reads follows `bCheck` unless its device is unselectable.
-    void ApplyChannelRule(QStandardItem* item, bool bCheck) const;
-
     OrvexLogic::IDeviceManager* m_dm;
+    QHash<qint64, bool> m_selectable;
 };
 
 // The intercom tree's propagation: grouping nodes pass the state on; only selectable devices
@@ -90,12 +98,15 @@ class IntercomCheckPropagation : public CheckPropagation
 public:
     IntercomCheckPropagation(const TreeControlCore& core, OrvexLogic::IDeviceManager* dm, bool bOnlyQuorCheck);
 
-    void UpdateSelectedState(QStandardItem* item, bool bCheck) const;
+    void UpdateSelectedState(QStandardItem* item, bool bCheck);
     void SetParentCheckState(int nodeType, QStandardItem* item) const;
 
 private:
+    bool Update(QStandardItem* item, bool bCheck, Qt::CheckState direct, bool written, Qt::CheckState* final);
+
     OrvexLogic::IDeviceManager* m_dm;
     bool m_bOnlyQuorCheck;
+    QHash<qint64, bool> m_selectable;
 };
 
 } // namespace OrvexComponent

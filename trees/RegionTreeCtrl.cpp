@@ -80,7 +80,10 @@ void RegionTreeCtrl::ExpandAllItem(const QStandardItem* pItem) { m_pCore->Expand
 
 void RegionTreeCtrl::UpdateSelectedState(QStandardItem* pItem, bool bCheck)
 {
+    // One item layout for the whole propagation, however many rows it writes.
+    ui->tvDevTree->DelayUpdate(true);
     RegionCheckPropagation(*m_pCore, m_pDeviceManager).UpdateSelectedState(pItem, bCheck);
+    ui->tvDevTree->DelayUpdate(false);
 }
 
 void RegionTreeCtrl::SetParentCheckState(QStandardItem* pItem)

@@ -80,7 +80,10 @@ bool VideoIntercomTreeCtrl::hasChildren(const QStandardItem* pItem) { return m_p
 
 void VideoIntercomTreeCtrl::UpdateSelectedState(QStandardItem* pItem, bool bCheck)
 {
+    // One item layout for the whole propagation, however many rows it writes.
+    ui->tvDevTree->DelayUpdate(true);
     IntercomCheckPropagation(*m_pCore, m_pDeviceManager, m_bOnlyQuorCheck).UpdateSelectedState(pItem, bCheck);
+    ui->tvDevTree->DelayUpdate(false);
 }
 
 void VideoIntercomTreeCtrl::SetParentCheckState(int iNodeType, QStandardItem* pItem)

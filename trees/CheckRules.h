@@ -1,0 +1,19 @@
+#pragma once
+// The device manager's rules that check propagation applies to devices and channels.
+#include "IDeviceManager.h"
+
+namespace OrvexComponent {
+namespace CheckRules {
+
+// May this channel be checked: false without a manager; a video channel (type 1) whose record
+// reads must have status 2; any other channel keeps `bCheck`.
+bool CheckChannelStatus(OrvexLogic::IDeviceManager* dm, __int64 channelId, bool bCheck);
+// Must this device's channels still pass the status test: false without a manager and for the
+// device types 2, 3, 4, 5, 15 and 18; else `bOfflineChannelCheck`.
+bool IsStorageChannelAllowCheck(OrvexLogic::IDeviceManager* dm, __int64 deviceId, bool bOfflineChannelCheck);
+// May this device be checked without user control: true without a manager and for every type
+// but 17; for 17, `bNoUserControlCheck`.
+bool IsNoUserOperationAllowCheck(OrvexLogic::IDeviceManager* dm, __int64 deviceId, bool bNoUserControlCheck);
+
+} // namespace CheckRules
+} // namespace OrvexComponent
