@@ -86,7 +86,7 @@ SampleSite::SampleSite(const Shape& shape, QObject* parent)
     , m_intercomIcon(glyph(QColor(0xE5, 0x8F, 0x6A), 1))
 {
     Seed(shape);
-    SeedIntercom();
+    SeedIntercom(shape.iIntercomDevices);
     if (shape.bSnapshots)
         WriteSnapshots();
     m_pGroupModel = new GroupTreeModel(this);
@@ -172,15 +172,45 @@ void SampleSite::Seed(const Shape& shape)
     int placed = 0;
     for (__int64 deviceId : m_deviceOrder) {
         for (__int64 channelId : m_devices[deviceId].channels) {
-            if (placed >= 400)
+            if (placed >= 400 && !shape.bRegionAllChannels)
                 break;
             m_channels[channelId].info.regionId = 2 + (placed++ % zones);
         }
     }
 }
 
-void SampleSite::SeedIntercom()
+void SampleSite::SeedIntercom(int devices)
 {
+    if (devices > 0) {
+        // Large sites: one campus of units of ten floors, five devices a floor.
+        __int64 grouping = 1;
+        __int64 deviceId = 900000;
+        const __int64 building = grouping++;
+        m_groupings.append({256, building, QStringLiteral("Campus"), -1, -1});
+        for (int made = 0; made < devices;) {
+            for (int u = 0; u < 1 && made < devices; ++u) {
+                const __int64 unit = grouping++;
+                m_groupings.append({257, unit, QStringLiteral("Unit %1").arg(unit), 256, building});
+                for (int f = 0; f < 10 && made < devices; ++f) {
+                    const __int64 floor = grouping++;
+                    m_groupings.append({258, floor, QStringLiteral("Floor %1").arg(f + 1), 257, unit});
+                    for (int k = 0; k < 5 && made < devices; ++k, ++made) {
+                        Device device;
+                        device.info.deviceId = deviceId;
+                        device.info.groupId = floor;
+                        device.info.name = QStringLiteral("Station %1").arg(deviceId).toStdString();
+                        device.info.deviceType = int(DeviceTypeDoorStation);
+                        device.iKind = k % 3 == 2 ? 1 : 0;
+                        device.bSelectable = deviceId % 23 != 0;
+                        m_devices.insert(deviceId, device);
+                        m_intercomOrder.append(deviceId);
+                        ++deviceId;
+                    }
+                }
+            }
+        }
+        return;
+    }
     // Buildings (256) with units (257) with floors (258), three intercom devices a floor:
     // a door station (kind 0), an outdoor station (kind 2) and an indoor monitor (kind 1).
     __int64 grouping = 1;

@@ -33,6 +33,11 @@ public:
         int iDevicesPerGroup = 50;
         // Snapshot pictures for the golf tree (written to a temporary folder).
         bool bSnapshots = true;
+        // Place every channel in a region (otherwise the first 400 only).
+        bool bRegionAllChannels = false;
+        // Intercom devices: 0 gives the small buildings of the gallery; more builds one campus of
+        // units of ten floors with five devices each.
+        int iIntercomDevices = 0;
     };
 
     explicit SampleSite(const Shape& shape, QObject* parent = nullptr);
@@ -105,7 +110,7 @@ private:
     void FillGroupModel(OrvexModel::GroupTreeModel& model, bool bPictures) const;
     void FillRegionModel();
     void FillIntercomModel();
-    void SeedIntercom();
+    void SeedIntercom(int devices);
     QString SnapshotFor(__int64 channelOrDevice) const;
     void WriteSnapshots();
 

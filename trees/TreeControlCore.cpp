@@ -188,6 +188,7 @@ void TreeControlCore::RunSearch(const QString& strFilter, const std::function<vo
                                 const std::function<void()>& collapseFirst)
 {
     search(QString());
+    // Collapsed first, the view has few rows to drop when the filter hides most of the tree.
     if (collapseFirst)
         collapseFirst();
     search(strFilter);
@@ -208,8 +209,14 @@ void TreeControlCore::CollapseListedGroups(OrvexLogic::IDeviceManager* dm, bool 
         dm->GetRegionIdList(-1, ids);
     else
         dm->GetGroupIdList(-1, ids);
-    for (__int64 id : ids)
-        CollapseAllItem(lookup(id));
+    // CollapseAllItem of each, in one item layout rather than one a group.
+    m_pView->DelayUpdate(true);
+    for (__int64 id : ids) {
+        const QModelIndex index = ProxyIndexOf(lookup(id));
+        if (index.isValid())
+            m_pView->CollapseAll(index);
+    }
+    m_pView->DelayUpdate(false);
 }
 
 void TreeControlCore::SetDragDropMode(int iMode)

@@ -66,11 +66,25 @@ void TreeProxyModelBase::SetDeviceManager(OrvexLogic::IDeviceManager* pDeviceMan
     m_pDeviceManager = pDeviceManager;
 }
 
+template <class Run>
+void TreeProxyModelBase::Cached(Run run)
+{
+    // The model does not change while Qt refilters for us, so what is known of a node's
+    // ancestors holds until the refilter ends.
+    m_ancestry.clear();
+    m_bCaching = true;
+    run();
+    m_bCaching = false;
+    m_ancestry.clear();
+}
+
 void TreeProxyModelBase::Search(const QString& strText)
 {
+    if (strText == m_strSearch && filterRegExp().pattern() == strText)
+        return; // the same search again changes nothing
     m_strSearch = strText;
     // The pattern keeps the last text; matching itself is Matches().
-    setFilterRegExp(QRegExp(strText, Qt::CaseInsensitive, QRegExp::FixedString));
+    Cached([&] { setFilterRegExp(QRegExp(strText, Qt::CaseInsensitive, QRegExp::FixedString)); });
 }
 
 bool TreeProxyModelBase::Matches(const QModelIndex& source) const
@@ -81,25 +95,25 @@ bool TreeProxyModelBase::Matches(const QModelIndex& source) const
 std::set<QModelIndex> TreeProxyModelBase::GetExpandAcceptsRow() const
 {
     std::set<QModelIndex> expand;
-    const QAbstractItemModel* source = sourceModel();
-    if (!source || m_strSearch.isEmpty())
+    if (!sourceModel() || m_strSearch.isEmpty())
         return expand;
-    // Pre-order over the nodes that pass the rules; a match opens its ancestors.
-    QVector<QModelIndex> pending;
-    for (int row = source->rowCount() - 1; row >= 0; --row)
-        pending.append(source->index(row, 0));
+    // Every match passes the rules and so is shown: walking what the proxy shows finds them all.
+    QVector<QModelIndex> pending{QModelIndex()};
     while (!pending.isEmpty()) {
-        const QModelIndex node = pending.takeLast();
-        if (!Passes(node))
-            continue;
-        if (Matches(node)) {
-            for (QModelIndex up = node.parent(); up.isValid(); up = up.parent()) {
-                if (!expand.insert(up).second)
-                    break;
+        const QModelIndex parent = pending.takeLast();
+        const int rows = rowCount(parent);
+        for (int row = 0; row < rows; ++row) {
+            const QModelIndex shown = index(row, 0, parent);
+            const QModelIndex node = mapToSource(shown);
+            if (Matches(node)) {
+                for (QModelIndex up = node.parent(); up.isValid(); up = up.parent()) {
+                    if (!expand.insert(up).second)
+                        break;
+                }
             }
+            if (hasChildren(shown))
+                pending.append(shown);
         }
-        for (int row = source->rowCount(node) - 1; row >= 0; --row)
-            pending.append(source->index(row, 0, node));
     }
     return expand;
 }
@@ -112,13 +126,31 @@ bool TreeProxyModelBase::filterAcceptsRow(int sourceRow, const QModelIndex& sour
         return false;
     // Recursive filtering shows the ancestors of an accepted row, so a row below a hidden node
     // must not be accepted itself.
-    bool ancestorMatches = false;
-    for (QModelIndex up = sourceParent; up.isValid(); up = up.parent()) {
-        if (!Passes(up))
-            return false;
-        ancestorMatches = ancestorMatches || (!m_strSearch.isEmpty() && Matches(up));
+    if (!sourceParent.isValid())
+        return m_strSearch.isEmpty() || Matches(node);
+    const Ancestry above = AncestryOf(sourceParent);
+    if (!above.passes)
+        return false;
+    return m_strSearch.isEmpty() || above.matches || Matches(node);
+}
+
+TreeProxyModelBase::Ancestry TreeProxyModelBase::AncestryOf(const QModelIndex& node) const
+{
+    const QPair<const void*, int> slot(node.internalPointer(), node.row());
+    if (m_bCaching) {
+        const auto it = m_ancestry.constFind(slot);
+        if (it != m_ancestry.constEnd())
+            return it.value();
     }
-    return m_strSearch.isEmpty() || ancestorMatches || Matches(node);
+    Ancestry result{Passes(node), !m_strSearch.isEmpty() && Matches(node)};
+    if (result.passes && node.parent().isValid()) {
+        const Ancestry up = AncestryOf(node.parent());
+        result.passes = up.passes;
+        result.matches = result.matches || up.matches;
+    }
+    if (m_bCaching)
+        m_ancestry.insert(slot, result);
+    return result;
 }
 
 bool TreeProxyModelBase::Passes(const QModelIndex& node) const
@@ -247,12 +279,12 @@ void TreeProxyModelBase::sort(int, Qt::SortOrder)
 void TreeProxyModelBase::ApplySort()
 {
     sort(0);
-    invalidate();
+    Cached([this] { invalidate(); });
 }
 
 void TreeProxyModelBase::Refilter()
 {
-    invalidateFilter();
+    Cached([this] { invalidateFilter(); });
 }
 
 #define ORVEX_SET_FLAG(Name, member)                  \

@@ -40,6 +40,7 @@
 #include "orvexmodel_export.h"
 
 #include <QRegExp>
+#include <QHash>
 #include <QSet>
 #include <set>
 
@@ -123,8 +124,20 @@ private:
     bool Matches(const QModelIndex& source) const;
     void Refilter();
     void ApplySort();
+    // Runs a whole refilter of ours with the ancestors' answers remembered for its length.
+    template <class Run>
+    void Cached(Run run);
+    struct Ancestry
+    {
+        bool passes;  // this node and all above it pass the rules
+        bool matches; // this node or one above it matches the search
+    };
+    Ancestry AncestryOf(const QModelIndex& node) const;
 
     NodeTypes m_types;
+    bool m_bCaching = false;
+    // By a node's place: its parent's pointer and its row.
+    mutable QHash<QPair<const void*, int>, Ancestry> m_ancestry;
     OrvexLogic::IDeviceManager* m_pDeviceManager = nullptr;
     QString m_strSearch;
     int m_iSortType = 0;
