@@ -32,6 +32,37 @@ bool cached(QHash<qint64, bool>& cache, qint64 key, Ask ask)
     return answer;
 }
 
+// A node that passes its state down (a group, a grouping node): each child gets the state and
+// its own rules; every child's processing that recomputes its parent recomputes this node, so
+// the last one decides it, with the children after it still in their old states. A node that no
+// child recomputes keeps the state it was given.
+template <class UpdateChild>
+void PassDown(const CheckPropagation& propagation, QStandardItem* item, bool bCheck, Qt::CheckState direct,
+              bool written, Qt::CheckState* final, UpdateChild update)
+{
+    const std::vector<QStandardItem*> children = propagation.ShownChildren(item);
+    std::vector<Qt::CheckState> old;
+    old.reserve(children.size());
+    for (QStandardItem* child : children)
+        old.push_back(CheckPropagation::StateOf(child));
+    std::vector<Qt::CheckState> recompute = old;
+    int last = -1;
+    for (size_t k = 0; k < children.size(); ++k) {
+        Qt::CheckState childFinal = Qt::Unchecked;
+        if (update(children[k], bCheck, stateFor(bCheck), &childFinal))
+            last = int(k);
+        recompute[k] = childFinal;
+    }
+    if (last >= 0) {
+        for (size_t j = size_t(last) + 1; j < children.size(); ++j)
+            recompute[j] = old[j];
+        direct = CheckPropagation::FromChildren(recompute);
+        written = true;
+    }
+    CheckPropagation::Settle(item, direct, written);
+    *final = direct;
+}
+
 } // namespace
 
 CheckPropagation::CheckPropagation(const TreeControlCore& core)
@@ -149,30 +180,8 @@ bool GroupCheckPropagation::Update(QStandardItem* item, bool bCheck, Qt::CheckSt
 {
     const int type = item->data(NodeTypeRole).toInt();
     if (type == GroupNode) {
-        // Each child's processing recomputes this group; the last such recompute decides it, with
-        // the children after that one still in their old states.
-        const std::vector<QStandardItem*> children = ShownChildren(item);
-        std::vector<Qt::CheckState> old;
-        old.reserve(children.size());
-        for (QStandardItem* child : children)
-            old.push_back(StateOf(child));
-        std::vector<Qt::CheckState> recompute = old;
-        int last = -1;
-        for (size_t k = 0; k < children.size(); ++k) {
-            Qt::CheckState childFinal = Qt::Unchecked;
-            if (Update(children[k], bCheck, stateFor(bCheck), true, &childFinal))
-                last = int(k);
-            recompute[k] = childFinal;
-        }
-        if (last >= 0) {
-            // At the last recompute the children after `last` still had their old states.
-            for (size_t j = size_t(last) + 1; j < children.size(); ++j)
-                recompute[j] = old[j];
-            direct = FromChildren(recompute);
-            written = true;
-        }
-        Settle(item, direct, written);
-        *final = direct;
+        PassDown(*this, item, bCheck, direct, written, final,
+                 [this](QStandardItem* child, bool b, Qt::CheckState d, Qt::CheckState* f) { return Update(child, b, d, true, f); });
         return true;
     }
     if (type == DeviceNode) {
@@ -334,27 +343,8 @@ bool IntercomCheckPropagation::Update(QStandardItem* item, bool bCheck, Qt::Chec
         return true;
     }
     if (type >= IntercomGroupingFirst && type <= IntercomGroupingLast) {
-        const std::vector<QStandardItem*> children = ShownChildren(item);
-        std::vector<Qt::CheckState> old;
-        old.reserve(children.size());
-        for (QStandardItem* child : children)
-            old.push_back(StateOf(child));
-        std::vector<Qt::CheckState> recompute = old;
-        int last = -1;
-        for (size_t k = 0; k < children.size(); ++k) {
-            Qt::CheckState childFinal = Qt::Unchecked;
-            if (Update(children[k], bCheck, stateFor(bCheck), true, &childFinal))
-                last = int(k);
-            recompute[k] = childFinal;
-        }
-        if (last >= 0) {
-            for (size_t j = size_t(last) + 1; j < children.size(); ++j)
-                recompute[j] = old[j];
-            direct = FromChildren(recompute);
-            written = true;
-        }
-        Settle(item, direct, written);
-        *final = direct;
+        PassDown(*this, item, bCheck, direct, written, final,
+                 [this](QStandardItem* child, bool b, Qt::CheckState d, Qt::CheckState* f) { return Update(child, b, d, true, f); });
         return true;
     }
     Settle(item, direct, written);
