@@ -2,6 +2,7 @@
 // expanded as a user meets them, each measured beside the floor or the stock Qt equivalent:
 //   CheckRoot/<tree>/N   UpdateSelectedState on the root, checking and then unchecking
 //   FloorWrite/N         the same check states written in one deferred layout, no rules at all
+//   FloorWrite/Region/N  the same on the region tree's shape
 //   QtAutoTristate/N     a QTreeWidget of the same shape with auto-tristate, root checked, unchecked
 //   Search/N             a search naming about 1% of the channels, shown and expanded, then cleared
 //   SearchBaseline/N     a plain QSortFilterProxyModel with recursive filtering, the same expansion
@@ -164,6 +165,37 @@ void FloorWrite(benchmark::State& state)
 {
     const int n = int(state.range(0));
     GroupTreeCtrl& tree = groupTree(n);
+    TreeViewBase* view = viewOf(tree);
+    std::vector<QStandardItem*> shown;
+    tree.GetAllVisibleItem(shown);
+    for (auto _ : state) {
+        for (Qt::CheckState s : {Qt::Checked, Qt::Unchecked}) {
+            view->DelayUpdate(true);
+            for (QStandardItem* item : shown)
+                item->setCheckState(s);
+            view->DelayUpdate(false);
+        }
+    }
+    state.counters["written"] = double(shown.size() * 2);
+}
+
+// The floor on the region tree's own shape (zones of some 3,200 channels each): the same writes
+// there cost more, since the proxy's handling of a change grows with the width of its parent.
+void FloorWriteRegion(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    static std::map<int, std::unique_ptr<RegionTreeCtrl>> trees;
+    RegionTreeCtrl& tree = keep<RegionTreeCtrl>(trees, n, [n] {
+        auto t = std::make_unique<RegionTreeCtrl>();
+        t->SetDeviceManager(&siteFor(n));
+        t->SetModel(siteFor(n).RegionModel());
+        t->EnableCheckBox(true);
+        t->resize(360, 900);
+        t->show();
+        t->ExpandAllItem(siteFor(n).RegionModel()->GetItem(1, 1));
+        QApplication::processEvents();
+        return t;
+    });
     TreeViewBase* view = viewOf(tree);
     std::vector<QStandardItem*> shown;
     tree.GetAllVisibleItem(shown);
@@ -387,6 +419,7 @@ BENCHMARK(CheckRootGolf)->Name("CheckRoot/Golf") ORVEX_SIZES;
 BENCHMARK(CheckRootRegion)->Name("CheckRoot/Region") ORVEX_SIZES;
 BENCHMARK(CheckRootIntercom)->Name("CheckRoot/Intercom") ORVEX_SIZES;
 BENCHMARK(FloorWrite)->Name("FloorWrite") ORVEX_SIZES;
+BENCHMARK(FloorWriteRegion)->Name("FloorWrite/Region") ORVEX_SIZES;
 BENCHMARK(QtAutoTristate)->Name("QtAutoTristate")->Iterations(1) ORVEX_SIZES;
 BENCHMARK(Search)->Name("Search") ORVEX_SIZES;
 BENCHMARK(SearchBaseline)->Name("SearchBaseline") ORVEX_SIZES;
