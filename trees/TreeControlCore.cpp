@@ -5,6 +5,7 @@
 
 #include <QAbstractProxyModel>
 #include <QScrollBar>
+#include <QSet>
 #include <QStandardItemModel>
 
 namespace OrvexComponent {
@@ -209,12 +210,20 @@ void TreeControlCore::CollapseListedGroups(OrvexLogic::IDeviceManager* dm, bool 
         dm->GetRegionIdList(-1, ids);
     else
         dm->GetGroupIdList(-1, ids);
-    // CollapseAllItem of each, in one item layout rather than one a group.
+    // CollapseAllItem of each, in one item layout rather than one a group. A group below one
+    // already collapsed with everything under it is collapsed already: it is not walked again.
     m_pView->DelayUpdate(true);
+    QSet<const QStandardItem*> done;
     for (__int64 id : ids) {
-        const QModelIndex index = ProxyIndexOf(lookup(id));
-        if (index.isValid())
-            m_pView->CollapseAll(index);
+        const QStandardItem* group = lookup(id);
+        bool covered = false;
+        for (const QStandardItem* up = group; up && !covered; up = up->parent())
+            covered = done.contains(up);
+        const QModelIndex index = ProxyIndexOf(group);
+        if (covered || !index.isValid())
+            continue;
+        m_pView->CollapseAll(index);
+        done.insert(group);
     }
     m_pView->DelayUpdate(false);
 }
