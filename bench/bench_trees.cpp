@@ -128,11 +128,11 @@ void CheckRootGolf(benchmark::State& state)
     checkRoot(state, tree, siteFor(n).GolfModel()->GetItem(1, 1));
 }
 
-void CheckRootRegion(benchmark::State& state)
+// The region control that two benchmarks share.
+RegionTreeCtrl& regionTree(int n)
 {
-    const int n = int(state.range(0));
     static std::map<int, std::unique_ptr<RegionTreeCtrl>> trees;
-    RegionTreeCtrl& tree = keep<RegionTreeCtrl>(trees, n, [n] {
+    return keep<RegionTreeCtrl>(trees, n, [n] {
         auto t = std::make_unique<RegionTreeCtrl>();
         t->SetDeviceManager(&siteFor(n));
         t->SetModel(siteFor(n).RegionModel());
@@ -143,7 +143,12 @@ void CheckRootRegion(benchmark::State& state)
         QApplication::processEvents();
         return t;
     });
-    checkRoot(state, tree, siteFor(n).RegionModel()->GetItem(1, 1));
+}
+
+void CheckRootRegion(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    checkRoot(state, regionTree(n), siteFor(n).RegionModel()->GetItem(1, 1));
 }
 
 void CheckRootIntercom(benchmark::State& state)
@@ -161,10 +166,10 @@ void CheckRootIntercom(benchmark::State& state)
     checkRoot(state, tree, siteFor(n).IntercomModel()->item(0));
 }
 
-void FloorWrite(benchmark::State& state)
+// Every shown node checked, then unchecked, each pass in one deferred layout.
+template <class Ctrl>
+void floorWrite(benchmark::State& state, Ctrl& tree)
 {
-    const int n = int(state.range(0));
-    GroupTreeCtrl& tree = groupTree(n);
     TreeViewBase* view = viewOf(tree);
     std::vector<QStandardItem*> shown;
     tree.GetAllVisibleItem(shown);
@@ -179,35 +184,16 @@ void FloorWrite(benchmark::State& state)
     state.counters["written"] = double(shown.size() * 2);
 }
 
+void FloorWrite(benchmark::State& state)
+{
+    floorWrite(state, groupTree(int(state.range(0))));
+}
+
 // The floor on the region tree's own shape (zones of some 3,200 channels each): the same writes
 // there cost more, since the proxy's handling of a change grows with the width of its parent.
 void FloorWriteRegion(benchmark::State& state)
 {
-    const int n = int(state.range(0));
-    static std::map<int, std::unique_ptr<RegionTreeCtrl>> trees;
-    RegionTreeCtrl& tree = keep<RegionTreeCtrl>(trees, n, [n] {
-        auto t = std::make_unique<RegionTreeCtrl>();
-        t->SetDeviceManager(&siteFor(n));
-        t->SetModel(siteFor(n).RegionModel());
-        t->EnableCheckBox(true);
-        t->resize(360, 900);
-        t->show();
-        t->ExpandAllItem(siteFor(n).RegionModel()->GetItem(1, 1));
-        QApplication::processEvents();
-        return t;
-    });
-    TreeViewBase* view = viewOf(tree);
-    std::vector<QStandardItem*> shown;
-    tree.GetAllVisibleItem(shown);
-    for (auto _ : state) {
-        for (Qt::CheckState s : {Qt::Checked, Qt::Unchecked}) {
-            view->DelayUpdate(true);
-            for (QStandardItem* item : shown)
-                item->setCheckState(s);
-            view->DelayUpdate(false);
-        }
-    }
-    state.counters["written"] = double(shown.size() * 2);
+    floorWrite(state, regionTree(int(state.range(0))));
 }
 
 void QtAutoTristate(benchmark::State& state)
