@@ -136,6 +136,8 @@ protected:
 
 private:
     QStandardItem* LookupNode(int iNodeType, __int64 id) const;
+    // Gives the view its proxy and delegate and wires the signals every tree control has.
+    void WireViewAndDelegate();
 
     Ui::GroupTreeCtrl* ui;
     OrvexLogic::IDeviceManager* m_pDeviceManager = nullptr;

@@ -100,6 +100,8 @@ protected:
 
 private:
     QStandardItem* LookupNode(int iNodeType, __int64 id) const;
+    // Gives the view its proxy and delegate and wires the signals every tree control has.
+    void WireViewAndDelegate();
 
     Ui::RegionTreeCtrl* ui;
     OrvexLogic::IDeviceManager* m_pDeviceManager = nullptr;

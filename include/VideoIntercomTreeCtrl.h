@@ -104,6 +104,9 @@ protected:
     bool CheckChannelStatus(__int64 channelId, bool bCheck);
 
 private:
+    // Gives the view its proxy and delegate and wires the signals every tree control has.
+    void WireViewAndDelegate();
+
     Ui::VideoIntercomTreeCtrl* ui;
     OrvexLogic::IDeviceManager* m_pDeviceManager = nullptr;
     OrvexModel::VideoIntercomTreeProxyModel* m_pProxyModel = nullptr;

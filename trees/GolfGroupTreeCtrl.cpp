@@ -26,23 +26,10 @@ GolfGroupTreeCtrl::GolfGroupTreeCtrl(QWidget* parent, int mode)
     m_pProxyModel = new GolfGroupTreeProxyModel(this, mode);
     for (int channelType : {1, 5, 6, 7, 8})
         m_pProxyModel->AddChannelWhiteList(channelType);
-    ui->tvDevTree->setModel(m_pProxyModel);
-    ui->tvDevTree->setDragDropMode(QAbstractItemView::NoDragDrop);
-    m_pCore = std::make_unique<TreeControlCore>(m_pProxyModel, ui->tvDevTree);
-
-    connect(ui->tvDevTree, &KivGUI::KivTreeView::SignalClicked, this, &GolfGroupTreeCtrl::OnClicked);
-    connect(ui->tvDevTree, &QAbstractItemView::doubleClicked, this, &GolfGroupTreeCtrl::SignalDblClicked);
-    connect(ui->tvDevTree, &TreeViewBase::SignalDragDropItem, this, &GolfGroupTreeCtrl::OnDragDropItem);
-
-    m_pItemDelegate = new TreeItemDelegate(this);
+    WireViewAndDelegate();
     m_pItemDelegate->SetTreeMode(mode);
-    ui->tvDevTree->setItemDelegate(m_pItemDelegate);
-
-    connect(m_pItemDelegate, &TreeItemDelegate::SignalEditFinished, this, &GolfGroupTreeCtrl::OnEditFinished);
-    connect(m_pItemDelegate, &TreeItemDelegate::SignalChecked, this, &GolfGroupTreeCtrl::SignalChecked);
-    connect(m_pItemDelegate, &TreeItemDelegate::SignalDelayUpdate, this, &GolfGroupTreeCtrl::OnDelayUpdate);
+    connect(ui->tvDevTree, &TreeViewBase::SignalDragDropItem, this, &GolfGroupTreeCtrl::OnDragDropItem);
     connect(m_pItemDelegate, &TreeItemDelegate::SignalVIButtonClicked, this, &GolfGroupTreeCtrl::SignalVIButtonClicked);
-    connect(ui->wgtSearch, &KivGUI::KivSearchEdit::SignalSearchBtnClicked, this, &GolfGroupTreeCtrl::OnSearch);
 
     connect(ui->btnVertical, &QPushButton::clicked, this, &GolfGroupTreeCtrl::OnBtnVerticalClicked);
     connect(ui->btnPicture, &QPushButton::clicked, this, &GolfGroupTreeCtrl::OnBtnPictureClicked);

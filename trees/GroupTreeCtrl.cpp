@@ -23,23 +23,10 @@ GroupTreeCtrl::GroupTreeCtrl(QWidget* parent)
     m_pProxyModel = new GroupTreeProxyModel(this);
     for (int channelType : {1, 5, 6, 7, 8})
         m_pProxyModel->AddChannelWhiteList(channelType);
-    ui->tvDevTree->setModel(m_pProxyModel);
-    ui->tvDevTree->setDragDropMode(QAbstractItemView::NoDragDrop);
-    m_pCore = std::make_unique<TreeControlCore>(m_pProxyModel, ui->tvDevTree);
-
-    connect(ui->tvDevTree, &KivGUI::KivTreeView::SignalClicked, this, &GroupTreeCtrl::OnClicked);
-    connect(ui->tvDevTree, &QAbstractItemView::doubleClicked, this, &GroupTreeCtrl::SignalDblClicked);
-    connect(ui->tvDevTree, &TreeViewBase::SignalDragDropItem, this, &GroupTreeCtrl::OnDragDropItem);
-
-    m_pItemDelegate = new TreeItemDelegate(this);
+    WireViewAndDelegate();
     m_pItemDelegate->SetTreeMode(0);
-    ui->tvDevTree->setItemDelegate(m_pItemDelegate);
-
-    connect(m_pItemDelegate, &TreeItemDelegate::SignalEditFinished, this, &GroupTreeCtrl::OnEditFinished);
-    connect(m_pItemDelegate, &TreeItemDelegate::SignalChecked, this, &GroupTreeCtrl::SignalChecked);
-    connect(m_pItemDelegate, &TreeItemDelegate::SignalDelayUpdate, this, &GroupTreeCtrl::OnDelayUpdate);
+    connect(ui->tvDevTree, &TreeViewBase::SignalDragDropItem, this, &GroupTreeCtrl::OnDragDropItem);
     connect(m_pItemDelegate, &TreeItemDelegate::SignalVIButtonClicked, this, &GroupTreeCtrl::SignalVIButtonClicked);
-    connect(ui->wgtSearch, &KivGUI::KivSearchEdit::SignalSearchBtnClicked, this, &GroupTreeCtrl::OnSearch);
 }
 
 GroupTreeCtrl::~GroupTreeCtrl()

@@ -23,20 +23,9 @@ RegionTreeCtrl::RegionTreeCtrl(QWidget* parent)
     m_pProxyModel = new RegionTreeProxyModel(this);
     for (int channelType : {1, 5, 6, 7, 8})
         m_pProxyModel->AddChannelWhiteList(channelType);
-    ui->tvDevTree->setModel(m_pProxyModel);
-    ui->tvDevTree->setDragDropMode(QAbstractItemView::NoDragDrop);
-    m_pCore = std::make_unique<TreeControlCore>(m_pProxyModel, ui->tvDevTree);
-
-    connect(ui->tvDevTree, &KivGUI::KivTreeView::SignalClicked, this, &RegionTreeCtrl::OnClicked);
-    connect(ui->tvDevTree, &QAbstractItemView::doubleClicked, this, &RegionTreeCtrl::SignalDblClicked);
+    WireViewAndDelegate();
     connect(ui->tvDevTree, &TreeViewBase::SignalDragDropItem, this, &RegionTreeCtrl::OnDragDropItem);
 
-    m_pItemDelegate = new TreeItemDelegate(this);
-    ui->tvDevTree->setItemDelegate(m_pItemDelegate);
-    connect(m_pItemDelegate, &TreeItemDelegate::SignalEditFinished, this, &RegionTreeCtrl::OnEditFinished);
-    connect(m_pItemDelegate, &TreeItemDelegate::SignalChecked, this, &RegionTreeCtrl::SignalChecked);
-    connect(m_pItemDelegate, &TreeItemDelegate::SignalDelayUpdate, this, &RegionTreeCtrl::OnDelayUpdate);
-    connect(ui->wgtSearch, &KivGUI::KivSearchEdit::SignalSearchBtnClicked, this, &RegionTreeCtrl::OnSearch);
     // The vertical, picture and grid buttons have no function in this tree.
     connect(ui->btnRefresh, &QPushButton::clicked, this, &RegionTreeCtrl::OnRefreshSnapshot);
 }

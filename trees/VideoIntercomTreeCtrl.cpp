@@ -20,20 +20,8 @@ VideoIntercomTreeCtrl::VideoIntercomTreeCtrl(QWidget* parent)
 {
     ui->setupUi(this);
     m_pProxyModel = new VideoIntercomTreeProxyModel(this);
-    ui->tvDevTree->setModel(m_pProxyModel);
-    ui->tvDevTree->setDragDropMode(QAbstractItemView::NoDragDrop);
-    m_pCore = std::make_unique<TreeControlCore>(m_pProxyModel, ui->tvDevTree);
-
-    connect(ui->tvDevTree, &KivGUI::KivTreeView::SignalClicked, this, &VideoIntercomTreeCtrl::OnClicked);
-    connect(ui->tvDevTree, &QAbstractItemView::doubleClicked, this, &VideoIntercomTreeCtrl::SignalDblClicked);
-
-    m_pItemDelegate = new TreeItemDelegate(this);
-    ui->tvDevTree->setItemDelegate(m_pItemDelegate);
-    connect(m_pItemDelegate, &TreeItemDelegate::SignalEditFinished, this, &VideoIntercomTreeCtrl::OnEditFinished);
-    connect(m_pItemDelegate, &TreeItemDelegate::SignalChecked, this, &VideoIntercomTreeCtrl::SignalChecked);
-    connect(m_pItemDelegate, &TreeItemDelegate::SignalDelayUpdate, this, &VideoIntercomTreeCtrl::OnDelayUpdate);
+    WireViewAndDelegate();
     connect(m_pItemDelegate, &TreeItemDelegate::SignalVIButtonClicked, this, &VideoIntercomTreeCtrl::SignalVIButtonClicked);
-    connect(ui->wgtSearch, &KivGUI::KivSearchEdit::SignalSearchBtnClicked, this, &VideoIntercomTreeCtrl::OnSearch);
 }
 
 VideoIntercomTreeCtrl::~VideoIntercomTreeCtrl()
