@@ -1,4 +1,4 @@
-#include "AlarmOutChannelCtrl.h"
+#include "alarm/AlarmOutChannelCtrl.h"
 
 #include "skin/SkinStyle.h"
 

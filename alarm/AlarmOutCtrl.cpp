@@ -1,7 +1,7 @@
-#include "AlarmOutCtrl.h"
+#include "alarm/AlarmOutCtrl.h"
 
-#include "AlarmOutChannelCtrl.h"
-#include "AlarmOutWidgetList.h"
+#include "alarm/AlarmOutChannelCtrl.h"
+#include "alarm/AlarmOutWidgetList.h"
 #include "ui_AlarmOutCtrl.h"
 
 namespace OrvexComponent {

@@ -1,7 +1,7 @@
-#include "AlarmOutWidgetList.h"
+#include "alarm/AlarmOutWidgetList.h"
 
-#include "AlarmOutChannelCtrl.h"
-#include "QSelfAdaptingLayout.h"
+#include "alarm/AlarmOutChannelCtrl.h"
+#include "alarm/QSelfAdaptingLayout.h"
 #include "skin/SkinStyle.h"
 
 namespace OrvexComponent {

@@ -1,6 +1,6 @@
 #include "CAlarmOutCtrlMenu.h"
 
-#include "AlarmOutCtrl.h"
+#include "alarm/AlarmOutCtrl.h"
 
 namespace OrvexComponent {
 

@@ -1,4 +1,4 @@
-#include "QSelfAdaptingLayout.h"
+#include "alarm/QSelfAdaptingLayout.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "ChartLayout.h"
+#include "charts/ChartLayout.h"
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,6 @@
 #include "QBarGraph.h"
 
-#include "ChartLayout.h"
+#include "charts/ChartLayout.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "QBaseGraph.h"
 
-#include "ChartLayout.h"
+#include "charts/ChartLayout.h"
 
 #include <QPainter>
 

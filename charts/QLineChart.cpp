@@ -1,6 +1,6 @@
 #include "QLineChart.h"
 
-#include "ChartLayout.h"
+#include "charts/ChartLayout.h"
 
 #include <QLineF>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "QPageComponent.h"
+#include "tables/QPageComponent.h"
 
 #include "skin/SkinStyle.h"
 #include "ui_QPageComponent.h"

@@ -1,6 +1,6 @@
-#include "QPagingControl.h"
+#include "tables/QPagingControl.h"
 
-#include "QPageComponent.h"
+#include "tables/QPageComponent.h"
 #include "skin/SkinStyle.h"
 #include "ui_QPagingControl.h"
 

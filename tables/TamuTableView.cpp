@@ -1,6 +1,6 @@
 #include "TamuTableView.h"
 
-#include "QPageComponent.h"
+#include "tables/QPageComponent.h"
 #include "skin/SkinStyle.h"
 #include "ui_TamuTableView.h"
 

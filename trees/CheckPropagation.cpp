@@ -1,6 +1,6 @@
-#include "CheckPropagation.h"
+#include "trees/CheckPropagation.h"
 
-#include "TreeControlCore.h"
+#include "trees/TreeControlCore.h"
 #include "TreeRoles.h"
 
 #include <QStandardItem>

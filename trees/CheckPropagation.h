@@ -7,7 +7,7 @@
 // every ancestor were recomputed after each node, in the controls' order (including the nodes
 // that order leaves un-recomputed), but each item is written at most once, each device-manager
 // question is asked at most once per propagation, and "shown" is a constant-time test.
-#include "CheckRules.h"
+#include "trees/CheckRules.h"
 
 #include <QHash>
 #include <Qt>

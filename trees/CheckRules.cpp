@@ -1,4 +1,4 @@
-#include "CheckRules.h"
+#include "trees/CheckRules.h"
 
 namespace OrvexComponent {
 

@@ -1,4 +1,4 @@
-#include "GroupTreeView.h"
+#include "trees/GroupTreeView.h"
 
 namespace OrvexComponent {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "TreeViewBase.h"
+#include "trees/TreeViewBase.h"
 
 namespace OrvexComponent {
 

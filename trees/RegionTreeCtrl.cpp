@@ -1,9 +1,9 @@
 #include "RegionTreeCtrl.h"
 
-#include "CheckPropagation.h"
-#include "TreeControlCore.h"
-#include "TreeEditing.h"
-#include "TreeItemDelegate.h"
+#include "trees/CheckPropagation.h"
+#include "trees/TreeControlCore.h"
+#include "trees/TreeEditing.h"
+#include "trees/TreeItemDelegate.h"
 #include "TreeModels.h"
 #include "TreeProxyModels.h"
 #include "TreeRoles.h"

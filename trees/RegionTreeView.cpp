@@ -1,4 +1,4 @@
-#include "RegionTreeView.h"
+#include "trees/RegionTreeView.h"
 
 namespace OrvexComponent {
 

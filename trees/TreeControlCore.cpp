@@ -1,7 +1,7 @@
-#include "TreeControlCore.h"
+#include "trees/TreeControlCore.h"
 
 #include "IDeviceManager.h"
-#include "TreeViewBase.h"
+#include "trees/TreeViewBase.h"
 
 #include <QAbstractProxyModel>
 #include <QScrollBar>

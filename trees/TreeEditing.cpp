@@ -1,7 +1,7 @@
-#include "TreeEditing.h"
+#include "trees/TreeEditing.h"
 
 #include "KivMessageNotify.h"
-#include "TreeControlCore.h"
+#include "trees/TreeControlCore.h"
 #include "TreeRoles.h"
 
 #include <algorithm>

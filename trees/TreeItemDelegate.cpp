@@ -1,9 +1,9 @@
-#include "TreeItemDelegate.h"
+#include "trees/TreeItemDelegate.h"
 
 #include "KivLineEdit.h"
 #include "KivSkin.h"
 #include "TreeRoles.h"
-#include "TreeRowGeometry.h"
+#include "trees/TreeRowGeometry.h"
 #include "skin/SkinStyle.h"
 
 #include <QAbstractProxyModel>

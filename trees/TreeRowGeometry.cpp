@@ -1,4 +1,4 @@
-#include "TreeRowGeometry.h"
+#include "trees/TreeRowGeometry.h"
 
 #include <QStyle>
 #include <QStyleOptionViewItem>

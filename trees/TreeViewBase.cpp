@@ -1,4 +1,4 @@
-#include "TreeViewBase.h"
+#include "trees/TreeViewBase.h"
 
 #include "TreeRoles.h"
 

@@ -1,9 +1,9 @@
 #include "VideoIntercomTreeCtrl.h"
 
-#include "CheckPropagation.h"
-#include "TreeControlCore.h"
-#include "TreeEditing.h"
-#include "TreeItemDelegate.h"
+#include "trees/CheckPropagation.h"
+#include "trees/TreeControlCore.h"
+#include "trees/TreeEditing.h"
+#include "trees/TreeItemDelegate.h"
 #include "TreeProxyModels.h"
 #include "TreeRoles.h"
 #include "ui_VideoIntercomTreeCtrl.h"

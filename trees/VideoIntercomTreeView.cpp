@@ -1,4 +1,4 @@
-#include "VideoIntercomTreeView.h"
+#include "trees/VideoIntercomTreeView.h"
 
 namespace OrvexComponent {
 
