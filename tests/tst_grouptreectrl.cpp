@@ -386,6 +386,21 @@ void TestGroupTreeCtrl::propagation_data()
     QTest::addRow("device stops early: ancestors keep a stale state")
         << "[G1* [D2* [C3*]]]" << ManagerSetup([](FakeDeviceManager& dm) { dm.deviceTypes[2] = 17; dm.userControl[2] = false; })
         << false << false << "" << "D2" << true << "[G1* [D2 [C3*]]]" << QStringList() << QStringList();
+    // A group is recomputed once every row below it has its new state, so the row order cannot matter.
+    QTest::addRow("group: an e-map after the device counts")
+        << "[G1 [G2 [D10 [C11] E51]]]" << none << false << true << "" << "G2" << true
+        << "[G1* [G2* [D10* [C11*] E51*]]]" << QStringList() << QStringList();
+    QTest::addRow("group: an e-map before the device counts")
+        << "[G1 [G2 [E51 D10 [C11]]]]" << none << false << true << "" << "G2" << true
+        << "[G1* [G2* [E51* D10* [C11*]]]]" << QStringList() << QStringList();
+    QTest::addRow("group uncheck: an e-map after the device counts")
+        << "[G1* [G2* [D10* [C11*] E51*]]]" << none << false << true << "" << "G2" << false
+        << "[G1 [G2 [D10 [C11] E51]]]" << QStringList() << QStringList();
+    QTest::addRow("group over a refused device shows it")
+        << "[G1 [D2 [C3] D5 [C6]]]" << ManagerSetup([](FakeDeviceManager& dm) { dm.deviceTypes[2] = 17; dm.userControl[2] = false; })
+        << false << false << "" << "G1" << true << "[G1~ [D2 [C3] D5* [C6*]]]" << QStringList{"HasUserControl(2)"} << QStringList();
+    QTest::addRow("device whose channels are all hidden keeps its check")
+        << "[G1 [D2 [C3]]]" << none << false << true << "3" << "D2" << true << "[G1* [D2* [C3]]]" << QStringList() << QStringList();
     QTest::addRow("nested groups recompute every ancestor")
         << "[G1 [G6 [G9 [D2 [C3]]] D5]]" << none << false << true << "" << "C3" << true << "[G1~ [G6* [G9* [D2* [C3*]]] D5]]"
         << QStringList() << QStringList();

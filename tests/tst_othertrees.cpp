@@ -59,8 +59,10 @@ struct Golf : Fixture<GolfGroupTreeCtrl, GolfGroupTreeModel, GroupTreeView>
     explicit Golf(const QString& tree = QStringLiteral("[G1 [D2 [C3] D4 [C5 C6]]]"))
         : Fixture(tree, TreeNotation::GroupLetters(), ChannelTypeVideo)
     {
-        item("D2")->setData(1, DeviceKindRole);
-        item("D2")->setData(1, ChannelCountRole);
+        if (QStandardItem* camera = item("D2")) {
+            camera->setData(1, DeviceKindRole);
+            camera->setData(1, ChannelCountRole);
+        }
     }
 };
 
@@ -80,12 +82,16 @@ struct Intercom : Fixture<VideoIntercomTreeCtrl, VideoIntercomTreeModel, VideoIn
     }
 };
 
+enum class Tree { Golf, Region, Intercom };
+
 QStringList notifications()
 {
     return KivGUI::KivSingleton<KivGUI::KivMessageNotify>::Instance()->Notifications();
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Tree)
 
 class TestOtherTrees : public QObject
 {
@@ -112,7 +118,10 @@ private Q_SLOTS:
     void regionToolStripDoesNothing();
     void regionSearchCollapsesTheListedRegions();
 
-    void intercomGroupingOverUnselectableDevicesStaysChecked();
+    void intercomGroupingOverUnselectableDevicesEndsUnchecked();
+
+    void nodeStateMatchesItsShownRowsWhateverTheirOrder_data();
+    void nodeStateMatchesItsShownRowsWhateverTheirOrder();
     void intercomOnlyDoorStationsKeepCheckBoxes_data();
     void intercomOnlyDoorStationsKeepCheckBoxes();
     void intercomUnselectableDeviceLeavesItsGroupings();
@@ -238,8 +247,8 @@ void TestOtherTrees::regionCheckSetsRegionsAndAppliesTheChannelRule()
     f.dm.AddVideoChannel(6, 20, 2);
     f.dm.selectable[30] = false;
     f.click("R1", true);
-    // The unselectable device's channel stays unchecked; the regions are set, not recomputed.
-    QCOMPARE(f.tree(), QStringLiteral("[R1* [C2* C3 E4 R5* [C6*]]]"));
+    // The unselectable device's channel stays unchecked, and the region shows it: partially checked.
+    QCOMPARE(f.tree(), QStringLiteral("[R1~ [C2* C3 E4 R5* [C6*]]]"));
     QVERIFY(f.dm.CallsOf(QStringLiteral("GetChannelStatus")).isEmpty());
     f.click("C6", false);
     QCOMPARE(f.tree(), QStringLiteral("[R1~ [C2* C3 E4 R5 [C6]]]"));
@@ -349,15 +358,76 @@ void TestOtherTrees::regionSearchCollapsesTheListedRegions()
     QVERIFY(f.view->isExpanded(f.index("R5")));
 }
 
-void TestOtherTrees::intercomGroupingOverUnselectableDevicesStaysChecked()
+void TestOtherTrees::intercomGroupingOverUnselectableDevicesEndsUnchecked()
 {
     Intercom f;
     f.dm.selectable[3] = false;
     f.dm.selectable[4] = false;
     f.click("B2", true);
-    QCOMPARE(f.tree(), QStringLiteral("[A1~ [B2* [D3 D4] B5 [D6]]]"));
+    // Every device below refused the check: the grouping node shows what they show.
+    QCOMPARE(f.tree(), QStringLiteral("[A1 [B2 [D3 D4] B5 [D6]]]"));
     f.click("A1", true);
-    QCOMPARE(f.tree(), QStringLiteral("[A1* [B2* [D3 D4] B5* [D6*]]]"));
+    QCOMPARE(f.tree(), QStringLiteral("[A1~ [B2 [D3 D4] B5* [D6*]]]"));
+}
+
+void TestOtherTrees::nodeStateMatchesItsShownRowsWhateverTheirOrder_data()
+{
+    QTest::addColumn<Tree>("tree");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QList<int>>("unselectable"); // device identifiers; region channels C<n> belong to device 10 * n
+    QTest::addColumn<QList<int>>("unreadable");   // region channels without a record
+    QTest::addColumn<QString>("click");
+    QTest::addColumn<bool>("check");
+    QTest::addColumn<QString>("after");
+    const QList<int> none;
+    QTest::addRow("golf: e-map after the device")
+        << Tree::Golf << "[G1 [G2 [D10 [C11] E51]]]" << none << none << "G2" << true << "[G1* [G2* [D10* [C11*] E51*]]]";
+    QTest::addRow("golf uncheck: e-map after the device")
+        << Tree::Golf << "[G1* [G2* [D10* [C11*] E51*]]]" << none << none << "G2" << false << "[G1 [G2 [D10 [C11] E51]]]";
+    QTest::addRow("region: refused channel after a region")
+        << Tree::Region << "[R1 [R5 [C6] C2]]" << QList<int>{20} << none << "R1" << true << "[R1~ [R5* [C6*] C2]]";
+    QTest::addRow("region: refused channel before a region")
+        << Tree::Region << "[R1 [C2 R5 [C6]]]" << QList<int>{20} << none << "R1" << true << "[R1~ [C2 R5* [C6*]]]";
+    QTest::addRow("region uncheck: unreadable channel keeps its check")
+        << Tree::Region << "[R1* [R5* [C6*] C2*]]" << none << QList<int>{2} << "R1" << false << "[R1~ [R5 [C6] C2*]]";
+    QTest::addRow("region: sub-region whose channels all refuse")
+        << Tree::Region << "[R1 [R5 [C6 C7]]]" << QList<int>{60, 70} << none << "R5" << true << "[R1 [R5 [C6 C7]]]";
+    QTest::addRow("intercom: refused device after a grouping")
+        << Tree::Intercom << "[A1 [B2 [D3] D4]]" << QList<int>{4} << none << "A1" << true << "[A1~ [B2* [D3*] D4]]";
+    QTest::addRow("intercom: refused device before a grouping")
+        << Tree::Intercom << "[A1 [D4 B2 [D3]]]" << QList<int>{4} << none << "A1" << true << "[A1~ [D4 B2* [D3*]]]";
+    QTest::addRow("intercom: other node after a device")
+        << Tree::Intercom << "[A1 [D3 X7]]" << none << none << "A1" << true << "[A1* [D3* X7*]]";
+}
+
+void TestOtherTrees::nodeStateMatchesItsShownRowsWhateverTheirOrder()
+{
+    QFETCH(Tree, tree);
+    QFETCH(QString, before);
+    QFETCH(QList<int>, unselectable);
+    QFETCH(QList<int>, unreadable);
+    QFETCH(QString, click);
+    QFETCH(bool, check);
+    QFETCH(QString, after);
+    auto run = [&](auto& f) {
+        for (int id : unselectable)
+            f.dm.selectable[id] = false;
+        if (tree == Tree::Region) {
+            // Each channel C<n> belongs to device 10 * n, unless its record is to be unreadable.
+            for (QStandardItem* c : f.model.findItems(QStringLiteral("C"), Qt::MatchStartsWith | Qt::MatchRecursive)) {
+                const int n = c->text().mid(1).toInt();
+                if (!unreadable.contains(n))
+                    f.dm.AddVideoChannel(n, 10 * n, 1);
+            }
+        }
+        f.click(qPrintable(click), check);
+        QCOMPARE(f.tree(), after);
+    };
+    switch (tree) {
+    case Tree::Golf: { Golf f(before); run(f); break; }
+    case Tree::Region: { Region f(before); run(f); break; }
+    case Tree::Intercom: { Intercom f(before); run(f); break; }
+    }
 }
 
 void TestOtherTrees::intercomOnlyDoorStationsKeepCheckBoxes_data()

@@ -16,11 +16,6 @@ __int64 idOf(const QStandardItem* item)
     return item ? item->data(NodeIdRole).toLongLong() : -1;
 }
 
-Qt::CheckState stateFor(bool bCheck)
-{
-    return bCheck ? Qt::Checked : Qt::Unchecked;
-}
-
 template <class Ask>
 bool cached(QHash<qint64, bool>& cache, qint64 key, Ask ask)
 {
@@ -30,37 +25,6 @@ bool cached(QHash<qint64, bool>& cache, qint64 key, Ask ask)
     const bool answer = ask();
     cache.insert(key, answer);
     return answer;
-}
-
-// A node that passes its state down (a group, a grouping node): each child gets the state and
-// its own rules; every child's processing that recomputes its parent recomputes this node, so
-// the last one decides it, with the children after it still in their old states. A node that no
-// child recomputes keeps the state it was given.
-template <class UpdateChild>
-void PassDown(const CheckPropagation& propagation, QStandardItem* item, bool bCheck, Qt::CheckState direct,
-              bool written, Qt::CheckState* final, UpdateChild update)
-{
-    const std::vector<QStandardItem*> children = propagation.ShownChildren(item);
-    std::vector<Qt::CheckState> old;
-    old.reserve(children.size());
-    for (QStandardItem* child : children)
-        old.push_back(CheckPropagation::StateOf(child));
-    std::vector<Qt::CheckState> recompute = old;
-    int last = -1;
-    for (size_t k = 0; k < children.size(); ++k) {
-        Qt::CheckState childFinal = Qt::Unchecked;
-        if (update(children[k], bCheck, stateFor(bCheck), &childFinal))
-            last = int(k);
-        recompute[k] = childFinal;
-    }
-    if (last >= 0) {
-        for (size_t j = size_t(last) + 1; j < children.size(); ++j)
-            recompute[j] = old[j];
-        direct = CheckPropagation::FromChildren(recompute);
-        written = true;
-    }
-    CheckPropagation::Settle(item, direct, written);
-    *final = direct;
 }
 
 } // namespace
@@ -113,11 +77,10 @@ void CheckPropagation::Write(QStandardItem* item, Qt::CheckState state)
     item->setData(state, Qt::CheckStateRole);
 }
 
-void CheckPropagation::Settle(QStandardItem* item, Qt::CheckState state, bool written)
+void CheckPropagation::Settle(QStandardItem* item, Given given)
 {
-    // An item that nothing wrote keeps what it had, even no check state at all.
-    if (written)
-        Write(item, state);
+    if (given.bWritten)
+        Write(item, given.state);
 }
 
 void CheckPropagation::SetCheckState(QStandardItem* item) const
@@ -135,6 +98,29 @@ void CheckPropagation::RecomputeAncestors(QStandardItem* item) const
     for (QStandardItem* up = item ? item->parent() : nullptr; up; up = up->parent())
         SetCheckState(up);
 }
+
+template <class Visit>
+Qt::CheckState CheckPropagation::PassDown(QStandardItem* item, Given given, Visit visit) const
+{
+    const std::vector<QStandardItem*> children = ShownChildren(item);
+    if (children.empty()) {
+        Settle(item, given);
+        return StateOf(item);
+    }
+    std::vector<Qt::CheckState> states;
+    states.reserve(children.size());
+    for (QStandardItem* child : children) {
+        const Qt::CheckState state = visit(child);
+        Q_ASSERT(state == StateOf(child));
+        states.push_back(state);
+    }
+    // Recomputed only once every child has its new state, so that the row order cannot matter.
+    const Qt::CheckState state = FromChildren(states);
+    Write(item, state);
+    return state;
+}
+
+// --- group and golf group trees ---------------------------------------------------------------
 
 GroupCheckPropagation::GroupCheckPropagation(const TreeControlCore& core, OrvexLogic::IDeviceManager* dm,
                                              bool bOfflineChannelCheck, bool bNoUserControlCheck)
@@ -170,93 +156,73 @@ void GroupCheckPropagation::UpdateSelectedState(QStandardItem* item, bool bCheck
 {
     if (!item)
         return;
-    Qt::CheckState final = Qt::Unchecked;
-    // The item's own state is what the click (or the host) gave it.
-    if (Update(item, bCheck, StateOf(item), false, &final))
+    if (Visit(item, bCheck, ByClick(item)).bAncestorsFollow)
         RecomputeAncestors(item);
 }
 
-bool GroupCheckPropagation::Update(QStandardItem* item, bool bCheck, Qt::CheckState direct, bool written, Qt::CheckState* final)
+CheckPropagation::Outcome GroupCheckPropagation::Visit(QStandardItem* item, bool bCheck, Given given)
 {
-    const int type = item->data(NodeTypeRole).toInt();
-    if (type == GroupNode) {
-        PassDown(*this, item, bCheck, direct, written, final,
-                 [this](QStandardItem* child, bool b, Qt::CheckState d, Qt::CheckState* f) { return Update(child, b, d, true, f); });
-        return true;
+    switch (item->data(NodeTypeRole).toInt()) {
+    case GroupNode: return VisitGroup(item, bCheck, given);
+    case DeviceNode: return VisitDevice(item, bCheck, given);
+    case ChannelNode: return VisitChannel(item, bCheck, given);
+    default:
+        // E-maps and other nodes keep the state they were given.
+        Settle(item, given);
+        return {StateOf(item), false};
     }
-    if (type == DeviceNode) {
-        const __int64 d = idOf(item);
-        Qt::CheckState state = direct;
-        const bool selectable = Selectable(d);
-        if (!selectable) {
-            state = Qt::Unchecked;
-            bCheck = false;
-            written = true;
-        }
-        if (!NoUserOperation(d) && m_dm && !m_dm->HasUserControl(d)) {
-            Write(item, Qt::Unchecked);
-            *final = Qt::Unchecked;
-            return false; // the channels and the ancestors stay as they are
-        }
-        const bool storage = Storage(d);
-        const std::vector<QStandardItem*> children = ShownChildren(item);
-        std::vector<Qt::CheckState> old;
-        old.reserve(children.size());
-        for (QStandardItem* child : children)
-            old.push_back(StateOf(child));
-        std::vector<Qt::CheckState> finals = old;
-        int last = -1;
-        Qt::CheckState lastAtEvent = Qt::Unchecked;
-        for (size_t k = 0; k < children.size(); ++k) {
-            QStandardItem* child = children[k];
-            bool b = bCheck;
-            if (bCheck && (!m_bOfflineChannelCheck || storage))
-                b = ChannelStatus(idOf(child), bCheck);
-            Qt::CheckState childFinal = Qt::Unchecked;
-            const bool event = Update(child, b, stateFor(b), true, &childFinal);
-            if (event) {
-                last = int(k);
-                lastAtEvent = childFinal;
-            }
-            if (!selectable && childFinal != Qt::Unchecked) {
-                childFinal = Qt::Unchecked;
-                Write(child, Qt::Unchecked);
-            }
-            finals[k] = childFinal;
-        }
-        if (last >= 0) {
-            std::vector<Qt::CheckState> recompute = old;
-            for (int j = 0; j < last; ++j)
-                recompute[size_t(j)] = finals[size_t(j)];
-            recompute[size_t(last)] = lastAtEvent;
-            state = FromChildren(recompute);
-            written = true;
-        }
-        Settle(item, state, written);
-        *final = state;
-        return true;
+}
+
+CheckPropagation::Outcome GroupCheckPropagation::VisitGroup(QStandardItem* group, bool bCheck, Given given)
+{
+    // Every shown child gets the new state, whatever its type, and then its own rules.
+    const Qt::CheckState state =
+        PassDown(group, given, [&](QStandardItem* child) { return Visit(child, bCheck, ByParent(bCheck)).state; });
+    return {state, true};
+}
+
+CheckPropagation::Outcome GroupCheckPropagation::VisitDevice(QStandardItem* device, bool bCheck, Given given)
+{
+    const __int64 d = idOf(device);
+    const bool selectable = Selectable(d);
+    if (!selectable) {
+        given = ByParent(false);
+        bCheck = false;
     }
-    if (type == ChannelNode) {
-        const __int64 d = idOf(item->parent());
-        Qt::CheckState state = direct;
-        if (!m_bOfflineChannelCheck || Storage(d)) {
-            if (bCheck && !ChannelStatus(idOf(item), bCheck)) {
-                state = Qt::Unchecked;
-                written = true;
-            }
-        }
-        if (!Selectable(d)) {
-            state = Qt::Unchecked;
-            written = true;
-        }
-        Settle(item, state, written);
-        *final = state;
-        return true;
+    if (!NoUserOperation(d) && m_dm && !m_dm->HasUserControl(d)) {
+        // A device the user may not control is refused outright: its channels and its
+        // ancestors stay as they are.
+        Write(device, Qt::Unchecked);
+        return {Qt::Unchecked, false};
     }
-    // E-maps and other nodes keep the state they were given.
-    Settle(item, direct, written);
-    *final = direct;
-    return false;
+    const bool storage = Storage(d);
+    const Qt::CheckState state = PassDown(device, given, [&](QStandardItem* channel) {
+        bool b = bCheck;
+        if (bCheck && (!m_bOfflineChannelCheck || storage))
+            b = ChannelStatus(idOf(channel), bCheck);
+        Qt::CheckState channelState = Visit(channel, b, ByParent(b)).state;
+        if (!selectable && channelState != Qt::Unchecked) {
+            Write(channel, Qt::Unchecked);
+            channelState = Qt::Unchecked;
+        }
+        return channelState;
+    });
+    Q_ASSERT(selectable || state == Qt::Unchecked);
+    return {state, true};
+}
+
+CheckPropagation::Outcome GroupCheckPropagation::VisitChannel(QStandardItem* channel, bool bCheck, Given given)
+{
+    const __int64 d = idOf(channel->parent());
+    // A storage device's channels skip the status test while offline channels may be checked.
+    if (!m_bOfflineChannelCheck || Storage(d)) {
+        if (bCheck && !ChannelStatus(idOf(channel), bCheck))
+            given = ByParent(false);
+    }
+    if (!Selectable(d))
+        given = ByParent(false);
+    Settle(channel, given);
+    return {StateOf(channel), true};
 }
 
 void GroupCheckPropagation::SetParentCheckState(int, QStandardItem* item) const
@@ -264,6 +230,8 @@ void GroupCheckPropagation::SetParentCheckState(int, QStandardItem* item) const
     // Every ancestor, nearest first, whatever the node type.
     RecomputeAncestors(item);
 }
+
+// --- region tree -----------------------------------------------------------------------------
 
 RegionCheckPropagation::RegionCheckPropagation(const TreeControlCore& core, OrvexLogic::IDeviceManager* dm)
     : CheckPropagation(core)
@@ -275,28 +243,44 @@ void RegionCheckPropagation::UpdateSelectedState(QStandardItem* item, bool bChec
 {
     if (!item)
         return;
-    auto channelRule = [&](QStandardItem* node) {
-        OrvexLogic::ChannelInfo info;
-        if (!m_dm || m_dm->GetChannelInfo(idOf(node), info) != 0)
-            return; // the node keeps its state
-        const bool selectable = cached(m_selectable, info.deviceId, [&] { return m_dm->IsDeviceSelectable(info.deviceId); });
-        Write(node, stateFor(selectable && bCheck));
-    };
     const int type = item->data(NodeTypeRole).toInt();
-    if (type == RegionNode) {
-        std::vector<QStandardItem*> shown;
-        m_core.CollectFrom(item, TreeControlCore::Pick::Shown, shown);
-        for (QStandardItem* node : shown) {
-            if (node->data(NodeTypeRole).toInt() == RegionNode)
-                Write(node, stateFor(bCheck));
-            else
-                channelRule(node);
-        }
-        SetParentCheckState(item->parent());
-    } else if (type == RegionChannelNode) {
-        channelRule(item);
-        SetParentCheckState(item->parent());
+    if (type == RegionNode)
+        VisitRegion(item, bCheck);
+    else if (type == RegionChannelNode)
+        ChannelRule(item, bCheck);
+    else
+        return;
+    SetParentCheckState(item->parent());
+}
+
+Qt::CheckState RegionCheckPropagation::VisitRegion(QStandardItem* region, bool bCheck)
+{
+    // A region, the clicked one too, takes the new state itself; its shown nodes follow.
+    return PassDown(region, ByParent(bCheck), [&](QStandardItem* child) {
+        return child->data(NodeTypeRole).toInt() == RegionNode ? VisitRegion(child, bCheck) : VisitChannel(child, bCheck);
+    });
+}
+
+Qt::CheckState RegionCheckPropagation::VisitChannel(QStandardItem* node, bool bCheck)
+{
+    ChannelRule(node, bCheck);
+    // Channels and e-maps hold nothing in a region model; should one, what it shows follows too.
+    for (QStandardItem* child : ShownChildren(node)) {
+        if (child->data(NodeTypeRole).toInt() == RegionNode)
+            VisitRegion(child, bCheck);
+        else
+            VisitChannel(child, bCheck);
     }
+    return StateOf(node);
+}
+
+void RegionCheckPropagation::ChannelRule(QStandardItem* node, bool bCheck)
+{
+    OrvexLogic::ChannelInfo info;
+    if (!m_dm || m_dm->GetChannelInfo(idOf(node), info) != 0)
+        return; // the node keeps its state
+    const bool selectable = cached(m_selectable, info.deviceId, [&] { return m_dm->IsDeviceSelectable(info.deviceId); });
+    Write(node, selectable && bCheck ? Qt::Checked : Qt::Unchecked);
 }
 
 void RegionCheckPropagation::SetParentCheckState(QStandardItem* item) const
@@ -304,6 +288,8 @@ void RegionCheckPropagation::SetParentCheckState(QStandardItem* item) const
     for (QStandardItem* node = item; node; node = node->parent())
         SetCheckState(node);
 }
+
+// --- video intercom tree ---------------------------------------------------------------------
 
 IntercomCheckPropagation::IntercomCheckPropagation(const TreeControlCore& core, OrvexLogic::IDeviceManager* dm,
                                                    bool bOnlyQuorCheck)
@@ -317,39 +303,43 @@ void IntercomCheckPropagation::UpdateSelectedState(QStandardItem* item, bool bCh
 {
     if (!item)
         return;
-    Qt::CheckState final = Qt::Unchecked;
-    if (Update(item, bCheck, StateOf(item), false, &final))
+    if (Visit(item, bCheck, ByClick(item)).bAncestorsFollow)
         RecomputeAncestors(item);
 }
 
-bool IntercomCheckPropagation::Update(QStandardItem* item, bool bCheck, Qt::CheckState direct, bool written, Qt::CheckState* final)
+CheckPropagation::Outcome IntercomCheckPropagation::Visit(QStandardItem* item, bool bCheck, Given given)
 {
     const int type = item->data(NodeTypeRole).toInt();
-    if (type == IntercomDeviceNode) {
-        const int kind = item->data(DeviceKindRole).toInt();
-        if (m_bOnlyQuorCheck && kind != 0 && kind != 2) {
-            item->setData(QVariant(), Qt::CheckStateRole); // no check box at all
-            *final = Qt::Unchecked;
-            return false;
-        }
-        const __int64 d = idOf(item);
-        if (m_dm && !cached(m_selectable, d, [&] { return m_dm->IsDeviceSelectable(d); })) {
-            Write(item, Qt::Unchecked);
-            *final = Qt::Unchecked;
-            return false; // the grouping nodes are not recomputed
-        }
-        Settle(item, direct, written);
-        *final = direct;
-        return true;
+    if (type == IntercomDeviceNode)
+        return VisitDevice(item, given);
+    if (type >= IntercomGroupingFirst && type <= IntercomGroupingLast)
+        return VisitGrouping(item, bCheck, given);
+    Settle(item, given);
+    return {StateOf(item), false};
+}
+
+CheckPropagation::Outcome IntercomCheckPropagation::VisitGrouping(QStandardItem* grouping, bool bCheck, Given given)
+{
+    const Qt::CheckState state =
+        PassDown(grouping, given, [&](QStandardItem* child) { return Visit(child, bCheck, ByParent(bCheck)).state; });
+    return {state, true};
+}
+
+CheckPropagation::Outcome IntercomCheckPropagation::VisitDevice(QStandardItem* device, Given given)
+{
+    const int kind = device->data(DeviceKindRole).toInt();
+    if (m_bOnlyQuorCheck && kind != 0 && kind != 2) {
+        device->setData(QVariant(), Qt::CheckStateRole); // no check box at all
+        return {Qt::Unchecked, false};
     }
-    if (type >= IntercomGroupingFirst && type <= IntercomGroupingLast) {
-        PassDown(*this, item, bCheck, direct, written, final,
-                 [this](QStandardItem* child, bool b, Qt::CheckState d, Qt::CheckState* f) { return Update(child, b, d, true, f); });
-        return true;
+    const __int64 d = idOf(device);
+    if (m_dm && !cached(m_selectable, d, [&] { return m_dm->IsDeviceSelectable(d); })) {
+        // Refused: the grouping nodes above a clicked device are left as they were.
+        Write(device, Qt::Unchecked);
+        return {Qt::Unchecked, false};
     }
-    Settle(item, direct, written);
-    *final = direct;
-    return false;
+    Settle(device, given);
+    return {StateOf(device), true};
 }
 
 void IntercomCheckPropagation::SetParentCheckState(int, QStandardItem* item) const

@@ -1,12 +1,13 @@
 #pragma once
-// Check-state propagation of the tree controls: a new state flows to the shown children under the
-// device manager's rules and the ancestors are recomputed from their shown children, giving the
-// tri-state display of groups and devices.
+// Check-state propagation of the tree controls: a new state flows down to the shown children
+// under the device manager's rules, and the nodes it passes through and their ancestors are
+// recomputed from their shown children, giving the tri-state display of groups and devices.
 //
-// The rules are applied in one pass over the clicked subtree. The states come out exactly as if
-// every ancestor were recomputed after each node, in the controls' order (including the nodes
-// that order leaves un-recomputed), but each item is written at most once, each device-manager
-// question is asked at most once per propagation, and "shown" is a constant-time test.
+// Each node type has one function that applies its rules and tells its parent the state it ended
+// in. A node that passes the state down (a group, a device, a region, a grouping node) ends in
+// the state its shown children give, whenever it has one; a node without a shown child keeps
+// the state its rules gave it. Each item is written at most once, each device-manager question
+// is asked at most once per propagation, and "shown" is a constant-time test.
 #include "trees/CheckRules.h"
 
 #include <QHash>
@@ -37,11 +38,35 @@ public:
 
     // Writes a state only where it changes: no signal for an unchanged row.
     static void Write(QStandardItem* item, Qt::CheckState state);
+    // An item without a check state counts as unchecked.
     static Qt::CheckState StateOf(const QStandardItem* item);
-    // Writes `state` if the propagation wrote the item at all (`written`).
-    static void Settle(QStandardItem* item, Qt::CheckState state, bool written);
 
 protected:
+    // The state a node is handed: by its parent (always written), or, for the clicked node, the
+    // state the click left (not written again unless a rule changes it; an item without a check
+    // state keeps none).
+    struct Given
+    {
+        Qt::CheckState state;
+        bool bWritten;
+    };
+    static Given ByParent(bool bCheck) { return {bCheck ? Qt::Checked : Qt::Unchecked, true}; }
+    static Given ByClick(const QStandardItem* item) { return {StateOf(item), false}; }
+
+    // What a node's rules came to.
+    struct Outcome
+    {
+        Qt::CheckState state; // the node's state afterwards, as its parent counts it
+        bool bAncestorsFollow; // for the clicked node: recompute its ancestors
+    };
+    // Writes `state` when something wrote the node at all.
+    static void Settle(QStandardItem* item, Given given);
+
+    // Hands every shown child of `item` to `visit` (which returns the child's final state), then
+    // settles `item` from those states, or at `given` when no child is shown. Returns its state.
+    template <class Visit>
+    Qt::CheckState PassDown(QStandardItem* item, Given given, Visit visit) const;
+
     const TreeControlCore& m_core;
 };
 
@@ -56,11 +81,11 @@ public:
     void SetParentCheckState(int nodeType, QStandardItem* item) const;
 
 private:
-    // Propagates into `item`, whose state before its own rules is `direct` (`written`: its parent
-    // wrote it; the clicked item's was written by the click). Writes the item's
-    // final state into `*final` (and the model). Returns whether its processing recomputes its
-    // parent (a device that stops early, e-maps and other nodes do not).
-    bool Update(QStandardItem* item, bool bCheck, Qt::CheckState direct, bool written, Qt::CheckState* final);
+    Outcome Visit(QStandardItem* item, bool bCheck, Given given);
+    Outcome VisitGroup(QStandardItem* group, bool bCheck, Given given);
+    Outcome VisitDevice(QStandardItem* device, bool bCheck, Given given);
+    Outcome VisitChannel(QStandardItem* channel, bool bCheck, Given given);
+
     bool Selectable(__int64 deviceId);
     bool Storage(__int64 deviceId);
     bool NoUserOperation(__int64 deviceId);
@@ -75,7 +100,7 @@ private:
 };
 
 // The region tree's propagation: regions hold channels directly, so a channel's device is found
-// through its record; regions below the clicked one are set, not recomputed.
+// through its record.
 class RegionCheckPropagation : public CheckPropagation
 {
 public:
@@ -86,13 +111,17 @@ public:
     void SetParentCheckState(QStandardItem* item) const;
 
 private:
+    Qt::CheckState VisitRegion(QStandardItem* region, bool bCheck);
+    // A channel, or any other node below a region: the channel rule, then its shown children.
+    Qt::CheckState VisitChannel(QStandardItem* node, bool bCheck);
+    void ChannelRule(QStandardItem* node, bool bCheck);
+
     OrvexLogic::IDeviceManager* m_dm;
     QHash<qint64, bool> m_selectable;
 };
 
-// The intercom tree's propagation: grouping nodes pass the state on; only selectable devices
-// recompute their ancestors; with `bOnlyQuorCheck`, devices that are no door station lose their
-// check box.
+// The intercom tree's propagation: grouping nodes pass the state on; an unselectable device
+// unchecks itself; with `bOnlyQuorCheck`, devices that are no door station lose their check box.
 class IntercomCheckPropagation : public CheckPropagation
 {
 public:
@@ -102,7 +131,9 @@ public:
     void SetParentCheckState(int nodeType, QStandardItem* item) const;
 
 private:
-    bool Update(QStandardItem* item, bool bCheck, Qt::CheckState direct, bool written, Qt::CheckState* final);
+    Outcome Visit(QStandardItem* item, bool bCheck, Given given);
+    Outcome VisitGrouping(QStandardItem* grouping, bool bCheck, Given given);
+    Outcome VisitDevice(QStandardItem* device, Given given);
 
     OrvexLogic::IDeviceManager* m_dm;
     bool m_bOnlyQuorCheck;

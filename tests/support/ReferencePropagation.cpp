@@ -10,8 +10,6 @@ namespace OrvexComponent {
 
 using namespace OrvexModel;
 
-
-
 namespace {
 __int64 idOf(const QStandardItem* item)
 {
@@ -79,6 +77,18 @@ void ReferencePropagation::RecomputeAncestors(QStandardItem* item) const
         SetCheckState(up);
 }
 
+void ReferencePropagation::Finish(QStandardItem* clicked, bool ancestorsFollow) const
+{
+    // In visiting order every node comes before the nodes below it: backwards, children first.
+    for (auto it = m_passedDown.rbegin(); it != m_passedDown.rend(); ++it) {
+        if (!ShownChildren(*it, ShownItems(*it)).empty())
+            SetCheckState(*it);
+    }
+    m_passedDown.clear();
+    if (ancestorsFollow)
+        RecomputeAncestors(clicked);
+}
+
 ReferenceGroupPropagation::ReferenceGroupPropagation(const TreeControlCore& core, OrvexLogic::IDeviceManager* dm,
                                              bool bOfflineChannelCheck, bool bNoUserControlCheck)
     : ReferencePropagation(core)
@@ -92,15 +102,23 @@ void ReferenceGroupPropagation::UpdateSelectedState(QStandardItem* item, bool bC
 {
     if (!item)
         return;
+    Finish(item, Step(item, bCheck));
+}
+
+bool ReferenceGroupPropagation::Step(QStandardItem* item, bool bCheck) const
+{
     const std::vector<QStandardItem*> shown = ShownItems(item);
     const int type = item->data(NodeTypeRole).toInt();
     if (type == GroupNode) {
+        PassedDown(item);
         for (QStandardItem* child : ShownChildren(item, shown)) {
             SetChecked(child, bCheck);
-            UpdateSelectedState(child, bCheck);
+            Step(child, bCheck);
         }
         SetParentCheckState(GroupNode, item);
-    } else if (type == DeviceNode) {
+        return true;
+    }
+    if (type == DeviceNode) {
         const __int64 d = idOf(item);
         if (m_dm && !m_dm->IsDeviceSelectable(d)) {
             SetChecked(item, false);
@@ -108,20 +126,23 @@ void ReferenceGroupPropagation::UpdateSelectedState(QStandardItem* item, bool bC
         }
         if (!CheckRules::IsNoUserOperationAllowCheck(m_dm, d, m_bNoUserControlCheck) && m_dm && !m_dm->HasUserControl(d)) {
             SetChecked(item, false);
-            return; // the channels and the ancestors stay as they are
+            return false; // the channels and the ancestors stay as they are
         }
+        PassedDown(item);
         const bool storage = CheckRules::IsStorageChannelAllowCheck(m_dm, d, m_bOfflineChannelCheck);
         for (QStandardItem* channel : ShownChildren(item, shown)) {
             bool b = bCheck;
             if (bCheck && (!m_bOfflineChannelCheck || storage))
                 b = CheckRules::CheckChannelStatus(m_dm, idOf(channel), bCheck);
             SetChecked(channel, b);
-            UpdateSelectedState(channel, b);
+            Step(channel, b);
             if (m_dm && !m_dm->IsDeviceSelectable(d))
                 SetChecked(channel, false);
         }
         SetParentCheckState(DeviceNode, item);
-    } else if (type == ChannelNode) {
+        return true;
+    }
+    if (type == ChannelNode) {
         const __int64 d = idOf(item->parent());
         const bool storage = CheckRules::IsStorageChannelAllowCheck(m_dm, d, m_bOfflineChannelCheck);
         if (!m_bOfflineChannelCheck || storage) {
@@ -131,8 +152,10 @@ void ReferenceGroupPropagation::UpdateSelectedState(QStandardItem* item, bool bC
         if (m_dm && !m_dm->IsDeviceSelectable(d))
             SetChecked(item, false);
         SetParentCheckState(ChannelNode, item);
+        return true;
     }
     // E-maps and other nodes: nothing beyond building the list.
+    return false;
 }
 
 void ReferenceGroupPropagation::SetParentCheckState(int nodeType, QStandardItem* item) const
@@ -171,12 +194,15 @@ void ReferenceRegionPropagation::UpdateSelectedState(QStandardItem* item, bool b
     const int type = item->data(NodeTypeRole).toInt();
     if (type == RegionNode) {
         for (QStandardItem* node : ShownItems(item)) {
-            if (node->data(NodeTypeRole).toInt() == RegionNode)
+            if (node->data(NodeTypeRole).toInt() == RegionNode) {
                 SetChecked(node, bCheck);
-            else
+                PassedDown(node);
+            } else {
                 ApplyChannelRule(node, bCheck);
+            }
         }
         SetParentCheckState(item->parent());
+        Finish(item, true);
     } else if (type == RegionChannelNode) {
         ApplyChannelRule(item, bCheck);
         SetParentCheckState(item->parent());
@@ -201,26 +227,36 @@ void ReferenceIntercomPropagation::UpdateSelectedState(QStandardItem* item, bool
 {
     if (!item)
         return;
+    Finish(item, Step(item, bCheck));
+}
+
+bool ReferenceIntercomPropagation::Step(QStandardItem* item, bool bCheck) const
+{
     const std::vector<QStandardItem*> shown = ShownItems(item);
     const int type = item->data(NodeTypeRole).toInt();
     if (type == IntercomDeviceNode) {
         const int kind = item->data(DeviceKindRole).toInt();
         if (m_bOnlyQuorCheck && kind != 0 && kind != 2) {
             item->setData(QVariant(), Qt::CheckStateRole); // no check box at all
-            return;
+            return false;
         }
         if (m_dm && !m_dm->IsDeviceSelectable(idOf(item))) {
             SetChecked(item, false);
-            return; // the grouping nodes are not recomputed
+            return false; // the grouping nodes are not recomputed
         }
         SetParentCheckState(IntercomDeviceNode, item);
-    } else if (type >= IntercomGroupingFirst && type <= IntercomGroupingLast) {
+        return true;
+    }
+    if (type >= IntercomGroupingFirst && type <= IntercomGroupingLast) {
+        PassedDown(item);
         for (QStandardItem* child : ShownChildren(item, shown)) {
             SetChecked(child, bCheck);
-            UpdateSelectedState(child, bCheck);
+            Step(child, bCheck);
         }
         SetParentCheckState(IntercomGroupingFirst, item);
+        return true;
     }
+    return false;
 }
 
 void ReferenceIntercomPropagation::SetParentCheckState(int, QStandardItem* item) const

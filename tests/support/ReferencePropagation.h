@@ -1,8 +1,11 @@
 #pragma once
-// The reference check-state propagation of the tree controls, written step by step as the
-// controls specify it: a new state flows to the shown children under the device manager's rules
-// and every ancestor is recomputed from its shown children. It builds the list of shown items at
-// every step and so is slow (quadratic); the controls' own propagation must give the same states.
+// The reference check-state propagation of the tree controls, written step by step: a new state
+// flows to the shown children under the device manager's rules and every ancestor is recomputed
+// from its shown children. When the steps are done, every node that passed the state down and
+// has a shown child is recomputed from its children, children first, and then the clicked node's
+// ancestors, so that no group disagrees with the rows below it whatever their order. It builds
+// the list of shown items at every step and so is slow (quadratic); the controls' own
+// propagation must give the same states.
 #include "IDeviceManager.h"
 #include "trees/CheckRules.h"
 
@@ -32,8 +35,16 @@ public:
 
     static void SetChecked(QStandardItem* item, bool bCheck);
 
+protected:
+    // Remembers a node whose rules passed the state down to its shown children.
+    void PassedDown(QStandardItem* item) const { m_passedDown.push_back(item); }
+    // The end of every propagation: the nodes that passed the state down, children first, then,
+    // when `ancestorsFollow`, the ancestors of `clicked`.
+    void Finish(QStandardItem* clicked, bool ancestorsFollow) const;
+
 private:
     const TreeControlCore& m_core;
+    mutable std::vector<QStandardItem*> m_passedDown;
 };
 
 // The group (and golf group) tree's propagation.
@@ -47,13 +58,16 @@ public:
     void SetParentCheckState(int nodeType, QStandardItem* item) const;
 
 private:
+    // The steps for one node; false when they leave the ancestors alone.
+    bool Step(QStandardItem* item, bool bCheck) const;
+
     OrvexLogic::IDeviceManager* m_dm;
     bool m_bOfflineChannelCheck;
     bool m_bNoUserControlCheck;
 };
 
 // The region tree's propagation: regions hold channels directly, so a channel's device is found
-// through its record; regions below the clicked one are set, not recomputed.
+// through its record; the steps set the regions below the clicked one, the end recomputes them.
 class ReferenceRegionPropagation : public ReferencePropagation
 {
 public:
@@ -71,8 +85,8 @@ private:
 };
 
 // The intercom tree's propagation: grouping nodes pass the state on; only selectable devices
-// recompute their ancestors; with `bOnlyQuorCheck`, devices that are no door station lose their
-// check box.
+// recompute their ancestors in the steps; with `bOnlyQuorCheck`, devices that are no door station
+// lose their check box.
 class ReferenceIntercomPropagation : public ReferencePropagation
 {
 public:
@@ -82,6 +96,8 @@ public:
     void SetParentCheckState(int nodeType, QStandardItem* item) const;
 
 private:
+    bool Step(QStandardItem* item, bool bCheck) const;
+
     OrvexLogic::IDeviceManager* m_dm;
     bool m_bOnlyQuorCheck;
 };
