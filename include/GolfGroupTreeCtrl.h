@@ -20,7 +20,8 @@ namespace OrvexModel { class GolfGroupTreeProxyModel; }
 
 namespace OrvexComponent {
 
-class TreeControlCore;
+template <class Ctrl>
+class TreeControl;
 class TreeItemDelegate;
 
 class ORVEXCOMPONENT_EXPORT GolfGroupTreeCtrl : public QWidget
@@ -142,9 +143,8 @@ protected:
     bool IsPembNoUserOprationAllowCheck(__int64 deviceId);
 
 private:
-    QStandardItem* LookupNode(int iNodeType, __int64 id) const;
-    // Gives the view its proxy and delegate and wires the signals every tree control has.
-    void WireViewAndDelegate();
+    // Hands `mode` to the delegate and lays the rows out in their new heights.
+    void ShowMode(int mode);
 
     Ui::GolfGroupTreeCtrl* ui;
     OrvexLogic::IDeviceManager* m_pDeviceManager = nullptr;
@@ -154,7 +154,9 @@ private:
     bool m_bNoUserControlCheck = true;
     std::vector<int> m_vecDragDropItemType;
     int m_iGroupTreeMode = 0;
-    std::unique_ptr<TreeControlCore> m_pCore;
+    // What every tree control does alike; it reads the members above and calls the slots.
+    friend class TreeControl<GolfGroupTreeCtrl>;
+    std::unique_ptr<TreeControl<GolfGroupTreeCtrl>> m_pCore;
 };
 
 } // namespace OrvexComponent

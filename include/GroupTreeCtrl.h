@@ -21,7 +21,8 @@ namespace OrvexModel { class GroupTreeProxyModel; }
 
 namespace OrvexComponent {
 
-class TreeControlCore;
+template <class Ctrl>
+class TreeControl;
 class TreeItemDelegate;
 
 class ORVEXCOMPONENT_EXPORT GroupTreeCtrl : public QWidget
@@ -135,10 +136,6 @@ protected:
     bool IsPembNoUserOprationAllowCheck(__int64 deviceId);
 
 private:
-    QStandardItem* LookupNode(int iNodeType, __int64 id) const;
-    // Gives the view its proxy and delegate and wires the signals every tree control has.
-    void WireViewAndDelegate();
-
     Ui::GroupTreeCtrl* ui;
     OrvexLogic::IDeviceManager* m_pDeviceManager = nullptr;
     OrvexModel::GroupTreeProxyModel* m_pProxyModel = nullptr;
@@ -146,7 +143,9 @@ private:
     bool m_bOfflineChannelCheck = false;
     bool m_bNoUserControlCheck = true;
     std::vector<int> m_vecDragDropItemType;
-    std::unique_ptr<TreeControlCore> m_pCore;
+    // What every tree control does alike; it reads the members above and calls the slots.
+    friend class TreeControl<GroupTreeCtrl>;
+    std::unique_ptr<TreeControl<GroupTreeCtrl>> m_pCore;
 };
 
 } // namespace OrvexComponent

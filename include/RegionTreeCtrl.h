@@ -18,7 +18,8 @@ namespace OrvexModel { class RegionTreeProxyModel; }
 
 namespace OrvexComponent {
 
-class TreeControlCore;
+template <class Ctrl>
+class TreeControl;
 class TreeItemDelegate;
 
 class ORVEXCOMPONENT_EXPORT RegionTreeCtrl : public QWidget
@@ -99,15 +100,13 @@ protected:
     void InitDisplay();
 
 private:
-    QStandardItem* LookupNode(int iNodeType, __int64 id) const;
-    // Gives the view its proxy and delegate and wires the signals every tree control has.
-    void WireViewAndDelegate();
-
     Ui::RegionTreeCtrl* ui;
     OrvexLogic::IDeviceManager* m_pDeviceManager = nullptr;
     OrvexModel::RegionTreeProxyModel* m_pProxyModel = nullptr;
     TreeItemDelegate* m_pItemDelegate = nullptr;
-    std::unique_ptr<TreeControlCore> m_pCore;
+    // What every tree control does alike; it reads the members above and calls the slots.
+    friend class TreeControl<RegionTreeCtrl>;
+    std::unique_ptr<TreeControl<RegionTreeCtrl>> m_pCore;
 };
 
 } // namespace OrvexComponent

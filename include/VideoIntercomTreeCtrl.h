@@ -20,7 +20,8 @@ namespace OrvexModel { class VideoIntercomTreeProxyModel; }
 
 namespace OrvexComponent {
 
-class TreeControlCore;
+template <class Ctrl>
+class TreeControl;
 class TreeItemDelegate;
 
 class ORVEXCOMPONENT_EXPORT VideoIntercomTreeCtrl : public QWidget
@@ -104,9 +105,6 @@ protected:
     bool CheckChannelStatus(__int64 channelId, bool bCheck);
 
 private:
-    // Gives the view its proxy and delegate and wires the signals every tree control has.
-    void WireViewAndDelegate();
-
     Ui::VideoIntercomTreeCtrl* ui;
     OrvexLogic::IDeviceManager* m_pDeviceManager = nullptr;
     OrvexModel::VideoIntercomTreeProxyModel* m_pProxyModel = nullptr;
@@ -114,7 +112,9 @@ private:
     bool m_bOfflineChannelCheck = false;
     bool m_bNoUserControlCheck = true;
     bool m_bOnlyQuorCheck = false;
-    std::unique_ptr<TreeControlCore> m_pCore;
+    // What every tree control does alike; it reads the members above and calls the slots.
+    friend class TreeControl<VideoIntercomTreeCtrl>;
+    std::unique_ptr<TreeControl<VideoIntercomTreeCtrl>> m_pCore;
 };
 
 } // namespace OrvexComponent

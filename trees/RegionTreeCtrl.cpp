@@ -1,43 +1,42 @@
 #include "RegionTreeCtrl.h"
 
-#include "trees/CheckPropagation.h"
-#include "trees/TreeControlCore.h"
-#include "trees/TreeEditing.h"
-#include "trees/TreeItemDelegate.h"
 #include "TreeModels.h"
 #include "TreeProxyModels.h"
-#include "TreeRoles.h"
+#include "trees/TreeControl.h"
 #include "ui_RegionTreeCtrl.h"
-
-#include <QStandardItemModel>
 
 namespace OrvexComponent {
 
-using namespace OrvexModel;
+template <>
+struct TreeTraits<RegionTreeCtrl>
+{
+    static constexpr TreeKind kKind = TreeKind::Region;
+    using Model = OrvexModel::RegionTreeModel;
+    static constexpr const char* kNotMovable = QT_TRANSLATE_NOOP("OrvexComponent::RegionTreeCtrl", "Region node not support drag and drop!");
+};
 
 RegionTreeCtrl::RegionTreeCtrl(QWidget* parent)
     : QWidget(parent)
     , ui(new Ui::RegionTreeCtrl)
 {
     ui->setupUi(this);
-    m_pProxyModel = new RegionTreeProxyModel(this);
-    for (int channelType : {1, 5, 6, 7, 8})
-        m_pProxyModel->AddChannelWhiteList(channelType);
-    WireViewAndDelegate();
-    connect(ui->tvDevTree, &TreeViewBase::SignalDragDropItem, this, &RegionTreeCtrl::OnDragDropItem);
-
+    m_pProxyModel = new OrvexModel::RegionTreeProxyModel(this);
+    m_pCore = std::make_unique<TreeControl<RegionTreeCtrl>>(this);
     // The vertical, picture and grid buttons have no function in this tree.
     connect(ui->btnRefresh, &QPushButton::clicked, this, &RegionTreeCtrl::OnRefreshSnapshot);
 }
 
 RegionTreeCtrl::~RegionTreeCtrl()
 {
+    m_pCore.reset();
     delete ui;
 }
 
-#define ORVEX_TREE_CTRL RegionTreeCtrl
-#include "TreeCtrlCommon.inc"
-#undef ORVEX_TREE_CTRL
+void RegionTreeCtrl::SetDeviceManager(OrvexLogic::IDeviceManager* pDeviceManager) { m_pCore->SetDeviceManager(pDeviceManager); }
+void RegionTreeCtrl::SetModel(QAbstractItemModel* pModel) { m_pCore->SetModel(pModel); }
+void RegionTreeCtrl::EnableCheckBox(bool bEnable) { m_pItemDelegate->EnableCheckBox(bEnable); }
+void RegionTreeCtrl::SetDragDropMode(int iMode) { m_pCore->SetDragDropMode(iMode); }
+void RegionTreeCtrl::SetVisibleSearchEdit(bool bVisible) { ui->wgtSearch->setVisible(bVisible); }
 
 void RegionTreeCtrl::HideNodeEmap(bool bHide) { m_pProxyModel->HideNodeEmap(bHide); }
 void RegionTreeCtrl::HideNodeP2PDevice(bool bHide) { m_pProxyModel->HideNodeP2PDevice(bHide); }
@@ -54,10 +53,7 @@ void RegionTreeCtrl::AddChannelWhiteList(int iType) { m_pProxyModel->AddChannelW
 void RegionTreeCtrl::DelChannelWhiteList(int iType) { m_pProxyModel->DelChannelWhiteList(iType); }
 void RegionTreeCtrl::ClearChannelWhiteList() { m_pProxyModel->ClearChannelWhiteList(); }
 
-void RegionTreeCtrl::SetSortType(int iSortType)
-{
-    m_pCore->WithSorting([&] { m_pProxyModel->SetSortType(iSortType == 0 ? 0 : 1); });
-}
+void RegionTreeCtrl::SetSortType(int iSortType) { m_pCore->WithSorting([&] { m_pProxyModel->SetSortType(iSortType == 0 ? 0 : 1); }); }
 
 void RegionTreeCtrl::SetTopDevice(int iTopDevice)
 {
@@ -65,47 +61,37 @@ void RegionTreeCtrl::SetTopDevice(int iTopDevice)
     m_pCore->WithSorting([&] { m_pProxyModel->SetTopDevice(iTopDevice); }, true);
 }
 
+QStandardItem* RegionTreeCtrl::GetItem(const QModelIndex& index) { return m_pCore->ItemOf(index); }
+QStandardItem* RegionTreeCtrl::GetSelectedItem() { return m_pCore->SelectedItem(); }
+void RegionTreeCtrl::SelectItem(const QStandardItem* pItem) { m_pCore->SelectItem(pItem); }
+void RegionTreeCtrl::EditItem(const QModelIndex& index) { m_pCore->EditItem(index); }
+void RegionTreeCtrl::CheckItem(QStandardItem* pItem, bool bCheck) { m_pCore->CheckItem(pItem, bCheck); }
+void RegionTreeCtrl::SetItemTextColor(QStandardItem* pItem, const QColor& color) { TreeControlCore::SetItemTextColor(pItem, color); }
+void RegionTreeCtrl::EnableItem(QStandardItem* pItem, bool bEnable) { TreeControlCore::EnableItem(pItem, bEnable); }
+void RegionTreeCtrl::EnableAllItem(QStandardItem* pItem, bool bEnable) { TreeControlCore::EnableAllItem(pItem, bEnable); }
+void RegionTreeCtrl::ExpandItem(const QStandardItem* pItem) { m_pCore->ExpandItem(pItem); }
+void RegionTreeCtrl::CollapseItem(const QStandardItem* pItem) { m_pCore->CollapseItem(pItem); }
 void RegionTreeCtrl::ExpandAllItem(const QStandardItem* pItem) { m_pCore->ExpandAllItem(pItem); }
+void RegionTreeCtrl::CollapseAllItem(const QStandardItem* pItem) { m_pCore->CollapseAllItem(pItem); }
 
-void RegionTreeCtrl::UpdateSelectedState(QStandardItem* pItem, bool bCheck)
-{
-    // One item layout for the whole propagation, however many rows it writes.
-    ui->tvDevTree->DelayUpdate(true);
-    RegionCheckPropagation(*m_pCore, m_pDeviceManager).UpdateSelectedState(pItem, bCheck);
-    ui->tvDevTree->DelayUpdate(false);
-}
+void RegionTreeCtrl::GetAllCheckedItem(std::vector<QStandardItem*>& items) { m_pCore->CollectTree(TreeControlCore::Pick::Checked, items); }
+void RegionTreeCtrl::GetAllUnCheckedItem(std::vector<QStandardItem*>& items) { m_pCore->CollectTree(TreeControlCore::Pick::Unchecked, items); }
+void RegionTreeCtrl::GetCheckedItem(const QModelIndex& index, std::vector<QStandardItem*>& items) { m_pCore->CollectFrom(index, TreeControlCore::Pick::Checked, items); }
+void RegionTreeCtrl::GetUnCheckedItem(const QModelIndex& index, std::vector<QStandardItem*>& items) { m_pCore->CollectFrom(index, TreeControlCore::Pick::Unchecked, items); }
+void RegionTreeCtrl::GetAllVisibleItem(std::vector<QStandardItem*>& items) { m_pCore->CollectTree(TreeControlCore::Pick::Shown, items); }
+void RegionTreeCtrl::GetVisibleItem(const QModelIndex& index, std::vector<QStandardItem*>& items) { m_pCore->CollectFrom(index, TreeControlCore::Pick::Shown, items); }
+void RegionTreeCtrl::GetVisibleItem(const QStandardItem* pItem, std::vector<QStandardItem*>& items) { m_pCore->CollectFrom(pItem, TreeControlCore::Pick::Shown, items); }
 
-void RegionTreeCtrl::SetParentCheckState(QStandardItem* pItem)
-{
-    RegionCheckPropagation(*m_pCore, m_pDeviceManager).SetParentCheckState(pItem);
-}
+void RegionTreeCtrl::FilterResearch() { m_pCore->FilterResearch(); }
 
-void RegionTreeCtrl::OnDragDropItem(const QModelIndex& iSrcIndex, const QModelIndex& iDstIndex)
-{
-    if (TreeEditing::DropInRegionTree(m_pDeviceManager, *m_pCore, iSrcIndex, iDstIndex)
-        == TreeEditing::Outcome::RegionNotMovable)
-        TreeEditing::Notify(tr("Region node not support drag and drop!"));
-}
+void RegionTreeCtrl::UpdateSelectedState(QStandardItem* pItem, bool bCheck) { m_pCore->UpdateSelectedState(pItem, bCheck); }
+void RegionTreeCtrl::SetParentCheckState(QStandardItem* pItem) { m_pCore->SetParentCheckState(0, pItem); }
 
-void RegionTreeCtrl::OnEditFinished(const QModelIndex& iIndex, const QString& strNewText, const QString& strOldText)
-{
-    TreeEditing::RenameInRegionTree(m_pDeviceManager, *m_pCore, iIndex, strNewText, strOldText);
-}
-
-void RegionTreeCtrl::OnSearch(QString& strFilter)
-{
-    if (strFilter.isEmpty()) {
-        m_pProxyModel->Search(QString());
-        InitDisplay();
-        emit SignalSearchChanged();
-        return;
-    }
-    m_pCore->RunSearch(
-        strFilter, [this](const QString& text) { m_pProxyModel->Search(text); },
-        [this] { return m_pProxyModel->GetExpandAcceptsRow(); },
-        [this] { m_pCore->CollapseListedGroups(m_pDeviceManager, true, [this](__int64 id) { return LookupNode(RegionNode, id); }); });
-    emit SignalSearchChanged();
-}
+void RegionTreeCtrl::OnClicked(const QModelIndex& iIndex, int iMouseButton) { m_pCore->Clicked(iIndex, iMouseButton); }
+void RegionTreeCtrl::OnDragDropItem(const QModelIndex& iSrcIndex, const QModelIndex& iDstIndex) { m_pCore->DragDropItem(iSrcIndex, iDstIndex); }
+void RegionTreeCtrl::OnEditFinished(const QModelIndex& iIndex, const QString& strNewText, const QString& strOldText) { m_pCore->EditFinished(iIndex, strNewText, strOldText); }
+void RegionTreeCtrl::OnSearch(QString& strFilter) { m_pCore->Search(strFilter); }
+void RegionTreeCtrl::OnDelayUpdate(bool bEnable) { m_pCore->RelayDelayUpdate(bEnable); }
 
 void RegionTreeCtrl::OnRefreshSnapshot()
 {
@@ -113,15 +99,8 @@ void RegionTreeCtrl::OnRefreshSnapshot()
     Q_UNUSED(m_pProxyModel->sourceModel());
 }
 
-QStandardItem* RegionTreeCtrl::LookupNode(int iNodeType, __int64 id) const
-{
-    auto* model = qobject_cast<RegionTreeModel*>(m_pProxyModel->sourceModel());
-    return model ? model->GetItem(iNodeType, id) : nullptr;
-}
-
-void RegionTreeCtrl::InitDisplay()
-{
-    ExpandItem(LookupNode(kRootNodeType, kRootNodeId));
-}
+QModelIndex RegionTreeCtrl::mapToSource(const QModelIndex& proxyIndex) const { return m_pCore->MapToSource(proxyIndex); }
+QModelIndex RegionTreeCtrl::mapFromSource(const QModelIndex& sourceIndex) const { return m_pCore->MapFromSource(sourceIndex); }
+void RegionTreeCtrl::InitDisplay() { m_pCore->InitDisplay(); }
 
 } // namespace OrvexComponent

@@ -1,6 +1,6 @@
 #include "trees/TreeControlCore.h"
 
-#include "IDeviceManager.h"
+#include "skin/Diagnostics.h"
 #include "trees/TreeViewBase.h"
 
 #include <QAbstractProxyModel>
@@ -16,21 +16,34 @@ TreeControlCore::TreeControlCore(QAbstractProxyModel* pProxy, TreeViewBase* pVie
 {
 }
 
+TreeControlCore::~TreeControlCore() = default;
+
 QStandardItemModel* TreeControlCore::SourceModel() const
 {
     return qobject_cast<QStandardItemModel*>(m_pProxy->sourceModel());
 }
 
+namespace {
+// An index of the view's model, or of none; anything else is the caller's mistake.
+bool ofModel(const QModelIndex& index, const QAbstractItemModel* model, const char* what)
+{
+    if (!index.isValid() || index.model() == model)
+        return true;
+    ORVEX_MISUSE << what << "was given an index of another model; it is ignored";
+    return false;
+}
+} // namespace
+
 QModelIndex TreeControlCore::MapToSource(const QModelIndex& proxyIndex) const
 {
-    if (proxyIndex.isValid() && proxyIndex.model() != m_pProxy)
+    if (!ofModel(proxyIndex, m_pProxy, "mapToSource"))
         return QModelIndex();
     return m_pProxy->mapToSource(proxyIndex);
 }
 
 QModelIndex TreeControlCore::MapFromSource(const QModelIndex& sourceIndex) const
 {
-    if (!sourceIndex.isValid() || sourceIndex.model() != m_pProxy->sourceModel())
+    if (!sourceIndex.isValid() || !ofModel(sourceIndex, m_pProxy->sourceModel(), "mapFromSource"))
         return QModelIndex();
     return m_pProxy->mapFromSource(sourceIndex);
 }
@@ -73,7 +86,7 @@ void TreeControlCore::SelectItem(const QStandardItem* pItem)
 
 void TreeControlCore::EditItem(const QModelIndex& proxyIndex)
 {
-    if (proxyIndex.isValid() && proxyIndex.model() == m_pProxy)
+    if (proxyIndex.isValid() && ofModel(proxyIndex, m_pProxy, "EditItem"))
         m_pView->edit(proxyIndex);
 }
 
@@ -81,9 +94,8 @@ void TreeControlCore::CheckItem(QStandardItem* pItem, bool bCheck)
 {
     if (!pItem)
         return;
-    m_pView->DelayUpdate(true);
+    const DeferredLayout bracket(m_pView);
     pItem->setCheckState(bCheck ? Qt::Checked : Qt::Unchecked);
-    m_pView->DelayUpdate(false);
 }
 
 template <class Change>
@@ -94,9 +106,8 @@ void TreeControlCore::Deferred(const QStandardItem* pItem, Change change)
     const QModelIndex index = ProxyIndexOf(pItem);
     if (!index.isValid())
         return;
-    m_pView->DelayUpdate(true);
+    const DeferredLayout bracket(m_pView);
     change(index);
-    m_pView->DelayUpdate(false);
 }
 
 void TreeControlCore::ExpandItem(const QStandardItem* pItem)
@@ -121,9 +132,8 @@ void TreeControlCore::CollapseAllItem(const QStandardItem* pItem)
 
 void TreeControlCore::ExpandWholeTree()
 {
-    m_pView->DelayUpdate(true);
+    const DeferredLayout bracket(m_pView);
     m_pView->expandAll();
-    m_pView->DelayUpdate(false);
 }
 
 namespace {
@@ -141,7 +151,7 @@ bool picked(const QStandardItem* item, TreeControlCore::Pick pick)
 void TreeControlCore::CollectFrom(const QModelIndex& proxyIndex, Pick pick, std::vector<QStandardItem*>& items) const
 {
     QStandardItemModel* source = SourceModel();
-    if (!source || !proxyIndex.isValid() || proxyIndex.model() != m_pProxy)
+    if (!source || !proxyIndex.isValid() || !ofModel(proxyIndex, m_pProxy, "a list getter"))
         return;
     // Iterative pre-order: the index, then its shown children from row 0 until a row is invalid.
     std::vector<QModelIndex> pending{proxyIndex};
@@ -184,48 +194,43 @@ bool TreeControlCore::HasShownChildren(const QStandardItem* pItem) const
     return index.isValid() && m_pProxy->hasChildren(index);
 }
 
-void TreeControlCore::RunSearch(const QString& strFilter, const std::function<void(const QString&)>& search,
-                                const std::function<std::set<QModelIndex>()>& expandSet,
-                                const std::function<void()>& collapseFirst)
+void TreeControlCore::CollapseSubtrees(const std::vector<const QStandardItem*>& items)
 {
-    search(QString());
-    // Collapsed first, the view has few rows to drop when the filter hides most of the tree.
-    if (collapseFirst)
-        collapseFirst();
-    search(strFilter);
-    for (const QModelIndex& sourceIndex : expandSet()) {
-        const QModelIndex index = MapFromSource(sourceIndex);
-        if (index.isValid())
-            m_pView->expand(index);
-    }
-}
-
-void TreeControlCore::CollapseListedGroups(OrvexLogic::IDeviceManager* dm, bool regions,
-                                           const std::function<QStandardItem*(__int64)>& lookup)
-{
-    if (!dm)
-        return;
-    std::vector<__int64> ids;
-    if (regions)
-        dm->GetRegionIdList(-1, ids);
-    else
-        dm->GetGroupIdList(-1, ids);
-    // CollapseAllItem of each, in one item layout rather than one a group. A group below one
-    // already collapsed with everything under it is collapsed already: it is not walked again.
-    m_pView->DelayUpdate(true);
+    // One item layout for all of them. An item below one already collapsed with everything
+    // under it is collapsed already: it is not walked again.
+    const DeferredLayout bracket(m_pView);
     QSet<const QStandardItem*> done;
-    for (__int64 id : ids) {
-        const QStandardItem* group = lookup(id);
+    for (const QStandardItem* item : items) {
         bool covered = false;
-        for (const QStandardItem* up = group; up && !covered; up = up->parent())
+        for (const QStandardItem* up = item; up && !covered; up = up->parent())
             covered = done.contains(up);
-        const QModelIndex index = ProxyIndexOf(group);
+        const QModelIndex index = ProxyIndexOf(item);
         if (covered || !index.isValid())
             continue;
         m_pView->CollapseAll(index);
-        done.insert(group);
+        done.insert(item);
     }
-    m_pView->DelayUpdate(false);
+}
+
+void TreeControlCore::RelayDelayUpdate(bool bEnable)
+{
+    if (bEnable) {
+        m_vecRelayed.emplace_back(m_pView);
+        return;
+    }
+    if (!m_vecRelayed.empty()) {
+        m_vecRelayed.pop_back();
+        return;
+    }
+    // A stray end: lay out now, as an end always did, but never inside someone's bracket.
+    if (!m_pView->IsLayoutDeferred())
+        m_pView->DelayUpdate(false);
+}
+
+void TreeControlCore::EndRelayedBrackets()
+{
+    while (!m_vecRelayed.empty())
+        m_vecRelayed.pop_back();
 }
 
 void TreeControlCore::SetDragDropMode(int iMode)

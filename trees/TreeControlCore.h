@@ -1,12 +1,13 @@
 #pragma once
-// What the four tree controls share: the mapping between the view's proxy indexes and the host's
-// source items, the pre-order walks over the proxy, select-and-reveal, deferred expand, collapse
-// and check, the search sequence, and the model wiring. Each control owns one and forwards to it.
+// What the four tree controls share, whatever their proxy: the mapping between the view's proxy
+// indexes and the host's source items, the pre-order walks over the proxy, select-and-reveal,
+// expand, collapse and check inside a deferred layout, and the relay of the brackets that the
+// delegate and the host's model announce. TreeControl adds what needs the control's own types.
 #include "OrvexInt64.h"
+#include "trees/DeferredLayout.h"
 
 #include <QModelIndex>
 #include <functional>
-#include <set>
 #include <vector>
 
 class QAbstractItemModel;
@@ -25,6 +26,11 @@ class TreeControlCore
 {
 public:
     TreeControlCore(QAbstractProxyModel* pProxy, TreeViewBase* pView);
+    ~TreeControlCore();
+    TreeControlCore(const TreeControlCore&) = delete;
+    TreeControlCore& operator=(const TreeControlCore&) = delete;
+
+    TreeViewBase* View() const { return m_pView; }
 
     // The host's model behind the proxy, or null (none set, or not a QStandardItemModel).
     QStandardItemModel* SourceModel() const;
@@ -58,15 +64,14 @@ public:
     void CollectFrom(const QStandardItem* pItem, Pick pick, std::vector<QStandardItem*>& items) const;
     bool HasShownChildren(const QStandardItem* pItem) const;
 
-    // The search sequence of the controls: clear the proxy's search, optionally collapse every
-    // group it names, search, then open every source index that leads to a match.
-    void RunSearch(const QString& strFilter, const std::function<void(const QString&)>& search,
-                   const std::function<std::set<QModelIndex>()>& expandSet,
-                   const std::function<void()>& collapseFirst);
+    // CollapseAllItem of each item, in one deferred layout; null and hidden items are skipped.
+    void CollapseSubtrees(const std::vector<const QStandardItem*>& items);
 
-    // CollapseAllItem of every group (`regions`: every region) that the device manager lists.
-    void CollapseListedGroups(OrvexLogic::IDeviceManager* dm, bool regions,
-                              const std::function<QStandardItem*(__int64)>& lookup);
+    // A bracket announced by the delegate or the host's model (OnDelayUpdate): true opens one,
+    // false closes the last one opened. An end without a start lays out unless a bracket is open.
+    void RelayDelayUpdate(bool bEnable);
+    // Closes the brackets a model opened and can no longer close (it is being replaced).
+    void EndRelayedBrackets();
 
     // 0 to 3: no drag and drop, drag only, drop only, both. Other values are ignored.
     void SetDragDropMode(int iMode);
@@ -88,6 +93,7 @@ private:
 
     QAbstractProxyModel* m_pProxy;
     TreeViewBase* m_pView;
+    std::vector<DeferredLayout> m_vecRelayed;
 };
 
 } // namespace OrvexComponent

@@ -48,10 +48,15 @@ void TreeViewBase::SetDeviceManager(OrvexLogic::IDeviceManager* pDeviceManager)
 
 void TreeViewBase::DelayUpdate(bool bEnable)
 {
-    if (bEnable)
+    if (bEnable) {
+        ++m_iDelayDepth;
         scheduleDelayedItemsLayout();
-    else
-        executeDelayedItemsLayout();
+        return;
+    }
+    // An end without a start (a host model's stray one) lays out at once, as an end always did.
+    if (m_iDelayDepth > 0 && --m_iDelayDepth > 0)
+        return;
+    executeDelayedItemsLayout();
 }
 
 bool TreeViewBase::EmapMayMove(__int64 id) const

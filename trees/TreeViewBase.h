@@ -19,8 +19,10 @@ public:
     ~TreeViewBase() override;
 
     void SetDeviceManager(OrvexLogic::IDeviceManager* pDeviceManager);
-    // true defers the item layout to the event loop; false lays out now.
+    // true defers the item layout to the event loop; false lays out now. The calls nest: while
+    // an outer true is still open, a false only closes the inner one (DeferredLayout pairs them).
     void DelayUpdate(bool bEnable);
+    bool IsLayoutDeferred() const { return m_iDelayDepth > 0; }
 
     // The drag image of a node: its 16 x 16 icon, then its name in black.
     QPixmap DragPixmap(const QModelIndex& index) const;
@@ -69,6 +71,7 @@ private:
     QPersistentModelIndex m_iDragIndex;
     QPersistentModelIndex m_iDropIndex;
     int m_iScrollDirection = 1; // 0 up, 1 down
+    int m_iDelayDepth = 0;      // open DelayUpdate(true) calls
 };
 
 } // namespace OrvexComponent

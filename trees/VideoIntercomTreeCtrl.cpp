@@ -1,49 +1,42 @@
 #include "VideoIntercomTreeCtrl.h"
 
-#include "trees/CheckPropagation.h"
-#include "trees/TreeControlCore.h"
-#include "trees/TreeEditing.h"
-#include "trees/TreeItemDelegate.h"
 #include "TreeProxyModels.h"
-#include "TreeRoles.h"
+#include "trees/TreeControl.h"
 #include "ui_VideoIntercomTreeCtrl.h"
-
-#include <QStandardItemModel>
 
 namespace OrvexComponent {
 
-using namespace OrvexModel;
+template <>
+struct TreeTraits<VideoIntercomTreeCtrl>
+{
+    static constexpr TreeKind kKind = TreeKind::Intercom;
+    static constexpr const char* kDuplicateName = QT_TRANSLATE_NOOP("OrvexComponent::VideoIntercomTreeCtrl", "Device Title [%1] has in list!");
+};
 
 VideoIntercomTreeCtrl::VideoIntercomTreeCtrl(QWidget* parent)
     : QWidget(parent)
     , ui(new Ui::VideoIntercomTreeCtrl)
 {
     ui->setupUi(this);
-    m_pProxyModel = new VideoIntercomTreeProxyModel(this);
-    WireViewAndDelegate();
-    connect(m_pItemDelegate, &TreeItemDelegate::SignalVIButtonClicked, this, &VideoIntercomTreeCtrl::SignalVIButtonClicked);
+    m_pProxyModel = new OrvexModel::VideoIntercomTreeProxyModel(this);
+    m_pCore = std::make_unique<TreeControl<VideoIntercomTreeCtrl>>(this);
 }
 
 VideoIntercomTreeCtrl::~VideoIntercomTreeCtrl()
 {
+    m_pCore.reset();
     delete ui;
 }
 
-#define ORVEX_TREE_CTRL VideoIntercomTreeCtrl
-#include "TreeCtrlCommon.inc"
-#undef ORVEX_TREE_CTRL
-
-bool VideoIntercomTreeCtrl::IsUniqueDeviceName(const std::string& name)
-{
-    return TreeEditing::IsUniqueDeviceName(m_pDeviceManager, name);
-}
-
-void VideoIntercomTreeCtrl::SetTopDevice(int iTopDevice)
-{
-    m_pCore->WithSorting([&] { m_pProxyModel->SetTopDevice(iTopDevice); });
-}
-
+void VideoIntercomTreeCtrl::SetDeviceManager(OrvexLogic::IDeviceManager* pDeviceManager) { m_pCore->SetDeviceManager(pDeviceManager); }
+bool VideoIntercomTreeCtrl::IsUniqueDeviceName(const std::string& name) { return m_pCore->IsUniqueDeviceName(name); }
+void VideoIntercomTreeCtrl::SetModel(QAbstractItemModel* pModel) { m_pCore->SetModel(pModel); }
+void VideoIntercomTreeCtrl::EnableCheckBox(bool bEnable) { m_pItemDelegate->EnableCheckBox(bEnable); }
+void VideoIntercomTreeCtrl::SetDragDropMode(int iMode) { m_pCore->SetDragDropMode(iMode); }
+void VideoIntercomTreeCtrl::SetTopDevice(int iTopDevice) { m_pCore->WithSorting([&] { m_pProxyModel->SetTopDevice(iTopDevice); }); }
+void VideoIntercomTreeCtrl::SetVisibleSearchEdit(bool bVisible) { ui->wgtSearch->setVisible(bVisible); }
 void VideoIntercomTreeCtrl::ClearTextContent() { ui->wgtSearch->ClearTextContent(); }
+
 void VideoIntercomTreeCtrl::HideNodeP2PDevice(bool bHide) { m_pProxyModel->HideNodeP2PDevice(bHide); }
 void VideoIntercomTreeCtrl::HideNodeDevice(bool bHide) { m_pProxyModel->HideNodeDevice(bHide); }
 void VideoIntercomTreeCtrl::HideNodeDevice(const std::set<__int64>& ids) { m_pProxyModel->HideNodeDevice(ids); }
@@ -56,70 +49,50 @@ void VideoIntercomTreeCtrl::EnableOnlyQuorCheck(bool bEnable) { m_bOnlyQuorCheck
 void VideoIntercomTreeCtrl::SetOfflineChannelCheck(bool bCheck) { m_bOfflineChannelCheck = bCheck; }
 void VideoIntercomTreeCtrl::SetNoUserControlCheck(bool bCheck) { m_bNoUserControlCheck = bCheck; }
 
+QStandardItem* VideoIntercomTreeCtrl::GetItem(const QModelIndex& index) { return m_pCore->ItemOf(index); }
+QStandardItem* VideoIntercomTreeCtrl::GetSelectedItem() { return m_pCore->SelectedItem(); }
+void VideoIntercomTreeCtrl::SelectItem(const QStandardItem* pItem) { m_pCore->SelectItem(pItem); }
+void VideoIntercomTreeCtrl::EditItem(const QModelIndex& index) { m_pCore->EditItem(index); }
+void VideoIntercomTreeCtrl::CheckItem(QStandardItem* pItem, bool bCheck) { m_pCore->CheckItem(pItem, bCheck); }
+void VideoIntercomTreeCtrl::SetItemTextColor(QStandardItem* pItem, const QColor& color) { TreeControlCore::SetItemTextColor(pItem, color); }
+void VideoIntercomTreeCtrl::EnableItem(QStandardItem* pItem, bool bEnable) { TreeControlCore::EnableItem(pItem, bEnable); }
+void VideoIntercomTreeCtrl::EnableAllItem(QStandardItem* pItem, bool bEnable) { TreeControlCore::EnableAllItem(pItem, bEnable); }
+void VideoIntercomTreeCtrl::ExpandItem(const QStandardItem* pItem) { m_pCore->ExpandItem(pItem); }
+void VideoIntercomTreeCtrl::CollapseItem(const QStandardItem* pItem) { m_pCore->CollapseItem(pItem); }
+void VideoIntercomTreeCtrl::CollapseAllItem(const QStandardItem* pItem) { m_pCore->CollapseAllItem(pItem); }
+
 void VideoIntercomTreeCtrl::ExpandAllItem(const QStandardItem* pItem)
 {
+    // A null item opens the whole tree.
     if (pItem)
         m_pCore->ExpandAllItem(pItem);
     else
         m_pCore->ExpandWholeTree();
 }
 
+void VideoIntercomTreeCtrl::GetAllCheckedItem(std::vector<QStandardItem*>& items) { m_pCore->CollectTree(TreeControlCore::Pick::Checked, items); }
+void VideoIntercomTreeCtrl::GetAllUnCheckedItem(std::vector<QStandardItem*>& items) { m_pCore->CollectTree(TreeControlCore::Pick::Unchecked, items); }
+void VideoIntercomTreeCtrl::GetCheckedItem(const QModelIndex& index, std::vector<QStandardItem*>& items) { m_pCore->CollectFrom(index, TreeControlCore::Pick::Checked, items); }
+void VideoIntercomTreeCtrl::GetUnCheckedItem(const QModelIndex& index, std::vector<QStandardItem*>& items) { m_pCore->CollectFrom(index, TreeControlCore::Pick::Unchecked, items); }
+void VideoIntercomTreeCtrl::GetAllVisibleItem(std::vector<QStandardItem*>& items) { m_pCore->CollectTree(TreeControlCore::Pick::Shown, items); }
+void VideoIntercomTreeCtrl::GetVisibleItem(const QModelIndex& index, std::vector<QStandardItem*>& items) { m_pCore->CollectFrom(index, TreeControlCore::Pick::Shown, items); }
+void VideoIntercomTreeCtrl::GetVisibleItem(const QStandardItem* pItem, std::vector<QStandardItem*>& items) { m_pCore->CollectFrom(pItem, TreeControlCore::Pick::Shown, items); }
 bool VideoIntercomTreeCtrl::hasChildren(const QStandardItem* pItem) { return m_pCore->HasShownChildren(pItem); }
 
-void VideoIntercomTreeCtrl::UpdateSelectedState(QStandardItem* pItem, bool bCheck)
-{
-    // One item layout for the whole propagation, however many rows it writes.
-    ui->tvDevTree->DelayUpdate(true);
-    IntercomCheckPropagation(*m_pCore, m_pDeviceManager, m_bOnlyQuorCheck).UpdateSelectedState(pItem, bCheck);
-    ui->tvDevTree->DelayUpdate(false);
-}
+void VideoIntercomTreeCtrl::FilterResearch() { m_pCore->FilterResearch(); }
 
-void VideoIntercomTreeCtrl::SetParentCheckState(int iNodeType, QStandardItem* pItem)
-{
-    IntercomCheckPropagation(*m_pCore, m_pDeviceManager, m_bOnlyQuorCheck).SetParentCheckState(iNodeType, pItem);
-}
+void VideoIntercomTreeCtrl::UpdateSelectedState(QStandardItem* pItem, bool bCheck) { m_pCore->UpdateSelectedState(pItem, bCheck); }
+void VideoIntercomTreeCtrl::SetParentCheckState(int iNodeType, QStandardItem* pItem) { m_pCore->SetParentCheckState(iNodeType, pItem); }
+void VideoIntercomTreeCtrl::SetCheckState(QStandardItem* pItem) { m_pCore->SetCheckState(pItem); }
 
-void VideoIntercomTreeCtrl::SetCheckState(QStandardItem* pItem)
-{
-    CheckPropagation(*m_pCore).SetCheckState(pItem);
-}
+void VideoIntercomTreeCtrl::OnClicked(const QModelIndex& iIndex, int iMouseButton) { m_pCore->Clicked(iIndex, iMouseButton); }
+void VideoIntercomTreeCtrl::OnEditFinished(const QModelIndex& iIndex, const QString& strNewText, const QString& strOldText) { m_pCore->EditFinished(iIndex, strNewText, strOldText); }
+void VideoIntercomTreeCtrl::OnSearch(QString& strFilter) { m_pCore->Search(strFilter); }
+void VideoIntercomTreeCtrl::OnDelayUpdate(bool bEnable) { m_pCore->RelayDelayUpdate(bEnable); }
 
-void VideoIntercomTreeCtrl::OnEditFinished(const QModelIndex& iIndex, const QString& strNewText, const QString& strOldText)
-{
-    switch (TreeEditing::RenameInIntercomTree(m_pDeviceManager, *m_pCore, iIndex, strNewText, strOldText)) {
-    case TreeEditing::Outcome::DuplicateDeviceName:
-        TreeEditing::Notify(tr("Device Title [%1] has in list!").arg(strNewText));
-        break;
-    case TreeEditing::Outcome::OtherNode:
-        emit SignalOtherNodeEditFinished(iIndex, strNewText, strOldText);
-        break;
-    default:
-        break;
-    }
-}
-
-void VideoIntercomTreeCtrl::OnSearch(QString& strFilter)
-{
-    if (strFilter.isEmpty()) {
-        m_pProxyModel->Search(QString());
-        InitDisplay();
-        emit SignalSearchChanged();
-        return;
-    }
-    // Nothing is collapsed first in this tree.
-    m_pCore->RunSearch(
-        strFilter, [this](const QString& text) { m_pProxyModel->Search(text); },
-        [this] { return m_pProxyModel->GetExpandAcceptsRow(); }, nullptr);
-    emit SignalSearchChanged();
-}
-
-void VideoIntercomTreeCtrl::InitDisplay()
-{
-}
-
-bool VideoIntercomTreeCtrl::CheckChannelStatus(__int64 channelId, bool bCheck)
-{
-    return CheckRules::CheckChannelStatus(m_pDeviceManager, channelId, bCheck);
-}
+QModelIndex VideoIntercomTreeCtrl::mapToSource(const QModelIndex& proxyIndex) const { return m_pCore->MapToSource(proxyIndex); }
+QModelIndex VideoIntercomTreeCtrl::mapFromSource(const QModelIndex& sourceIndex) const { return m_pCore->MapFromSource(sourceIndex); }
+void VideoIntercomTreeCtrl::InitDisplay() { m_pCore->InitDisplay(); }
+bool VideoIntercomTreeCtrl::CheckChannelStatus(__int64 channelId, bool bCheck) { return m_pCore->CheckChannelStatus(channelId, bCheck); }
 
 } // namespace OrvexComponent

@@ -1,0 +1,411 @@
+// What the four tree controls share: the nesting layout bracket and its relay, teardown while a
+// name editor is open, the translation context of their messages, and the misuse diagnostics.
+#include "FakeDeviceManager.h"
+#include "GolfGroupTreeCtrl.h"
+#include "GroupTreeCtrl.h"
+#include "KivMessageNotify.h"
+#include "RegionTreeCtrl.h"
+#include "TreeModels.h"
+#include "TreeNotation.h"
+#include "TreeRoles.h"
+#include "VideoIntercomTreeCtrl.h"
+#include "trees/DeferredLayout.h"
+#include "trees/GroupTreeView.h"
+#include "trees/TreeItemDelegate.h"
+
+#include <QLineEdit>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QStringListModel>
+#include <QTranslator>
+#include <QtTest>
+#include <memory>
+
+using namespace OrvexComponent;
+using namespace OrvexModel;
+
+namespace {
+
+enum class Tree { Group, Golf, Region, Intercom };
+
+// One control of any kind on a small site, reached through the pieces every control has.
+struct Site
+{
+    FakeDeviceManager dm;
+    std::unique_ptr<TreeModelBase> model;
+    QPointer<QWidget> ctrl;
+    std::unique_ptr<QWidget> owner; // the control itself, or the window holding it
+    TreeNotation::Letters letters;
+
+    Site(Tree tree, bool asChild = false)
+    {
+        QString text;
+        switch (tree) {
+        case Tree::Group:
+        case Tree::Golf:
+            model = tree == Tree::Group ? std::unique_ptr<TreeModelBase>(new GroupTreeModel)
+                                        : std::unique_ptr<TreeModelBase>(new GolfGroupTreeModel);
+            letters = TreeNotation::GroupLetters();
+            text = QStringLiteral("[G1 [D2 [C3] E4 G5]]");
+            break;
+        case Tree::Region:
+            model = std::make_unique<RegionTreeModel>();
+            letters = TreeNotation::RegionLetters();
+            text = QStringLiteral("[R1 [C2 E3 R4]]");
+            break;
+        case Tree::Intercom:
+            model = std::make_unique<VideoIntercomTreeModel>();
+            letters = TreeNotation::IntercomLetters();
+            text = QStringLiteral("[A1 [D2 D3]]");
+            break;
+        }
+        TreeNotation::Build(*model, text, letters);
+        for (QStandardItem* c : model->findItems(QStringLiteral("C"), Qt::MatchStartsWith | Qt::MatchRecursive))
+            c->setData(int(ChannelTypeVideo), ChannelTypeRole);
+        if (asChild)
+            owner = std::make_unique<QWidget>();
+        QWidget* parent = owner.get();
+        switch (tree) {
+        case Tree::Group: ctrl = Init(new GroupTreeCtrl(parent)); break;
+        case Tree::Golf: ctrl = Init(new GolfGroupTreeCtrl(parent)); break;
+        case Tree::Region: ctrl = Init(new RegionTreeCtrl(parent)); break;
+        case Tree::Intercom: ctrl = Init(new VideoIntercomTreeCtrl(parent)); break;
+        }
+        if (!owner)
+            owner.reset(ctrl);
+        owner->resize(300, 400);
+    }
+    template <class Ctrl>
+    Ctrl* Init(Ctrl* c)
+    {
+        c->SetDeviceManager(&dm);
+        c->SetModel(model.get());
+        return c;
+    }
+    TreeViewBase* view() const { return ctrl->findChild<TreeViewBase*>(QStringLiteral("tvDevTree")); }
+    TreeItemDelegate* delegate() const { return qobject_cast<TreeItemDelegate*>(view()->itemDelegate()); }
+    QStandardItem* item(const QString& name) const { return TreeNotation::Find(*model, name); }
+    QModelIndex index(const QString& name) const
+    {
+        auto* proxy = qobject_cast<QAbstractProxyModel*>(view()->model());
+        return proxy->mapFromSource(model->indexFromItem(item(name)));
+    }
+    // Calls a member every control has, whatever its class.
+    template <class Call>
+    void Apply(Call call) const
+    {
+        if (auto* c = qobject_cast<GroupTreeCtrl*>(ctrl))
+            call(c);
+        else if (auto* c = qobject_cast<GolfGroupTreeCtrl*>(ctrl))
+            call(c);
+        else if (auto* c = qobject_cast<RegionTreeCtrl*>(ctrl))
+            call(c);
+        else if (auto* c = qobject_cast<VideoIntercomTreeCtrl*>(ctrl))
+            call(c);
+    }
+    QStringList writes() const
+    {
+        QStringList result;
+        for (const QString& call : dm.calls) {
+            if (call.startsWith(QLatin1String("Rename")) || call.startsWith(QLatin1String("Modify")) || call.startsWith(QLatin1String("Move")))
+                result << call;
+        }
+        return result;
+    }
+};
+
+// Counts the item layouts it performs.
+class CountingView : public GroupTreeView
+{
+public:
+    int layouts = 0;
+    void doItemsLayout() override
+    {
+        ++layouts;
+        GroupTreeView::doItemsLayout();
+    }
+};
+
+// Records which context every text was asked for in, and marks the texts it translates.
+class RecordingTranslator : public QTranslator
+{
+public:
+    mutable QStringList asked;
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char* = nullptr, int = -1) const override
+    {
+        const QString ctx = QString::fromLatin1(context);
+        if (!ctx.startsWith(QLatin1String("OrvexComponent::")))
+            return QString();
+        asked << ctx + QStringLiteral(": ") + QString::fromUtf8(sourceText);
+        return QStringLiteral("<") + QString::fromUtf8(sourceText) + QStringLiteral(">");
+    }
+};
+
+// Everything said in the library's own category while it lives.
+struct CategoryLog
+{
+    static QStringList& lines()
+    {
+        static QStringList l;
+        return l;
+    }
+    static void handler(QtMsgType, const QMessageLogContext& context, const QString& text)
+    {
+        if (context.category && qstrcmp(context.category, "orvex.component") == 0)
+            lines() << text;
+    }
+    QtMessageHandler previous;
+    CategoryLog()
+        : previous(qInstallMessageHandler(handler))
+    {
+        lines().clear();
+    }
+    ~CategoryLog()
+    {
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+    }
+};
+
+QStringList notifications()
+{
+    return KivGUI::KivSingleton<KivGUI::KivMessageNotify>::Instance()->Notifications();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Tree)
+
+class TestTreeControl : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { KivGUI::KivSingleton<KivGUI::KivMessageNotify>::Instance()->ClearNotifications(); }
+
+    void bracketsNestAndOnlyTheOutermostEndLaysOut();
+    void bracketOutlivingItsViewIsHarmless();
+    void strayEndLaysOutButNeverInsideAnOpenBracket();
+    void hostBracketAroundAClickAndItsPropagationLaysOutAtItsEnd_data();
+    void hostBracketAroundAClickAndItsPropagationLaysOutAtItsEnd();
+    void newModelClosesTheBracketsTheOldOneLeftOpen();
+
+    void destroyingAControlWhileItsNameEditorIsOpenCommitsNothing_data();
+    void destroyingAControlWhileItsNameEditorIsOpenCommitsNothing();
+
+    void messagesAreTranslatedInTheControlsOwnContext_data();
+    void messagesAreTranslatedInTheControlsOwnContext();
+
+    void misuseIsExplainedOnlyWhenTheCategoryIsOn_data();
+    void misuseIsExplainedOnlyWhenTheCategoryIsOn();
+};
+
+void TestTreeControl::bracketsNestAndOnlyTheOutermostEndLaysOut()
+{
+    GroupTreeModel model;
+    TreeNotation::Build(model, QStringLiteral("[G1 [D2]]"));
+    CountingView view;
+    view.setModel(&model);
+    view.resize(200, 200);
+    view.show();
+    view.layouts = 0;
+    {
+        const DeferredLayout outer(&view);
+        {
+            const DeferredLayout inner(&view);
+            model.item(0)->appendRow(new QStandardItem(QStringLiteral("D3")));
+        }
+        QVERIFY(view.IsLayoutDeferred());
+        QCOMPARE(view.layouts, 0);
+    }
+    QVERIFY(!view.IsLayoutDeferred());
+    QCOMPARE(view.layouts, 1);
+}
+
+void TestTreeControl::bracketOutlivingItsViewIsHarmless()
+{
+    auto* view = new GroupTreeView;
+    {
+        const DeferredLayout bracket(view);
+        delete view;
+    }
+    QVERIFY(true); // reaching here without a use after free (the sanitizer build checks) is the point
+}
+
+void TestTreeControl::strayEndLaysOutButNeverInsideAnOpenBracket()
+{
+    Site s(Tree::Group);
+    TreeViewBase* view = s.view();
+    emit s.model->SignalDelayUpdate(false); // a stray end with nothing open
+    QVERIFY(!view->IsLayoutDeferred());
+    {
+        const DeferredLayout bracket(view);
+        emit s.model->SignalDelayUpdate(false);
+        QVERIFY2(view->IsLayoutDeferred(), "a stray end closed a bracket it did not open");
+    }
+    QVERIFY(!view->IsLayoutDeferred());
+}
+
+void TestTreeControl::hostBracketAroundAClickAndItsPropagationLaysOutAtItsEnd_data()
+{
+    QTest::addColumn<Tree>("tree");
+    QTest::addColumn<QString>("node");
+    QTest::addRow("group") << Tree::Group << "G1";
+    QTest::addRow("golf") << Tree::Golf << "G1";
+    QTest::addRow("region") << Tree::Region << "R1";
+    QTest::addRow("intercom") << Tree::Intercom << "A1";
+}
+
+void TestTreeControl::hostBracketAroundAClickAndItsPropagationLaysOutAtItsEnd()
+{
+    QFETCH(Tree, tree);
+    QFETCH(QString, node);
+    Site s(tree);
+    TreeViewBase* view = s.view();
+    emit s.model->SignalDelayUpdate(true);
+    emit s.delegate()->SignalDelayUpdate(true);
+    s.item(node)->setCheckState(Qt::Checked);
+    emit s.delegate()->SignalDelayUpdate(false);
+    s.Apply([&](auto* c) { c->UpdateSelectedState(s.item(node), true); });
+    QVERIFY2(view->IsLayoutDeferred(), "an inner end laid the view out inside the host's bracket");
+    emit s.model->SignalDelayUpdate(false);
+    QVERIFY(!view->IsLayoutDeferred());
+}
+
+void TestTreeControl::newModelClosesTheBracketsTheOldOneLeftOpen()
+{
+    Site s(Tree::Group);
+    emit s.model->SignalDelayUpdate(true);
+    QVERIFY(s.view()->IsLayoutDeferred());
+    GroupTreeModel other;
+    TreeNotation::Build(other, QStringLiteral("[G1]"));
+    s.Apply([&](auto* c) { c->SetModel(&other); });
+    QVERIFY(!s.view()->IsLayoutDeferred());
+    // The old model's signal no longer reaches the control.
+    emit s.model->SignalDelayUpdate(true);
+    QVERIFY(!s.view()->IsLayoutDeferred());
+}
+
+void TestTreeControl::destroyingAControlWhileItsNameEditorIsOpenCommitsNothing_data()
+{
+    QTest::addColumn<Tree>("tree");
+    QTest::addColumn<bool>("asChild");
+    QTest::addColumn<QString>("node");
+    for (bool child : {false, true}) {
+        const char* where = child ? "child" : "window";
+        QTest::addRow("group, %s", where) << Tree::Group << child << "G1";
+        QTest::addRow("golf, %s", where) << Tree::Golf << child << "D2";
+        QTest::addRow("region, %s", where) << Tree::Region << child << "R1";
+        QTest::addRow("intercom, %s", where) << Tree::Intercom << child << "D2";
+    }
+}
+
+void TestTreeControl::destroyingAControlWhileItsNameEditorIsOpenCommitsNothing()
+{
+    QFETCH(Tree, tree);
+    QFETCH(bool, asChild);
+    QFETCH(QString, node);
+    Site s(tree, asChild);
+    s.dm.devices.insert(2, OrvexLogic::DeviceInfo());
+    s.owner->show();
+    QApplication::setActiveWindow(s.owner.get());
+    const QModelIndex index = s.index(node);
+    QVERIFY(index.isValid());
+    s.Apply([&](auto* c) { c->EditItem(index); });
+    auto* editor = s.view()->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    editor->setFocus();
+    editor->setText(QStringLiteral("Lobby"));
+    if (asChild)
+        delete s.ctrl.data(); // the control goes, its window stays
+    else
+        s.owner.reset();
+    QVERIFY(!s.ctrl);
+    QCOMPARE(s.writes(), QStringList());
+}
+
+void TestTreeControl::messagesAreTranslatedInTheControlsOwnContext_data()
+{
+    QTest::addColumn<Tree>("tree");
+    QTest::addColumn<QString>("action"); // "drop": the root node dropped; "rename": a device to a taken name
+    QTest::addColumn<QString>("message");
+    QTest::addRow("group drop") << Tree::Group << "drop"
+                                << "OrvexComponent::GroupTreeCtrl: Group node not support drag and drop!";
+    QTest::addRow("group rename") << Tree::Group << "rename"
+                                  << "OrvexComponent::GroupTreeCtrl: Device Title [%1] has in list!";
+    QTest::addRow("golf drop") << Tree::Golf << "drop"
+                               << "OrvexComponent::GolfGroupTreeCtrl: Group node not support drag and drop!";
+    QTest::addRow("golf rename") << Tree::Golf << "rename"
+                                 << "OrvexComponent::GolfGroupTreeCtrl: Device Title [%1] has in list!";
+    QTest::addRow("region drop") << Tree::Region << "drop"
+                                 << "OrvexComponent::RegionTreeCtrl: Region node not support drag and drop!";
+    QTest::addRow("intercom rename") << Tree::Intercom << "rename"
+                                     << "OrvexComponent::VideoIntercomTreeCtrl: Device Title [%1] has in list!";
+}
+
+void TestTreeControl::messagesAreTranslatedInTheControlsOwnContext()
+{
+    QFETCH(Tree, tree);
+    QFETCH(QString, action);
+    QFETCH(QString, message);
+    Site s(tree);
+    RecordingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    OrvexLogic::DeviceInfo taken;
+    taken.name = "Gate";
+    s.dm.devices.insert(2, taken);
+    if (action == QLatin1String("drop")) {
+        const QString root = tree == Tree::Region ? QStringLiteral("R1") : QStringLiteral("G1");
+        emit s.view()->SignalDragDropItem(s.index(root), s.index(root));
+    } else {
+        emit s.delegate()->SignalEditFinished(s.index(QStringLiteral("D2")), QStringLiteral("Gate"), QStringLiteral("D2"));
+    }
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(translator.asked, QStringList{message});
+    const QString source = message.section(QStringLiteral(": "), 1);
+    QCOMPARE(notifications(), QStringList{QStringLiteral("<") + QString(source).replace(QLatin1String("%1"), QLatin1String("Gate")) + QStringLiteral(">")});
+}
+
+void TestTreeControl::misuseIsExplainedOnlyWhenTheCategoryIsOn_data()
+{
+    QTest::addColumn<QString>("misuse");
+    QTest::addColumn<QString>("line");
+    QTest::addRow("index of another model") << "foreign index" << "index of another model";
+    QTest::addRow("rename without a device manager") << "no manager" << "needs a device manager";
+    QTest::addRow("model without standard items") << "plain model" << "holds no QStandardItem rows";
+}
+
+void TestTreeControl::misuseIsExplainedOnlyWhenTheCategoryIsOn()
+{
+    QFETCH(QString, misuse);
+    QFETCH(QString, line);
+    CategoryLog log;
+    QStringListModel plain(QStringList{QStringLiteral("a")});
+    for (bool on : {false, true}) {
+        QLoggingCategory::setFilterRules(on ? QStringLiteral("orvex.component=true") : QString());
+        CategoryLog::lines().clear();
+        GroupTreeModel model;
+        TreeNotation::Build(model, QStringLiteral("[G1 [D2]]"));
+        GroupTreeCtrl ctrl;
+        ctrl.SetModel(&model);
+        if (misuse == QLatin1String("foreign index")) {
+            QCOMPARE(ctrl.GetItem(plain.index(0)), nullptr);
+        } else if (misuse == QLatin1String("no manager")) {
+            auto* delegate = qobject_cast<TreeItemDelegate*>(ctrl.findChild<TreeViewBase*>()->itemDelegate());
+            auto* proxy = qobject_cast<QAbstractProxyModel*>(ctrl.findChild<TreeViewBase*>()->model());
+            const QModelIndex g1 = proxy->mapFromSource(model.indexFromItem(TreeNotation::Find(model, QStringLiteral("G1"))));
+            emit delegate->SignalEditFinished(g1, QStringLiteral("Hall"), QStringLiteral("G1"));
+        } else {
+            ctrl.SetModel(&plain);
+        }
+        if (!on) {
+            QVERIFY2(CategoryLog::lines().isEmpty(), qPrintable(CategoryLog::lines().join(QLatin1Char('\n'))));
+            continue;
+        }
+        QCOMPARE(CategoryLog::lines().size(), 1);
+        QVERIFY2(CategoryLog::lines().first().contains(line), qPrintable(CategoryLog::lines().first()));
+    }
+}
+
+QTEST_MAIN(TestTreeControl)
+#include "tst_treecontrol.moc"

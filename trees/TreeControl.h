@@ -1,0 +1,289 @@
+#pragma once
+// The tree controls written once. TreeControl<Ctrl> wires a control's view, row delegate and
+// search box, rewires the host's model, runs the search sequence, dispatches check propagation,
+// renames and drops to the rules of the control's kind of tree, and shows the control's messages.
+// Each control owns one, constructs it once its form and proxy exist, and forwards to it; what a
+// control does differently is in its TreeTraits specialisation and in its own source.
+//
+// TreeControl reads the control's members and calls its protected slots: each control declares
+// its own instantiation a friend.
+#include "IDeviceManager.h"
+#include "KivSearchEdit.h"
+#include "TreeRoles.h"
+#include "skin/Diagnostics.h"
+#include "trees/CheckPropagation.h"
+#include "trees/DeferredLayout.h"
+#include "trees/TreeControlCore.h"
+#include "trees/TreeEditing.h"
+#include "trees/TreeItemDelegate.h"
+#include "trees/TreeViewBase.h"
+
+#include <QAbstractItemModel>
+#include <QCoreApplication>
+#include <QPointer>
+#include <type_traits>
+
+namespace OrvexComponent {
+
+// The three families of rules: the group tree's (also the golf group tree's), the region
+// tree's and the intercom tree's.
+enum class TreeKind { Group, Region, Intercom };
+
+// Specialised in each control's source, before TreeControl<Ctrl> is used:
+//   static constexpr TreeKind kKind;
+//   using Model = ...;                 // the host model class whose GetItem finds nodes (not for intercom)
+//   static constexpr const char* kDuplicateName, kNotMovable;   // where the kind shows them,
+//                                      // marked with QT_TRANSLATE_NOOP in the control's context
+template <class Ctrl>
+struct TreeTraits;
+
+template <class Ctrl>
+class TreeControl : public TreeControlCore
+{
+    using Traits = TreeTraits<Ctrl>;
+    static constexpr TreeKind kKind = Traits::kKind;
+
+public:
+    using Proxy = std::remove_pointer_t<decltype(Ctrl::m_pProxyModel)>;
+
+    // Wires the control as every tree control is wired; the control has built its form and its
+    // proxy. Creates the row delegate (a child of the control).
+    explicit TreeControl(Ctrl* ctrl)
+        : TreeControlCore(ctrl->m_pProxyModel, ctrl->ui->tvDevTree)
+        , m_pCtrl(ctrl)
+        , m_pProxy(ctrl->m_pProxyModel)
+        , m_pSearch(ctrl->ui->wgtSearch)
+    {
+        TreeViewBase* view = ctrl->ui->tvDevTree;
+        if constexpr (kKind != TreeKind::Intercom) {
+            for (int channelType : {1, 5, 6, 7, 8})
+                m_pProxy->AddChannelWhiteList(channelType);
+        }
+        view->setModel(m_pProxy);
+        view->setDragDropMode(QAbstractItemView::NoDragDrop);
+        QObject::connect(view, &KivGUI::KivTreeView::SignalClicked, ctrl, &Ctrl::OnClicked);
+        QObject::connect(view, &QAbstractItemView::doubleClicked, ctrl, &Ctrl::SignalDblClicked);
+        if constexpr (kKind != TreeKind::Intercom)
+            QObject::connect(view, &TreeViewBase::SignalDragDropItem, ctrl, &Ctrl::OnDragDropItem);
+
+        m_pDelegate = ctrl->m_pItemDelegate = new TreeItemDelegate(ctrl);
+        view->setItemDelegate(m_pDelegate);
+        QObject::connect(m_pDelegate, &TreeItemDelegate::SignalEditFinished, ctrl, &Ctrl::OnEditFinished);
+        QObject::connect(m_pDelegate, &TreeItemDelegate::SignalChecked, ctrl, &Ctrl::SignalChecked);
+        QObject::connect(m_pDelegate, &TreeItemDelegate::SignalDelayUpdate, ctrl, &Ctrl::OnDelayUpdate);
+        if constexpr (kKind != TreeKind::Region)
+            QObject::connect(m_pDelegate, &TreeItemDelegate::SignalVIButtonClicked, ctrl, &Ctrl::SignalVIButtonClicked);
+        QObject::connect(m_pSearch, &KivGUI::KivSearchEdit::SignalSearchBtnClicked, ctrl, &Ctrl::OnSearch);
+    }
+
+    // Runs before the control's children go. An open name editor would commit while the window
+    // is torn down, into a control that is half gone: it is closed without committing, and
+    // nothing of the control's parts or of the host's model reaches the control any more.
+    ~TreeControl()
+    {
+        if (m_pDelegate) {
+            QObject::disconnect(m_pDelegate, &QAbstractItemDelegate::commitData, View(), nullptr);
+            QObject::disconnect(m_pDelegate, nullptr, m_pCtrl, nullptr);
+        }
+        QObject::disconnect(View(), nullptr, m_pCtrl, nullptr);
+        if (m_pSearch)
+            QObject::disconnect(m_pSearch, nullptr, m_pCtrl, nullptr);
+        RewireDelayUpdate(m_pProxy->sourceModel(), nullptr, m_pCtrl);
+    }
+
+    Proxy* TypedProxy() const { return m_pProxy; }
+
+    void SetDeviceManager(OrvexLogic::IDeviceManager* pDeviceManager)
+    {
+        m_pCtrl->m_pDeviceManager = pDeviceManager;
+        View()->SetDeviceManager(pDeviceManager);
+        m_pProxy->SetDeviceManager(pDeviceManager);
+    }
+
+    void SetModel(QAbstractItemModel* pModel)
+    {
+        QAbstractItemModel* old = m_pProxy->sourceModel();
+        RewireDelayUpdate(old, nullptr, m_pCtrl);
+        if (old != pModel)
+            EndRelayedBrackets();
+        m_pProxy->SetModel(pModel);
+        RewireDelayUpdate(nullptr, pModel, m_pCtrl);
+        if (pModel && !SourceModel())
+            ORVEX_MISUSE << Ctrl::staticMetaObject.className() << "SetModel: the model holds no QStandardItem rows;"
+                         << "no item of it can be read, checked or listed";
+        InitDisplay();
+    }
+
+    // Opens the root node; the intercom tree opens nothing.
+    void InitDisplay()
+    {
+        if constexpr (kKind != TreeKind::Intercom)
+            ExpandItem(Lookup(OrvexModel::kRootNodeType, OrvexModel::kRootNodeId));
+    }
+
+    // The search sequence: show every row, collapse every group (region) the device manager
+    // lists, filter, then open the rows that lead to a match. An empty text shows every row and
+    // opens the root.
+    void Search(const QString& strFilter)
+    {
+        if (strFilter.isEmpty()) {
+            m_pProxy->Search(QString());
+            InitDisplay();
+            emit m_pCtrl->SignalSearchChanged();
+            return;
+        }
+        m_pProxy->Search(QString());
+        // Collapsed first, the view has few rows to drop when the filter hides most of the tree.
+        if constexpr (kKind == TreeKind::Group)
+            CollapseListed(&OrvexLogic::IDeviceManager::GetGroupIdList, OrvexModel::GroupNode);
+        else if constexpr (kKind == TreeKind::Region)
+            CollapseListed(&OrvexLogic::IDeviceManager::GetRegionIdList, OrvexModel::RegionNode);
+        m_pProxy->Search(strFilter);
+        for (const QModelIndex& sourceIndex : m_pProxy->GetExpandAcceptsRow()) {
+            const QModelIndex index = MapFromSource(sourceIndex);
+            if (index.isValid())
+                View()->expand(index);
+        }
+        emit m_pCtrl->SignalSearchChanged();
+    }
+
+    void FilterResearch()
+    {
+        const QString pattern = m_pProxy->filterRegExp().pattern();
+        if (!pattern.isEmpty())
+            Search(pattern);
+    }
+
+    // One item layout for the whole propagation, however many rows it writes.
+    void UpdateSelectedState(QStandardItem* pItem, bool bCheck)
+    {
+        if (pItem && !m_pCtrl->m_pDeviceManager)
+            ORVEX_MISUSE << Ctrl::staticMetaObject.className()
+                         << "UpdateSelectedState without a device manager: every channel status test refuses";
+        const DeferredLayout bracket(View());
+        Propagation().UpdateSelectedState(pItem, bCheck);
+    }
+
+    void SetParentCheckState(int iNodeType, QStandardItem* pItem)
+    {
+        if constexpr (kKind == TreeKind::Region) {
+            Q_UNUSED(iNodeType);
+            Propagation().SetParentCheckState(pItem);
+        } else {
+            Propagation().SetParentCheckState(iNodeType, pItem);
+        }
+    }
+
+    void SetCheckState(QStandardItem* pItem) { CheckPropagation(*this).SetCheckState(pItem); }
+
+    bool CheckChannelStatus(__int64 channelId, bool bCheck) const
+    {
+        return CheckRules::CheckChannelStatus(m_pCtrl->m_pDeviceManager, channelId, bCheck);
+    }
+
+    bool IsUniqueDeviceName(const std::string& name) const
+    {
+        NeedsDeviceManager("IsUniqueDeviceName");
+        return TreeEditing::IsUniqueDeviceName(m_pCtrl->m_pDeviceManager, name);
+    }
+
+    void Clicked(const QModelIndex& iIndex, int iMouseButton)
+    {
+        View()->setCurrentIndex(iIndex);
+        emit m_pCtrl->SignalClicked(iIndex, iMouseButton);
+    }
+
+    // An in-place rename that the delegate reports.
+    void EditFinished(const QModelIndex& iIndex, const QString& strNewText, const QString& strOldText)
+    {
+        NeedsDeviceManager("a rename");
+        OrvexLogic::IDeviceManager* dm = m_pCtrl->m_pDeviceManager;
+        TreeEditing::Outcome outcome;
+        if constexpr (kKind == TreeKind::Group)
+            outcome = TreeEditing::RenameInGroupTree(dm, *this, iIndex, strNewText, strOldText);
+        else if constexpr (kKind == TreeKind::Region)
+            outcome = TreeEditing::RenameInRegionTree(dm, *this, iIndex, strNewText, strOldText);
+        else
+            outcome = TreeEditing::RenameInIntercomTree(dm, *this, iIndex, strNewText, strOldText);
+
+        if constexpr (kKind != TreeKind::Region) {
+            if (outcome == TreeEditing::Outcome::DuplicateDeviceName)
+                TreeEditing::Notify(Text(Traits::kDuplicateName).arg(strNewText));
+            else if (outcome == TreeEditing::Outcome::OtherNode)
+                emit m_pCtrl->SignalOtherNodeEditFinished(iIndex, strNewText, strOldText);
+        }
+    }
+
+    // A drop that the view reports (the intercom tree takes none).
+    void DragDropItem(const QModelIndex& iSrcIndex, const QModelIndex& iDstIndex)
+    {
+        static_assert(kKind != TreeKind::Intercom, "the intercom tree takes no drops");
+        NeedsDeviceManager("a drop");
+        OrvexLogic::IDeviceManager* dm = m_pCtrl->m_pDeviceManager;
+        if constexpr (kKind == TreeKind::Group) {
+            switch (TreeEditing::DropInGroupTree(dm, *this, m_pCtrl->m_vecDragDropItemType, iSrcIndex, iDstIndex)) {
+            case TreeEditing::Outcome::GroupNotMovable: TreeEditing::Notify(Text(Traits::kNotMovable)); break;
+            case TreeEditing::Outcome::OtherNode: emit m_pCtrl->SignalOtherNodeDragDropItem(iSrcIndex, iDstIndex); break;
+            default: break;
+            }
+        } else {
+            if (TreeEditing::DropInRegionTree(dm, *this, iSrcIndex, iDstIndex) == TreeEditing::Outcome::RegionNotMovable)
+                TreeEditing::Notify(Text(Traits::kNotMovable));
+        }
+    }
+
+    // The host model's node of this type and identifier, or null.
+    QStandardItem* Lookup(int iNodeType, __int64 id) const
+    {
+        auto* model = qobject_cast<typename Traits::Model*>(m_pProxy->sourceModel());
+        return model ? model->GetItem(iNodeType, id) : nullptr;
+    }
+
+private:
+    auto Propagation() const
+    {
+        OrvexLogic::IDeviceManager* dm = m_pCtrl->m_pDeviceManager;
+        if constexpr (kKind == TreeKind::Group)
+            return GroupCheckPropagation(*this, dm, m_pCtrl->m_bOfflineChannelCheck, m_pCtrl->m_bNoUserControlCheck);
+        else if constexpr (kKind == TreeKind::Region)
+            return RegionCheckPropagation(*this, dm);
+        else
+            return IntercomCheckPropagation(*this, dm, m_pCtrl->m_bOnlyQuorCheck);
+    }
+
+    // CollapseAllItem of every node of `iNodeType` that the device manager's `list` names.
+    void CollapseListed(int (OrvexLogic::IDeviceManager::*list)(__int64, std::vector<__int64>&), int iNodeType)
+    {
+        OrvexLogic::IDeviceManager* dm = m_pCtrl->m_pDeviceManager;
+        if (!NeedsDeviceManager("a search"))
+            return;
+        std::vector<__int64> ids;
+        (dm->*list)(-1, ids);
+        std::vector<const QStandardItem*> items;
+        items.reserve(ids.size());
+        for (__int64 id : ids)
+            items.push_back(Lookup(iNodeType, id));
+        CollapseSubtrees(items);
+    }
+
+    bool NeedsDeviceManager(const char* what) const
+    {
+        if (m_pCtrl->m_pDeviceManager)
+            return true;
+        ORVEX_MISUSE << Ctrl::staticMetaObject.className() << what << "needs a device manager; none is set";
+        return false;
+    }
+
+    // A message in the control's own translation context.
+    static QString Text(const char* source)
+    {
+        return QCoreApplication::translate(Ctrl::staticMetaObject.className(), source);
+    }
+
+    Ctrl* m_pCtrl;
+    Proxy* m_pProxy;
+    QPointer<KivGUI::KivSearchEdit> m_pSearch;
+    QPointer<TreeItemDelegate> m_pDelegate;
+};
+
+} // namespace OrvexComponent
