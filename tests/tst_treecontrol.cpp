@@ -184,6 +184,8 @@ private Q_SLOTS:
     void init() { KivGUI::KivSingleton<KivGUI::KivMessageNotify>::Instance()->ClearNotifications(); }
 
     void bracketsNestAndOnlyTheOutermostEndLaysOut();
+    void bracketLaysOutOnlyWhenTheRowsNeedIt_data();
+    void bracketLaysOutOnlyWhenTheRowsNeedIt();
     void bracketOutlivingItsViewIsHarmless();
     void strayEndLaysOutButNeverInsideAnOpenBracket();
     void hostBracketAroundAClickAndItsPropagationLaysOutAtItsEnd_data();
@@ -208,6 +210,7 @@ void TestTreeControl::bracketsNestAndOnlyTheOutermostEndLaysOut()
     view.setModel(&model);
     view.resize(200, 200);
     view.show();
+    view.expand(model.index(0, 0));
     view.layouts = 0;
     {
         const DeferredLayout outer(&view);
@@ -220,6 +223,45 @@ void TestTreeControl::bracketsNestAndOnlyTheOutermostEndLaysOut()
     }
     QVERIFY(!view.IsLayoutDeferred());
     QCOMPARE(view.layouts, 1);
+}
+
+void TestTreeControl::bracketLaysOutOnlyWhenTheRowsNeedIt_data()
+{
+    QTest::addColumn<int>("renamed");  // rows renamed inside the bracket
+    QTest::addColumn<bool>("inserted"); // and a row inserted under an open node
+    QTest::addColumn<int>("layouts");
+    QTest::addRow("one rename: updated in place") << 1 << false << 0;
+    QTest::addRow("a few renames: updated in place") << 64 << false << 0;
+    QTest::addRow("many renames: one layout") << 200 << false << 1;
+    QTest::addRow("an inserted row: one layout") << 1 << true << 1;
+}
+
+void TestTreeControl::bracketLaysOutOnlyWhenTheRowsNeedIt()
+{
+    QFETCH(int, renamed);
+    QFETCH(bool, inserted);
+    QFETCH(int, layouts);
+    GroupTreeModel model;
+    QStandardItem* group = model.AddNode(nullptr, GroupNode, 1, QStringLiteral("G1"));
+    for (int i = 0; i < 300; ++i)
+        model.AddNode(group, DeviceNode, 10 + i, QStringLiteral("D%1").arg(i));
+    CountingView view;
+    view.setModel(&model);
+    view.resize(200, 200);
+    view.show();
+    view.expand(model.indexFromItem(group));
+    QApplication::processEvents();
+    view.layouts = 0;
+    {
+        const DeferredLayout bracket(&view);
+        for (int i = 0; i < renamed; ++i)
+            group->child(i)->setText(QStringLiteral("Renamed %1").arg(i));
+        if (inserted)
+            group->appendRow(new QStandardItem(QStringLiteral("New")));
+    }
+    QCOMPARE(view.layouts, layouts);
+    QApplication::processEvents();
+    QCOMPARE(view.layouts, layouts); // and nothing was left for later
 }
 
 void TestTreeControl::bracketOutlivingItsViewIsHarmless()

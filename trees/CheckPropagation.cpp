@@ -36,17 +36,7 @@ CheckPropagation::CheckPropagation(const TreeControlCore& core)
 
 std::vector<QStandardItem*> CheckPropagation::ShownChildren(const QStandardItem* item) const
 {
-    std::vector<QStandardItem*> children;
-    if (!item || !m_core.ProxyIndexOf(item).isValid())
-        return children;
-    for (int row = 0;; ++row) {
-        QStandardItem* child = item->child(row, 0);
-        if (!child)
-            break;
-        if (m_core.ProxyIndexOf(child).isValid())
-            children.push_back(child);
-    }
-    return children;
+    return m_core.ShownChildren(item);
 }
 
 Qt::CheckState CheckPropagation::FromChildren(const std::vector<Qt::CheckState>& children)

@@ -26,7 +26,7 @@ class CheckPropagation
 public:
     explicit CheckPropagation(const TreeControlCore& core);
 
-    // The source children of `item` (row 0 on, until a row has no item) that the proxy shows.
+    // The source children of `item` that the proxy shows.
     std::vector<QStandardItem*> ShownChildren(const QStandardItem* item) const;
     // Checked if every shown child is checked, unchecked if none is checked or partial (or no
     // child is shown), else partially checked.

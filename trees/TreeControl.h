@@ -123,26 +123,29 @@ public:
 
     // The search sequence: show every row, collapse every group (region) the device manager
     // lists, filter, then open the rows that lead to a match. An empty text shows every row and
-    // opens the root.
+    // opens the root. Listeners of SignalSearchChanged find the rows laid out.
     void Search(const QString& strFilter)
     {
-        if (strFilter.isEmpty()) {
+        {
+            // One layout at the end, however many rows the filter hides, shows and opens.
+            const DeferredLayout bracket(View());
+            View()->DeferFullLayout();
             m_pProxy->Search(QString());
-            InitDisplay();
-            emit m_pCtrl->SignalSearchChanged();
-            return;
-        }
-        m_pProxy->Search(QString());
-        // Collapsed first, the view has few rows to drop when the filter hides most of the tree.
-        if constexpr (kKind == TreeKind::Group)
-            CollapseListed(&OrvexLogic::IDeviceManager::GetGroupIdList, OrvexModel::GroupNode);
-        else if constexpr (kKind == TreeKind::Region)
-            CollapseListed(&OrvexLogic::IDeviceManager::GetRegionIdList, OrvexModel::RegionNode);
-        m_pProxy->Search(strFilter);
-        for (const QModelIndex& sourceIndex : m_pProxy->GetExpandAcceptsRow()) {
-            const QModelIndex index = MapFromSource(sourceIndex);
-            if (index.isValid())
-                View()->expand(index);
+            if (strFilter.isEmpty()) {
+                InitDisplay();
+            } else {
+                // Collapsed first, the view has few rows to drop when the filter hides most of the tree.
+                if constexpr (kKind == TreeKind::Group)
+                    CollapseListed(&OrvexLogic::IDeviceManager::GetGroupIdList, OrvexModel::GroupNode);
+                else if constexpr (kKind == TreeKind::Region)
+                    CollapseListed(&OrvexLogic::IDeviceManager::GetRegionIdList, OrvexModel::RegionNode);
+                m_pProxy->Search(strFilter);
+                for (const QModelIndex& sourceIndex : m_pProxy->GetExpandAcceptsRow()) {
+                    const QModelIndex index = MapFromSource(sourceIndex);
+                    if (index.isValid())
+                        View()->expand(index);
+                }
+            }
         }
         emit m_pCtrl->SignalSearchChanged();
     }

@@ -122,18 +122,65 @@ void TreeControlCore::CollapseItem(const QStandardItem* pItem)
 
 void TreeControlCore::ExpandAllItem(const QStandardItem* pItem)
 {
-    Deferred(pItem, [this](const QModelIndex& i) { m_pView->ExpandAll(i); });
+    Deferred(pItem, [this](const QModelIndex& i) {
+        m_pView->DeferFullLayout();
+        ExpandSubtree(i);
+    });
 }
 
 void TreeControlCore::CollapseAllItem(const QStandardItem* pItem)
 {
-    Deferred(pItem, [this](const QModelIndex& i) { m_pView->CollapseAll(i); });
+    Deferred(pItem, [this](const QModelIndex& i) {
+        m_pView->DeferFullLayout();
+        m_pView->CollapseAll(i);
+    });
 }
 
 void TreeControlCore::ExpandWholeTree()
 {
     const DeferredLayout bracket(m_pView);
-    m_pView->expandAll();
+    m_pView->DeferFullLayout();
+    ForEachShownChild(QModelIndex(), [this](const QModelIndex& top) { ExpandSubtree(top); });
+}
+
+void TreeControlCore::ExpandSubtree(const QModelIndex& index)
+{
+    // Only nodes with a shown child are opened: a leaf marked expanded would cost the view a
+    // persistent index and the proxy a mapping each, for nothing on the screen.
+    std::vector<QModelIndex> pending{index};
+    while (!pending.empty()) {
+        const QModelIndex parent = pending.back();
+        pending.pop_back();
+        if (!m_pProxy->hasChildren(parent))
+            continue;
+        m_pView->expand(parent);
+        ForEachShownChild(parent, [&pending](const QModelIndex& child) { pending.push_back(child); });
+    }
+}
+
+template <class Visit>
+void TreeControlCore::ForEachShownChild(const QModelIndex& parent, Visit visit) const
+{
+    // One index() for the first child, then siblings: each index() looks the parent up in the
+    // proxy's mapping, and a leaf is not asked at all.
+    if (parent.isValid() && !m_pProxy->hasChildren(parent))
+        return;
+    for (QModelIndex child = m_pProxy->index(0, 0, parent); child.isValid(); child = child.sibling(child.row() + 1, 0))
+        visit(child);
+}
+
+std::vector<QStandardItem*> TreeControlCore::ShownChildren(const QStandardItem* pItem) const
+{
+    std::vector<QStandardItem*> children;
+    QStandardItemModel* source = SourceModel();
+    const QModelIndex index = ProxyIndexOf(pItem);
+    if (!source || !index.isValid())
+        return children;
+    ForEachShownChild(index, [&](const QModelIndex& child) {
+        if (QStandardItem* item = source->itemFromIndex(m_pProxy->mapToSource(child)))
+            children.push_back(item);
+    });
+    return children;
 }
 
 namespace {
@@ -153,7 +200,7 @@ void TreeControlCore::CollectFrom(const QModelIndex& proxyIndex, Pick pick, std:
     QStandardItemModel* source = SourceModel();
     if (!source || !proxyIndex.isValid() || !ofModel(proxyIndex, m_pProxy, "a list getter"))
         return;
-    // Iterative pre-order: the index, then its shown children from row 0 until a row is invalid.
+    // Iterative pre-order: the index, then its shown children in row order.
     std::vector<QModelIndex> pending{proxyIndex};
     while (!pending.empty()) {
         const QModelIndex index = pending.back();
@@ -163,24 +210,14 @@ void TreeControlCore::CollectFrom(const QModelIndex& proxyIndex, Pick pick, std:
                 items.push_back(item);
         }
         const size_t firstChild = pending.size();
-        for (int row = 0;; ++row) {
-            const QModelIndex child = m_pProxy->index(row, 0, index);
-            if (!child.isValid())
-                break;
-            pending.push_back(child);
-        }
+        ForEachShownChild(index, [&pending](const QModelIndex& child) { pending.push_back(child); });
         std::reverse(pending.begin() + qint64(firstChild), pending.end());
     }
 }
 
 void TreeControlCore::CollectTree(Pick pick, std::vector<QStandardItem*>& items) const
 {
-    for (int row = 0;; ++row) {
-        const QModelIndex top = m_pProxy->index(row, 0);
-        if (!top.isValid())
-            break;
-        CollectFrom(top, pick, items);
-    }
+    ForEachShownChild(QModelIndex(), [&](const QModelIndex& top) { CollectFrom(top, pick, items); });
 }
 
 void TreeControlCore::CollectFrom(const QStandardItem* pItem, Pick pick, std::vector<QStandardItem*>& items) const
@@ -199,6 +236,7 @@ void TreeControlCore::CollapseSubtrees(const std::vector<const QStandardItem*>& 
     // One item layout for all of them. An item below one already collapsed with everything
     // under it is collapsed already: it is not walked again.
     const DeferredLayout bracket(m_pView);
+    m_pView->DeferFullLayout();
     QSet<const QStandardItem*> done;
     for (const QStandardItem* item : items) {
         bool covered = false;

@@ -63,6 +63,8 @@ public:
     void CollectFrom(const QModelIndex& proxyIndex, Pick pick, std::vector<QStandardItem*>& items) const;
     void CollectFrom(const QStandardItem* pItem, Pick pick, std::vector<QStandardItem*>& items) const;
     bool HasShownChildren(const QStandardItem* pItem) const;
+    // The source items of the children of `pItem` that the proxy shows, in the proxy's order.
+    std::vector<QStandardItem*> ShownChildren(const QStandardItem* pItem) const;
 
     // CollapseAllItem of each item, in one deferred layout; null and hidden items are skipped.
     void CollapseSubtrees(const std::vector<const QStandardItem*>& items);
@@ -90,6 +92,10 @@ public:
 private:
     template <class Change>
     void Deferred(const QStandardItem* pItem, Change change);
+    template <class Visit>
+    void ForEachShownChild(const QModelIndex& parent, Visit visit) const;
+    // Opens `index` and every node below it that has a shown child.
+    void ExpandSubtree(const QModelIndex& index);
 
     QAbstractProxyModel* m_pProxy;
     TreeViewBase* m_pView;

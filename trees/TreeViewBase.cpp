@@ -15,6 +15,9 @@ namespace {
 constexpr int kEdgeMargin = 10;
 constexpr int kScrollInterval = 100;
 constexpr int kExpandInterval = 1000;
+// Beyond this many changed rows in one bracket, one layout of every row is cheaper than
+// updating each where it is.
+constexpr int kRowsUpdatedInPlace = 64;
 } // namespace
 
 TreeViewBase::TreeViewBase(QWidget* parent)
@@ -49,14 +52,30 @@ void TreeViewBase::SetDeviceManager(OrvexLogic::IDeviceManager* pDeviceManager)
 void TreeViewBase::DelayUpdate(bool bEnable)
 {
     if (bEnable) {
-        ++m_iDelayDepth;
-        scheduleDelayedItemsLayout();
+        if (m_iDelayDepth++ == 0)
+            m_iBracketChanges = 0;
         return;
     }
     // An end without a start (a host model's stray one) lays out at once, as an end always did.
     if (m_iDelayDepth > 0 && --m_iDelayDepth > 0)
         return;
+    // Whatever scheduled a layout meanwhile (Qt's view does for inserted, removed and moved rows
+    // and for layout changes; DeferFullLayout and dataChanged below do too) is carried out now.
     executeDelayedItemsLayout();
+}
+
+void TreeViewBase::DeferFullLayout()
+{
+    if (m_iDelayDepth > 0)
+        scheduleDelayedItemsLayout();
+}
+
+void TreeViewBase::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QVector<int>& roles)
+{
+    // While a layout is scheduled, Qt's view skips the per-row work and the end lays out.
+    if (m_iDelayDepth > 0 && ++m_iBracketChanges == kRowsUpdatedInPlace + 1)
+        scheduleDelayedItemsLayout();
+    KivGUI::KivTreeView::dataChanged(topLeft, bottomRight, roles);
 }
 
 bool TreeViewBase::EmapMayMove(__int64 id) const

@@ -19,10 +19,17 @@ public:
     ~TreeViewBase() override;
 
     void SetDeviceManager(OrvexLogic::IDeviceManager* pDeviceManager);
-    // true defers the item layout to the event loop; false lays out now. The calls nest: while
-    // an outer true is still open, a false only closes the inner one (DeferredLayout pairs them).
+    // true defers the item layout; false lays out now. The calls nest: while an outer true is
+    // still open, a false only closes the inner one (DeferredLayout pairs them).
+    //
+    // What the end lays out depends on what happened inside. Rows inserted, removed or moved,
+    // a layout change or more than a few changed rows make the view lay every row out once at
+    // the end; a few changed rows are updated where they are, as Qt does outside a bracket, so
+    // that a rename or one check costs the same in a tree of any size.
     void DelayUpdate(bool bEnable);
     bool IsLayoutDeferred() const { return m_iDelayDepth > 0; }
+    // Inside a bracket: lay every row out at its end, whatever happens (many expands to come).
+    void DeferFullLayout();
 
     // The drag image of a node: its 16 x 16 icon, then its name in black.
     QPixmap DragPixmap(const QModelIndex& index) const;
@@ -61,6 +68,7 @@ protected:
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void startDrag(Qt::DropActions supportedActions) override;
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QVector<int>& roles) override;
 
 private:
     OrvexLogic::IDeviceManager* m_pDeviceManager = nullptr;
@@ -72,6 +80,7 @@ private:
     QPersistentModelIndex m_iDropIndex;
     int m_iScrollDirection = 1; // 0 up, 1 down
     int m_iDelayDepth = 0;      // open DelayUpdate(true) calls
+    int m_iBracketChanges = 0;  // rows changed in the open bracket
 };
 
 } // namespace OrvexComponent
