@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QPointer>
+#include <QScrollBar>
 #include <QStringListModel>
 #include <QTranslator>
 #include <QtTest>
@@ -186,6 +187,7 @@ private Q_SLOTS:
     void bracketsNestAndOnlyTheOutermostEndLaysOut();
     void bracketLaysOutOnlyWhenTheRowsNeedIt_data();
     void bracketLaysOutOnlyWhenTheRowsNeedIt();
+    void bracketedEditsLeaveTheViewAsAFullLayoutWould();
     void bracketOutlivingItsViewIsHarmless();
     void strayEndLaysOutButNeverInsideAnOpenBracket();
     void hostBracketAroundAClickAndItsPropagationLaysOutAtItsEnd_data();
@@ -262,6 +264,76 @@ void TestTreeControl::bracketLaysOutOnlyWhenTheRowsNeedIt()
     QCOMPARE(view.layouts, layouts);
     QApplication::processEvents();
     QCOMPARE(view.layouts, layouts); // and nothing was left for later
+}
+
+void TestTreeControl::bracketedEditsLeaveTheViewAsAFullLayoutWould()
+{
+    // Two controls on one host model: the first lays out only what its brackets need, the
+    // second is laid out completely after every step, as Qt's view is after doItemsLayout().
+    GroupTreeModel model;
+    FakeDeviceManager dm;
+    QStandardItem* root = model.AddNode(nullptr, GroupNode, 1, QStringLiteral("Site"));
+    QVector<QStandardItem*> groups, devices;
+    for (int g = 0; g < 3; ++g) {
+        groups << model.AddNode(root, GroupNode, 100 + g, QStringLiteral("Group %1").arg(g));
+        for (int d = 0; d < 12; ++d) {
+            QStandardItem* device = model.AddNode(groups.last(), DeviceNode, 1000 + g * 100 + d, QStringLiteral("NVR %1-%2").arg(g).arg(d));
+            devices << device;
+            for (int c = 0; c < 4; ++c) {
+                QStandardItem* channel = model.AddNode(device, ChannelNode, 100000 + g * 1000 + d * 10 + c, QStringLiteral("Camera %1").arg(c + 1));
+                channel->setData(int(ChannelTypeVideo), ChannelTypeRole);
+            }
+        }
+    }
+    GroupTreeCtrl lazy, full;
+    for (GroupTreeCtrl* c : {&lazy, &full}) {
+        c->SetDeviceManager(&dm);
+        c->SetModel(&model);
+        c->EnableCheckBox(true);
+        c->resize(260, 420);
+        c->show();
+        c->ExpandAllItem(root);
+        c->findChild<TreeViewBase*>()->verticalScrollBar()->setValue(200);
+    }
+    QApplication::processEvents();
+    TreeViewBase* lazyView = lazy.findChild<TreeViewBase*>();
+    TreeViewBase* fullView = full.findChild<TreeViewBase*>();
+    auto compare = [&](const QString& step) {
+        fullView->doItemsLayout();
+        QApplication::processEvents();
+        std::vector<QStandardItem*> a, b;
+        lazy.GetAllVisibleItem(a);
+        full.GetAllVisibleItem(b);
+        QVERIFY2(a == b, qPrintable(step + QStringLiteral(": other rows")));
+        auto* lazyProxy = qobject_cast<QAbstractProxyModel*>(lazyView->model());
+        auto* fullProxy = qobject_cast<QAbstractProxyModel*>(fullView->model());
+        for (QStandardItem* item : a) {
+            const QModelIndex i = lazyProxy->mapFromSource(model.indexFromItem(item));
+            const QModelIndex j = fullProxy->mapFromSource(model.indexFromItem(item));
+            QVERIFY2(lazyView->visualRect(i) == fullView->visualRect(j), qPrintable(step + QStringLiteral(": row ") + item->text()));
+            QVERIFY2(lazyView->isExpanded(i) == fullView->isExpanded(j), qPrintable(step + QStringLiteral(": expansion of ") + item->text()));
+        }
+        QCOMPARE(lazyView->verticalScrollBar()->value(), fullView->verticalScrollBar()->value());
+        QVERIFY2(lazyView->viewport()->grab().toImage() == fullView->viewport()->grab().toImage(),
+                 qPrintable(step + QStringLiteral(": pictures differ")));
+    };
+    compare(QStringLiteral("start"));
+    for (int i = 0; i < 6; ++i) {
+        model.RenameNode(ChannelNode, 100000 + i * 10, QStringLiteral("Renamed camera %1").arg(i));
+        compare(QStringLiteral("rename %1").arg(i));
+    }
+    model.MoveNode(DeviceNode, 1003, GroupNode, 102);
+    compare(QStringLiteral("drop"));
+    model.MoveNode(DeviceNode, 1003, GroupNode, 100);
+    compare(QStringLiteral("drop back"));
+    for (QStandardItem* item : {devices[2], groups[1], root}) {
+        item->setCheckState(Qt::Checked);
+        lazy.UpdateSelectedState(item, true);
+        compare(QStringLiteral("check ") + item->text());
+    }
+    root->setCheckState(Qt::Unchecked);
+    lazy.UpdateSelectedState(root, false);
+    compare(QStringLiteral("uncheck the root"));
 }
 
 void TestTreeControl::bracketOutlivingItsViewIsHarmless()

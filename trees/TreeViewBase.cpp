@@ -61,6 +61,14 @@ void TreeViewBase::DelayUpdate(bool bEnable)
         return;
     // Whatever scheduled a layout meanwhile (Qt's view does for inserted, removed and moved rows
     // and for layout changes; DeferFullLayout and dataChanged below do too) is carried out now.
+    if (m_iBracketChanges > 0 && m_iBracketChanges <= kRowsUpdatedInPlace) {
+        // The rows were updated where they are; what a full layout would also have redone is
+        // the column fitted to its names and the scroll ranges (the header reads at most its
+        // resize precision's worth of rows).
+        m_iBracketChanges = 0;
+        header()->doItemsLayout();
+        updateGeometries();
+    }
     executeDelayedItemsLayout();
 }
 
