@@ -21,7 +21,7 @@ struct Bars
 Bars barsFor(const ChartLayout& L, int n)
 {
     Bars b;
-    b.width = L.S / (n + 1.3);
+    b.width = L.xStep / (n + 1.3);
     b.g0 = b.width * (1 - n) / 2.0;
     b.correction = b.g0 < 0 ? TruncToInt(std::fabs(b.g0)) : 0;
     return b;
@@ -89,14 +89,14 @@ void QBarGraph::PaintSeries(QPainter& painter, const ChartLayout& L, bool bForIm
         pen.setColor(series.color);
         painter.setPen(pen);
         painter.setBrush(QBrush(series.color, Qt::SolidPattern));
-        double x = L.x0 + 24 + shift;
+        double x = L.AnchorX(0) + shift;
         for (const pointData& point : series.points) {
             if (Drawable(point)) {
                 const int top = L.Y(point.value);
                 painter.setPen(pen);
                 painter.drawRect(QRect(TruncToInt(x), top, TruncToInt(bars.width), L.y0 - top));
             }
-            x += L.S;
+            x += L.xStep;
         }
     }
 }
@@ -131,15 +131,15 @@ bool QBarGraph::BarAt(const QPoint& pos, int* seriesOut, int* positionOut) const
         return false;
     const int n = m_lstChartData.size();
     const Bars bars = barsFor(L, n);
-    if (n == 0 || !(L.S > 0) || !(bars.width > 0))
+    if (n == 0 || !(L.xStep > 0) || !(bars.width > 0))
         return false;
-    const int start = TruncToInt(L.x0 + 24 + bars.g0 + bars.correction);
+    const int start = TruncToInt(L.AnchorX(0) + bars.g0 + bars.correction);
     if (pos.x() < start)
         return false;
-    const int p = TruncToInt((pos.x() - start) / L.S);
-    if (p < 0 || p >= L.N)
+    const int p = TruncToInt((pos.x() - start) / L.xStep);
+    if (p < 0 || p >= L.positionCount)
         return false;
-    const int s = TruncToInt(((pos.x() - start) - TruncToInt(L.S * p)) / bars.width);
+    const int s = TruncToInt(((pos.x() - start) - TruncToInt(L.xStep * p)) / bars.width);
     if (s < 0 || s >= n)
         return false;
     const QList<pointData>& points = m_lstChartData.at(s).points;

@@ -242,22 +242,22 @@ void QBaseGraph::PaintChart(QPainter& painter, const ChartLayout& L, const QRegi
 
     // X titles.
     if (needs(L.xTitle)) {
-        double x = L.xTitle.left() - L.Lw / 2 + style.titleAnchor;
+        double x = L.xTitle.left() - L.titleWidth / 2 + style.titleAnchor;
         if (style.correctNegativeStart && x < 0)
             x = 50;
         const bool contrast = style.contrastTitles && !m_lstContrastXTitles.isEmpty();
         const int shift = contrast ? 5 : 0;
-        const int height = int(m_uXTitleHeight) - 2;
-        for (int i = 0; i < L.N; ++i, x += L.S) {
+        const int height = L.xTitle.height();
+        for (int i = 0; i < L.positionCount; ++i, x += L.xStep) {
             if (i % L.stride != 0)
                 continue;
-            const QRect box(TruncToInt(x), L.xTitle.top() - shift, L.Lw, height);
+            const QRect box(TruncToInt(x), L.xTitle.top() - shift, L.titleWidth, height);
             if (needs(box)) {
                 const QString title = m_bIndexXTitles ? QString::number(i + 1) : m_lstXTitles.value(i);
                 painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop, title);
             }
             if (contrast) {
-                const QRect second(TruncToInt(x), L.xTitle.top() + 5, L.Lw, height);
+                const QRect second(TruncToInt(x), L.xTitle.top() + 5, L.titleWidth, height);
                 if (needs(second))
                     painter.drawText(second, Qt::AlignHCenter | Qt::AlignTop, m_lstContrastXTitles.value(i));
             }
@@ -267,7 +267,7 @@ void QBaseGraph::PaintChart(QPainter& painter, const ChartLayout& L, const QRegi
     // Y value labels, always without decimals.
     if (needs(L.yTitle)) {
         for (const ChartLayout::LabelRow& row : L.rows) {
-            const QRect box(0, row.y - L.P / 2, L.yTitle.width(), L.P);
+            const QRect box(0, row.y - L.yPixelStep / 2, L.yTitle.width(), L.yPixelStep);
             if (needs(box))
                 painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, QString::number(row.value, 'f', 0));
         }

@@ -2,12 +2,10 @@
 
 #include "charts/ChartLayout.h"
 
-#include <QLineF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStylePainter>
 #include <QToolTip>
-#include <cmath>
 
 namespace OrvexComponent {
 
@@ -105,41 +103,41 @@ void QLineChart::saveImage(QPixmap& pixmap)
     painter.end();
 }
 
-void QLineChart::PaintXTicks(QPainter& painter, const ChartLayout& L)
+void QLineChart::PaintXTicks(QPainter& painter, const ChartLayout& layout)
 {
-    double x = L.x0 + 24;
-    for (int i = 0; i < L.N; ++i, x += L.S) {
-        const int length = i % L.stride == 0 ? 6 : 3;
-        painter.drawLine(TruncToInt(x), L.y0 - 1, TruncToInt(x), L.y0 - length);
+    double x = layout.AnchorX(0);
+    for (int i = 0; i < layout.positionCount; ++i, x += layout.xStep) {
+        const int length = i % layout.stride == 0 ? 6 : 3;
+        painter.drawLine(TruncToInt(x), layout.y0 - 1, TruncToInt(x), layout.y0 - length);
     }
 }
 
-void QLineChart::PaintLine(QPainter& painter, const ChartLayout& L, const lineChartData& series, int lineWidth, int dotWidth)
+void QLineChart::PaintLine(QPainter& painter, const ChartLayout& layout, const lineChartData& series, int lineWidth, int dotWidth)
 {
     QPen pen = painter.pen();
     pen.setColor(series.color);
     pen.setWidth(lineWidth);
     painter.setPen(pen);
-    double x = L.x0 + 24;
+    double x = layout.AnchorX(0);
     bool havePrev = false;
     QPoint prev;
     for (const pointData& point : series.points) {
         if (Drawable(point)) {
-            const QPoint here(TruncToInt(x), L.Y(point.value));
+            const QPoint here(TruncToInt(x), layout.Y(point.value));
             if (havePrev)
                 painter.drawLine(prev, here);
             prev = here;
             havePrev = true;
         }
-        x += L.S;
+        x += layout.xStep;
     }
     pen.setWidth(dotWidth);
     painter.setPen(pen);
-    x = L.x0 + 24;
+    x = layout.AnchorX(0);
     for (const pointData& point : series.points) {
         if (Drawable(point))
-            painter.drawEllipse(QPoint(TruncToInt(x), L.Y(point.value)), int(m_uDotSize), int(m_uDotSize));
-        x += L.S;
+            painter.drawEllipse(QPoint(TruncToInt(x), layout.Y(point.value)), int(m_uDotSize), int(m_uDotSize));
+        x += layout.xStep;
     }
 }
 
@@ -180,90 +178,28 @@ void QLineChart::PaintLegend(QPainter& painter, const ChartLayout& L, int boxPen
     }
 }
 
-bool QLineChart::DotHit(const ChartLayout& L, int position, const QPoint& pos)
+LinePens QLineChart::Pens() const
 {
-    const double X = L.X(position);
-    for (int i = m_lstChartData.size() - 1; i >= 0; --i) {
-        const QList<pointData>& points = m_lstChartData.at(i).points;
-        if (position >= points.size() || !Drawable(points.at(position)))
-            continue;
-        const int Y = L.Y(points.at(position).value);
-        const double d = QLineF(QPointF(pos), QPointF(X, Y)).length();
-        const double radius = double(m_uDotSize + m_uDotLineWidth) + (i == m_iLightLine ? 1 : 0);
-        if (radius >= d) {
-            lightLine(i);
-            QToolTip::showText(mapToGlobal(QPoint(TruncToInt(X), Y)), TipText(points.at(position)), this);
-            return true;
-        }
-    }
-    return false;
+    LinePens pens;
+    pens.lineWidth = int(m_uLineWidth);
+    pens.dotSize = int(m_uDotSize);
+    pens.dotLineWidth = int(m_uDotLineWidth);
+    return pens;
 }
 
 void QLineChart::checkLight(QPoint pos)
 {
-    const ChartLayout L = Layout(size());
-    if (m_bTopRightVisable && L.hasLegend && L.tip.contains(pos)) {
-        for (int i = 0; i < m_lstChartData.size(); ++i) {
-            if (L.LegendRow(i).contains(pos)) {
-                lightLine(i);
-                return;
-            }
-        }
-    }
-    if (!L.draw.contains(pos) || !(L.S > 0)) {
+    const ChartLayout layout = Layout(size());
+    const LineHit hit = layout.LineHitAt(pos, m_lstChartData, Pens(), m_iLightLine, m_bTopRightVisable);
+    if (hit.kind == LineHit::Nothing) {
         clearLight();
         return;
     }
-    const int mx = pos.x();
-    const int my = pos.y();
-    const int p = TruncToInt((mx - (L.x0 + 24)) / L.S);
-    if (p >= L.N) {
-        clearLight();
-        return;
+    lightLine(hit.series);
+    if (hit.kind == LineHit::Dot) {
+        const pointData& point = m_lstChartData.at(hit.series).points.at(hit.position);
+        QToolTip::showText(mapToGlobal(hit.dot), TipText(point), this);
     }
-    if (p >= 0 && DotHit(L, p, pos))
-        return;
-    const int q = p + 1;
-    if (q >= 0 && q < L.N && DotHit(L, q, pos))
-        return;
-    if (q > 0) {
-        for (int i = m_lstChartData.size() - 1; i >= 0; --i) {
-            const QList<pointData>& points = m_lstChartData.at(i).points;
-            int a = qMin(p, points.size() - 1);
-            double left = L.x0 + 24 + L.S * q - L.S;
-            while (a >= 0 && !Drawable(points.at(a))) {
-                left -= L.S;
-                --a;
-            }
-            if (a < 0)
-                continue;
-            int b = q;
-            while (b < points.size() && !Drawable(points.at(b)))
-                ++b;
-            if (b >= points.size())
-                continue;
-            const double va = points.at(a).value;
-            const double vb = points.at(b).value;
-            const int ya = L.Y(va);
-            const double denominator = L.S * L.yStepSize * (b - a);
-            if (!(std::fabs(denominator) > 0))
-                continue;
-            const int dv = TruncToInt((va - vb) * L.P * (mx - left) / denominator + ya - my);
-            const int dx = TruncToInt(L.S * (b - a));
-            const int dy = TruncToInt((va - vb) * L.P / L.yStepSize);
-            // A segment of no length has no across-distance; it is the dots' to catch.
-            const qint64 squared = qint64(dx) * dx + qint64(dy) * dy;
-            if (squared == 0)
-                continue;
-            const int dist = TruncToInt(dv * double(dx) / std::sqrt(double(squared)));
-            const int tolerance = i == m_iLightLine ? 2 : int(m_uLineWidth) / 2 + 1;
-            if (dist >= -tolerance && dist <= tolerance) {
-                lightLine(i);
-                return;
-            }
-        }
-    }
-    clearLight();
 }
 
 } // namespace OrvexComponent

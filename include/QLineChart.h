@@ -6,6 +6,8 @@
 
 namespace OrvexComponent {
 
+struct LinePens;
+
 class ORVEXCOMPONENT_EXPORT QLineChart : public QBaseGraph
 {
     Q_OBJECT
@@ -44,7 +46,7 @@ protected:
 private:
     void PaintLine(QPainter& painter, const ChartLayout& layout, const lineChartData& series, int lineWidth, int dotWidth);
     void PaintLegend(QPainter& painter, const ChartLayout& layout, int boxPenWidth);
-    bool DotHit(const ChartLayout& layout, int position, const QPoint& pos);
+    LinePens Pens() const;
 
     int m_iLightLine = -1;
     unsigned int m_uLineWidth = 4;

@@ -41,7 +41,7 @@ public:
     }
     ChartLayout Layout() const { return Chart::Layout(this->size()); }
     QStringList Contrast() const { return this->m_lstContrastXTitles; }
-    void Hover(const QPoint& pos) { QMetaObject::invokeMethod(this, "checkLight", Qt::DirectConnection, Q_ARG(QPoint, pos)); }
+    bool LegendShown() const { return this->m_bTopRightVisable; }
     QRegion painted;
     int paints = 0;
 
@@ -53,6 +53,31 @@ protected:
         Chart::paintEvent(event);
     }
 };
+
+// The line chart's hover test at `pos`, with the chart's series, pens and highlight as they are.
+LineHit hitOf(Probe<QLineChart>& chart, const QPoint& pos)
+{
+    LinePens pens;
+    pens.lineWidth = int(chart.getLineWidth());
+    pens.dotSize = int(chart.getDotsize());
+    pens.dotLineWidth = int(chart.getDotLineWidth());
+    const QList<lineChartData> data = chart.getChartData();
+    return chart.Layout().LineHitAt(pos, data, pens, chart.LightLine(), chart.LegendShown());
+}
+
+// The mouse moving over a widget, as the window system delivers it; the charts' hover tests run
+// queued after it, as they do for a user.
+void sendMove(QWidget& widget, const QPoint& pos)
+{
+    QMouseEvent move(QEvent::MouseMove, pos, widget.mapToGlobal(pos), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &move);
+}
+
+void moveMouse(QWidget& widget, const QPoint& pos)
+{
+    sendMove(widget, pos);
+    QCoreApplication::processEvents();
+}
 
 // Shows the chart, lets the first paint pass, runs `change`, and returns what was repainted.
 template <class Chart>
@@ -117,6 +142,7 @@ private Q_SLOTS:
 
     void oddSizesAndValuesPaintSaveAndHover_data();
     void oddSizesAndValuesPaintSaveAndHover();
+    void dotHoverThroughTheMouseShowsTheTip();
 };
 
 void TestCharts::defaultChart()
@@ -126,7 +152,7 @@ void TestCharts::defaultChart()
     QCOMPARE(L.rows.size(), 11);
     QCOMPARE(L.rows.first().value, 0.0);
     QCOMPARE(L.rows.last().value, 100.0);
-    QCOMPARE(L.N, 1);
+    QCOMPARE(L.positionCount, 1);
     QVERIFY(!L.hasLegend);
     QCOMPARE(chart.getXYColor(), QColor(40, 40, 40));
     QCOMPARE(chart.minimumSize(), QSize(100, 80));
@@ -167,7 +193,7 @@ void TestCharts::quarterStepShowsWholeNumbersAndPreciseTips()
     chart.show();
     QVERIFY(QTest::qWaitForWindowExposed(&chart));
     const ChartLayout after = chart.Layout();
-    chart.Hover(QPoint(TruncToInt(after.X(0)) + 2, after.y0 - 2));
+    moveMouse(chart, QPoint(TruncToInt(after.AnchorX(0)) + 2, after.y0 - 2));
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), QStringLiteral("t\n0.38%"));
 }
@@ -187,7 +213,7 @@ void TestCharts::titlesAndPositionCount()
     Probe<QLineChart> chart;
     chart.setXTitles({"a", "b", "c", "d", "e"}, count);
     chart.addLineData(series(Qt::red, QStringLiteral("s"), {1, 2, 3, 4, 5, 6, 7}));
-    QCOMPARE(chart.Layout().N, N);
+    QCOMPARE(chart.Layout().positionCount, N);
     QCOMPARE(chart.getXTitles().size(), 5);
 }
 
@@ -260,7 +286,7 @@ void TestCharts::titleStride()
     const ChartLayout L = chart.Layout();
     QCOMPARE((L.xTitle.width() - 35 - 45 - 3) / 50, 5);
     QCOMPARE(L.stride, 8);
-    QCOMPARE(L.Lw, TruncToInt(8 * L.S));
+    QCOMPARE(L.titleWidth, TruncToInt(8 * L.xStep));
     chart.resize(2000, 300);
     QCOMPARE(chart.Layout().stride, 1);
 }
@@ -295,8 +321,8 @@ void TestCharts::bands()
     band.endIndex = end;
     band.color = QColor(0, 120, 0);
     const QRect box = L.Band(band);
-    QVERIFY(qAbs(box.left() - (L.X(0) + left * L.S)) <= 1.01);
-    QVERIFY(qAbs(box.left() + box.width() - (L.X(0) + right * L.S)) <= 1.01);
+    QVERIFY(qAbs(box.left() - (L.AnchorX(0) + left * L.xStep)) <= 1.01);
+    QVERIFY(qAbs(box.left() + box.width() - (L.AnchorX(0) + right * L.xStep)) <= 1.01);
     QCOMPARE(box.top(), L.draw.top());
     QCOMPARE(box.height(), L.draw.height());
     chart.setBackground({band});
@@ -438,7 +464,7 @@ void TestCharts::barWidthAndPlaces()
     for (int s = 0; s < seriesCount; ++s)
         chart.addLineData(series(colours[s], QString(), {50, 50, 50, 50, 50}));
     const ChartLayout L = chart.Layout();
-    QCOMPARE(L.S, 46.0);
+    QCOMPARE(L.xStep, 46.0);
     const double bw = 46.0 / (seriesCount + 1.3);
     QImage image(chart.size(), QImage::Format_ARGB32);
     chart.render(&image);
@@ -446,13 +472,13 @@ void TestCharts::barWidthAndPlaces()
         for (int s = 0; s < seriesCount; ++s) {
             const double g0 = bw * (1 - seriesCount) / 2.0;
             const int c = g0 < 0 ? int(std::fabs(g0)) : 0;
-            const int left = TruncToInt(L.X(i) + bw * (2 * s + 1 - seriesCount) / 2.0 + c);
+            const int left = TruncToInt(L.AnchorX(i) + bw * (2 * s + 1 - seriesCount) / 2.0 + c);
             const int mid = left + TruncToInt(bw) / 2;
             QVERIFY2(pixel(image, mid, L.y0 - 5) == colours[s],
                      qPrintable(QStringLiteral("bar %1 of position %2 expected at x %3").arg(s).arg(i).arg(mid)));
         }
         // The gap after the group shows no bar.
-        const int gap = TruncToInt(L.X(i) + seriesCount * bw + 0.5 * (L.S - seriesCount * bw));
+        const int gap = TruncToInt(L.AnchorX(i) + seriesCount * bw + 0.5 * (L.xStep - seriesCount * bw));
         for (const QColor& c : colours)
             QVERIFY(pixel(image, gap, L.y0 - 5) != c);
     }
@@ -466,15 +492,15 @@ void TestCharts::barHoverHitsWhatIsPainted()
     for (int s = 0; s < 3; ++s)
         chart.addLineData(series(Qt::red, QString(), {40, 80}));
     const ChartLayout L = chart.Layout();
-    const double bw = L.S / 4.3;
+    const double bw = L.xStep / 4.3;
     int seriesHit = -1, position = -1;
-    const int start = TruncToInt(L.X(0) + bw * (1 - 3) / 2.0 + int(std::fabs(bw * (1 - 3) / 2.0)));
+    const int start = TruncToInt(L.AnchorX(0) + bw * (1 - 3) / 2.0 + int(std::fabs(bw * (1 - 3) / 2.0)));
     // The right half of the second bar of position 1.
-    QVERIFY(chart.BarAt(QPoint(TruncToInt(start + L.S + bw * 1.75), L.y0 - 3), &seriesHit, &position));
+    QVERIFY(chart.BarAt(QPoint(TruncToInt(start + L.xStep + bw * 1.75), L.y0 - 3), &seriesHit, &position));
     QCOMPARE(seriesHit, 1);
     QCOMPARE(position, 1);
     // Just right of the third bar: the gap.
-    QVERIFY(!chart.BarAt(QPoint(TruncToInt(start + L.S + bw * 3 + 2), L.y0 - 3), &seriesHit, &position));
+    QVERIFY(!chart.BarAt(QPoint(TruncToInt(start + L.xStep + bw * 3 + 2), L.y0 - 3), &seriesHit, &position));
     // Above a bar's top.
     QVERIFY(!chart.BarAt(QPoint(TruncToInt(start + bw * 0.5), L.Y(40) - 3), &seriesHit, &position));
     QVERIFY(chart.BarAt(QPoint(TruncToInt(start + bw * 0.5), L.Y(40) + 1), &seriesHit, &position));
@@ -493,7 +519,7 @@ void TestCharts::barTipText()
     QVERIFY(QTest::qWaitForWindowExposed(&chart));
     const ChartLayout L = chart.Layout();
     // Through the mouse: the hover test runs queued, after the event.
-    QTest::mouseMove(&chart, QPoint(TruncToInt(L.X(0)) + 3, L.y0 - 3));
+    QTest::mouseMove(&chart, QPoint(TruncToInt(L.AnchorX(0)) + 3, L.y0 - 3));
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), QStringLiteral("10:00\n23.5%"));
 }
@@ -521,8 +547,8 @@ void TestCharts::barImage()
     ChartSettings settings;
     settings.xCount = 2;
     const ChartLayout L = ChartLayout::Compute(QSize(800, 400), settings, chart.fontMetrics(), chart.getChartData());
-    const double bw = L.S / 3.3;
-    const int firstBar = TruncToInt(L.X(0) - bw / 2.0);
+    const double bw = L.xStep / 3.3;
+    const int firstBar = TruncToInt(L.AnchorX(0) - bw / 2.0);
     QVERIFY(firstBar < L.draw.left()); // begins left of the anchor, cut by the plot area
     QCOMPARE(pixel(image, L.draw.left() + 2, L.y0 - 5), QColor(200, 0, 0));
     QCOMPARE(pixel(image, firstBar + TruncToInt(bw) + 3, L.y0 - 5), QColor(0, 0, 200));
@@ -552,9 +578,9 @@ void TestCharts::lineCatchRadius()
     else
         chart.lightLine(1);
     const ChartLayout L = chart.Layout();
-    QToolTip::hideText();
-    chart.Hover(QPoint(TruncToInt(L.X(0)), L.Y(50) - offset));
-    QCOMPARE(chart.LightLine(), hit ? 0 : -1);
+    const LineHit found = hitOf(chart, QPoint(TruncToInt(L.AnchorX(0)), L.Y(50) - offset));
+    QCOMPARE(found.series, hit ? 0 : -1);
+    QCOMPARE(found.kind, hit ? LineHit::Dot : LineHit::Nothing);
 }
 
 void TestCharts::lineSegmentTolerance_data()
@@ -580,8 +606,9 @@ void TestCharts::lineSegmentTolerance()
     chart.lightLine(highlighted ? 0 : 1);
     const ChartLayout L = chart.Layout();
     // Half way between positions 0 and 1, far from both dots.
-    chart.Hover(QPoint(TruncToInt(L.X(0) + L.S / 2), L.Y(50) + offset));
-    QCOMPARE(chart.LightLine(), hit ? 0 : -1);
+    const LineHit found = hitOf(chart, QPoint(TruncToInt(L.AnchorX(0) + L.xStep / 2), L.Y(50) + offset));
+    QCOMPARE(found.series, hit ? 0 : -1);
+    QCOMPARE(found.kind, hit ? LineHit::Segment : LineHit::Nothing);
 }
 
 void TestCharts::overlappingDotsHitTheLaterSeries()
@@ -590,8 +617,9 @@ void TestCharts::overlappingDotsHitTheLaterSeries()
     chart.addLineData(series(Qt::red, QString(), {50}, QStringLiteral("first")));
     chart.addLineData(series(Qt::blue, QString(), {52}, QStringLiteral("second")));
     const ChartLayout L = chart.Layout();
-    chart.Hover(QPoint(TruncToInt(L.X(0)), L.Y(51)));
-    QCOMPARE(chart.LightLine(), 1);
+    const LineHit found = hitOf(chart, QPoint(TruncToInt(L.AnchorX(0)), L.Y(51)));
+    QCOMPARE(found.kind, LineHit::Dot);
+    QCOMPARE(found.series, 1);
 }
 
 void TestCharts::invalidPointsAreBridged()
@@ -605,13 +633,16 @@ void TestCharts::invalidPointsAreBridged()
     image.fill(Qt::black);
     chart.render(&image);
     // On the straight segment from point 0 to point 3, at position 1.5.
-    const double x = L.X(0) + 1.5 * L.S;
+    const double x = L.AnchorX(0) + 1.5 * L.xStep;
     const int y = TruncToInt(L.Y(20) + (L.Y(80) - L.Y(20)) * 0.5);
     QCOMPARE(pixel(image, TruncToInt(x), y), QColor(220, 0, 0));
     // No dot where the invalid points are.
-    QVERIFY(pixel(image, TruncToInt(L.X(1)), L.Y(0) - 1) != QColor(220, 0, 0));
-    chart.Hover(QPoint(TruncToInt(x), y));
-    QCOMPARE(chart.LightLine(), 0);
+    QVERIFY(pixel(image, TruncToInt(L.AnchorX(1)), L.Y(0) - 1) != QColor(220, 0, 0));
+    const LineHit found = hitOf(chart, QPoint(TruncToInt(x), y));
+    QCOMPARE(found.kind, LineHit::Segment);
+    QCOMPARE(found.series, 0);
+    QCOMPARE(found.position, 0);
+    QCOMPARE(found.endPosition, 3);
 }
 
 void TestCharts::legendRowHighlightsAndLeavingClears()
@@ -620,11 +651,14 @@ void TestCharts::legendRowHighlightsAndLeavingClears()
     chart.addLineData(series(Qt::red, QStringLiteral("north"), {10, 20}));
     chart.addLineData(series(Qt::blue, QStringLiteral("south"), {30, 40}));
     const ChartLayout L = chart.Layout();
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
     QToolTip::hideText();
-    chart.Hover(L.LegendRow(1).center());
+    QCOMPARE(hitOf(chart, L.LegendRow(1).center()).kind, LineHit::LegendRow);
+    moveMouse(chart, L.LegendRow(1).center());
     QCOMPARE(chart.LightLine(), 1);
     QVERIFY(!QToolTip::isVisible());
-    chart.Hover(QPoint(L.draw.left() + 5, L.draw.top() + 60)); // empty plot area
+    moveMouse(chart, QPoint(L.draw.left() + 5, L.draw.top() + 60)); // empty plot area
     QCOMPARE(chart.LightLine(), -1);
     chart.lightLine(0);
     QEvent leave(QEvent::Leave);
@@ -708,10 +742,25 @@ void TestCharts::oddSizesAndValuesPaintSaveAndHover()
         QPixmap none;
         chart->saveImage(none);
         for (int h = 0; h < 30; ++h)
-            QMetaObject::invokeMethod(chart.get(), "checkLight", Qt::DirectConnection,
-                                      Q_ARG(QPoint, QPoint(rng.bounded(-10, 910), rng.bounded(-10, 710))));
+            sendMove(*chart, QPoint(rng.bounded(-10, 910), rng.bounded(-10, 710)));
+        QCoreApplication::processEvents();
         QVERIFY(chart->getChartData().size() <= 3);
     }
+}
+
+void TestCharts::dotHoverThroughTheMouseShowsTheTip()
+{
+    Probe<QLineChart> chart;
+    chart.setYLabel(QStringLiteral("%"));
+    chart.addLineData(series(Qt::red, QString(), {10, 23.456, 10}, QStringLiteral("10:00")));
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    QToolTip::hideText();
+    const ChartLayout L = chart.Layout();
+    moveMouse(chart, QPoint(TruncToInt(L.AnchorX(1)) + 2, L.Y(23.456) - 3));
+    QCOMPARE(chart.LightLine(), 0);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("10:00\n23.5%"));
 }
 
 QTEST_MAIN(TestCharts)
