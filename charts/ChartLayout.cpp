@@ -32,9 +32,9 @@ ChartLayout ChartLayout::Compute(const QSize& canvas, const ChartSettings& c, co
     ChartLayout L;
     const int width = canvas.width();
     const int height = canvas.height();
-    const int yTitleWidth = int(c.yTitleWidth);
-    const int xTitleHeight = int(c.xTitleHeight);
-    const int axisWidth = int(c.xyWidth);
+    const int yTitleWidth = int(qMin(c.yTitleWidth, kMaxMargin));
+    const int xTitleHeight = int(qMin(c.xTitleHeight, kMaxMargin));
+    const int axisWidth = int(qMin(c.xyWidth, kMaxMargin));
     L.total = QRect(0, 0, width, height);
     L.yTitle = QRect(0, 40, yTitleWidth - 2, height - 40);
     L.xTitle = QRect(yTitleWidth, height - xTitleHeight + 2, width - 50 - yTitleWidth, xTitleHeight - 2);
@@ -114,9 +114,14 @@ QRect ChartLayout::LegendText(int i) const
 QRect ChartLayout::Band(const GraphBackground& band) const
 {
     const int h = TruncToInt(xStep / 2.0);
-    const int left = TruncToInt(AnchorX(band.startIndex) - (band.halfStart ? h : 0));
-    const int right = TruncToInt(band.halfEnd ? AnchorX(band.endIndex + 1) - h : AnchorX(band.endIndex));
-    return QRect(left, draw.top(), right - left, draw.height()).intersected(draw);
+    const double left = AnchorX(band.startIndex) - (band.halfStart ? h : 0);
+    const double right = band.halfEnd ? AnchorX(double(band.endIndex) + 1) - h : AnchorX(band.endIndex);
+    // Only the plot area is kept: edges far outside it are brought to just outside it, so that
+    // a band from INT_MIN to INT_MAX has a width that is still an int.
+    auto edge = [this](double x) { return TruncToInt(qBound(double(draw.left() - 1), x, double(draw.right() + 1))); };
+    const int l = edge(left);
+    const int r = edge(right);
+    return QRect(l, draw.top(), r - l, draw.height()).intersected(draw);
 }
 
 bool ChartLayout::DotAt(const QPoint& pos, const QList<lineChartData>& series, int position, const LinePens& pens,

@@ -22,6 +22,15 @@ struct ChartSettings
     int xCount = 1;
 };
 
+// What the chart setters accept. No widget is larger than QWIDGETSIZE_MAX, so no margin needs
+// to be either, and every sum of canvas sizes and margins stays an int.
+constexpr unsigned int kMaxMargin = (1u << 24) - 1;
+// QString::number handles far more, but a tip never needs more decimals than a double holds.
+constexpr int kMaxPrecision = 16;
+// Lines and dots are held at this: a pen as wide as a label row or a dot across two of them
+// already hides the values it marks, and larger ones only add to the time a paint takes.
+constexpr unsigned int kMaxPenSize = 32;
+
 // Safe double-to-int truncation: NaN gives 0 and values beyond int are clamped.
 int TruncToInt(double value);
 
@@ -78,8 +87,12 @@ struct ChartLayout
     static ChartLayout Compute(const QSize& canvas, const ChartSettings& settings, const QFontMetrics& metrics,
                                const QList<lineChartData>& series);
 
-    // The anchor of X position i, 24 pixels right of the origin for the first position.
+    // The anchor of X position i, 24 pixels right of the origin for the first position. A double,
+    // so that positions one past any int stay exact.
     double AnchorX(double position) const { return x0 + 24 + position * xStep; }
+    // More X positions than pixel columns: titles and ticks are placed from the positions that
+    // can show rather than by walking every one.
+    bool Dense() const { return std::fabs(xStep) < 1.0; }
     // The y of value v, held within 2^24 pixels of the canvas; a value that is not finite sits
     // on the axis (callers skip such points).
     int Y(double v) const;

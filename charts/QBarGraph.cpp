@@ -1,6 +1,7 @@
 #include "QBarGraph.h"
 
 #include "charts/ChartLayout.h"
+#include "skin/Diagnostics.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -61,8 +62,10 @@ void QBarGraph::paintEvent(QPaintEvent* event)
 
 void QBarGraph::saveImage(QPixmap& pixmap)
 {
-    if (pixmap.isNull())
+    if (pixmap.isNull()) {
+        ORVEX_MISUSE << "saveImage: the pixmap is null; nothing is drawn";
         return;
+    }
     pixmap.fill(Qt::white);
     QPainter painter(&pixmap);
     const ChartLayout layout = Layout(pixmap.size());

@@ -1,6 +1,7 @@
 #include "QLineChart.h"
 
 #include "charts/ChartLayout.h"
+#include "skin/Diagnostics.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,6 +9,17 @@
 #include <QToolTip>
 
 namespace OrvexComponent {
+namespace {
+
+unsigned int HeldPen(const char* setter, unsigned int value)
+{
+    if (value <= kMaxPenSize)
+        return value;
+    ORVEX_MISUSE << setter << value << "px is held at" << kMaxPenSize;
+    return kMaxPenSize;
+}
+
+} // namespace
 
 QLineChart::QLineChart(QWidget* parent)
     : QBaseGraph(parent)
@@ -20,19 +32,19 @@ QLineChart::~QLineChart() = default;
 
 void QLineChart::setLineWidth(unsigned int uWidth)
 {
-    m_uLineWidth = uWidth;
+    m_uLineWidth = HeldPen("setLineWidth:", uWidth);
     updateChartRect();
 }
 
 void QLineChart::setDotsize(unsigned int uRadius)
 {
-    m_uDotSize = uRadius;
+    m_uDotSize = HeldPen("setDotsize:", uRadius);
     updateChartRect();
 }
 
 void QLineChart::setDotLineWidth(unsigned int uWidth)
 {
-    m_uDotLineWidth = uWidth;
+    m_uDotLineWidth = HeldPen("setDotLineWidth:", uWidth);
     updateChartRect();
 }
 
@@ -43,6 +55,7 @@ unsigned int QLineChart::getDotLineWidth() { return m_uDotLineWidth; }
 void QLineChart::lightLine(int index)
 {
     if (index < 0 || index >= m_lstChartData.size()) {
+        ORVEX_MISUSE << "lightLine: clears the highlight, there is no series" << index << "among" << m_lstChartData.size();
         clearLight();
         return;
     }
@@ -88,8 +101,10 @@ void QLineChart::paintEvent(QPaintEvent* event)
 
 void QLineChart::saveImage(QPixmap& pixmap)
 {
-    if (pixmap.isNull())
+    if (pixmap.isNull()) {
+        ORVEX_MISUSE << "saveImage: the pixmap is null; nothing is drawn";
         return;
+    }
     pixmap.fill(QColor(58, 62, 67, 255));
     QPainter painter(&pixmap);
     const ChartLayout layout = Layout(pixmap.size());
@@ -105,11 +120,23 @@ void QLineChart::saveImage(QPixmap& pixmap)
 
 void QLineChart::PaintXTicks(QPainter& painter, const ChartLayout& layout)
 {
-    double x = layout.AnchorX(0);
-    for (int i = 0; i < layout.positionCount; ++i, x += layout.xStep) {
-        const int length = i % layout.stride == 0 ? 6 : 3;
-        painter.drawLine(TruncToInt(x), layout.y0 - 1, TruncToInt(x), layout.y0 - length);
+    auto tick = [&](int x, int length) { painter.drawLine(x, layout.y0 - 1, x, layout.y0 - length); };
+    if (!layout.Dense()) {
+        double x = layout.AnchorX(0);
+        for (int i = 0; i < layout.positionCount; ++i, x += layout.xStep)
+            tick(TruncToInt(x), i % layout.stride == 0 ? 6 : 3);
+        return;
     }
+    // Below one pixel per position every column between the first and the last position gets a
+    // short tick, and the stride's positions a long one over it.
+    if (layout.positionCount < 1)
+        return;
+    const int first = TruncToInt(layout.AnchorX(0));
+    const int last = TruncToInt(layout.AnchorX(layout.positionCount - 1));
+    for (int x = qMin(first, last); x <= qMax(first, last); ++x)
+        tick(x, 3);
+    for (qint64 i = 0; i < layout.positionCount; i += layout.stride)
+        tick(TruncToInt(layout.AnchorX(double(i))), 6);
 }
 
 void QLineChart::PaintLine(QPainter& painter, const ChartLayout& layout, const lineChartData& series, int lineWidth, int dotWidth)

@@ -23,6 +23,7 @@ public:
     // Renders the whole chart into the pixmap, laid out for the pixmap's own size.
     virtual void saveImage(QPixmap& pixmap) = 0;
 
+    // Decimals of the value in a hover tip, 0 to 16; other counts are held at the nearer end.
     void setPrecision(int iPrecision);
     void setXLabel(const QString& strLabel);
     void setYLabel(const QString& strLabel);
@@ -35,6 +36,8 @@ public:
     void setXTitles(const QStringList& titles, int iCount);
     // A second row of titles under the first; set after setXTitles.
     void setContrastXTitles(const QStringList& titles);
+    // The sizes of the axes and margins are held at QWIDGETSIZE_MAX (16,777,215),
+    // the largest size a widget has.
     void setXYWidth(unsigned int uWidth);
     void setXYColor(const QColor& color);
     void setTopRightVisable(bool bVisible);

@@ -15,6 +15,7 @@ public:
     explicit QLineChart(QWidget* parent = nullptr);
     ~QLineChart() override;
 
+    // Line widths, dot radii and dot outlines are held at 32 px.
     void setLineWidth(unsigned int uWidth);
     void setDotsize(unsigned int uRadius);
     void setDotLineWidth(unsigned int uWidth);

@@ -1,9 +1,12 @@
 // The chart base, the bar graph and the line chart: layout, setters and their repaint areas,
-// painting, hover, saveImage, and robustness on odd sizes and values.
+// painting, hover, saveImage, the values the setters hold or refuse and what they say about it,
+// and robustness on odd and extreme input.
 #include "QBarGraph.h"
 #include "QLineChart.h"
 #include "charts/ChartLayout.h"
 
+#include <QElapsedTimer>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QToolTip>
@@ -42,6 +45,7 @@ public:
     ChartLayout Layout() const { return Chart::Layout(this->size()); }
     QStringList Contrast() const { return this->m_lstContrastXTitles; }
     bool LegendShown() const { return this->m_bTopRightVisable; }
+    QString Tip(const pointData& point) const { return this->TipText(point); }
     QRegion painted;
     int paints = 0;
 
@@ -142,7 +146,19 @@ private Q_SLOTS:
 
     void oddSizesAndValuesPaintSaveAndHover_data();
     void oddSizesAndValuesPaintSaveAndHover();
+
     void dotHoverThroughTheMouseShowsTheTip();
+
+    void precisionIsHeldWithinWhatTipsShow_data();
+    void precisionIsHeldWithinWhatTipsShow();
+    void marginsAndPensAreHeldAtWhatCanShow_data();
+    void marginsAndPensAreHeldAtWhatCanShow();
+    void bandsReachingPastTheIntRangeAreCutAtThePlotArea_data();
+    void bandsReachingPastTheIntRangeAreCutAtThePlotArea();
+    void refusedValuesAreExplainedOnlyWhenTheCategoryIsOn_data();
+    void refusedValuesAreExplainedOnlyWhenTheCategoryIsOn();
+    void extremeSettersAndDataPaintSaveAndHoverInBoundedTime_data();
+    void extremeSettersAndDataPaintSaveAndHoverInBoundedTime();
 };
 
 void TestCharts::defaultChart()
@@ -761,6 +777,366 @@ void TestCharts::dotHoverThroughTheMouseShowsTheTip()
     QCOMPARE(chart.LightLine(), 0);
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), QStringLiteral("10:00\n23.5%"));
+}
+
+void TestCharts::precisionIsHeldWithinWhatTipsShow_data()
+{
+    QTest::addColumn<int>("precision");
+    QTest::addColumn<int>("decimals");
+    QTest::addRow("0") << 0 << 0;
+    QTest::addRow("2") << 2 << 2;
+    QTest::addRow("16") << 16 << 16;
+    QTest::addRow("17") << 17 << 16;
+    QTest::addRow("100,000,000") << 100000000 << 16;
+    QTest::addRow("INT_MAX") << std::numeric_limits<int>::max() << 16;
+    QTest::addRow("-1") << -1 << 0;
+    QTest::addRow("INT_MIN") << std::numeric_limits<int>::min() << 0;
+}
+
+void TestCharts::precisionIsHeldWithinWhatTipsShow()
+{
+    QFETCH(int, precision);
+    QFETCH(int, decimals);
+    Probe<QBarGraph> chart;
+    chart.setYLabel(QStringLiteral("%"));
+    chart.setPrecision(precision);
+    pointData point;
+    point.valid = true;
+    point.value = 23.456;
+    point.text = QStringLiteral("10:00");
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(chart.Tip(point), QStringLiteral("10:00\n%1%").arg(QString::number(23.456, 'f', decimals)));
+    QVERIFY2(timer.elapsed() < 100, "a tip is built at once");
+}
+
+void TestCharts::marginsAndPensAreHeldAtWhatCanShow_data()
+{
+    QTest::addColumn<QString>("setter");
+    QTest::addColumn<uint>("value");
+    QTest::addColumn<uint>("held");
+    const uint most = kMaxMargin;
+    const uint beyondInt = 1u << 31;
+    const uint all = std::numeric_limits<uint>::max();
+    QTest::addRow("setYTitleWidth 0") << "setYTitleWidth" << 0u << 0u;
+    QTest::addRow("setYTitleWidth 45") << "setYTitleWidth" << 45u << 45u;
+    QTest::addRow("setYTitleWidth 16,777,215") << "setYTitleWidth" << most << most;
+    QTest::addRow("setYTitleWidth 2^31") << "setYTitleWidth" << beyondInt << most;
+    QTest::addRow("setXTitleHeight UINT_MAX") << "setXTitleHeight" << all << most;
+    QTest::addRow("setXYWidth 3") << "setXYWidth" << 3u << 3u;
+    QTest::addRow("setXYWidth 2^31") << "setXYWidth" << beyondInt << most;
+    QTest::addRow("setLineWidth 0") << "setLineWidth" << 0u << 0u;
+    QTest::addRow("setLineWidth 32") << "setLineWidth" << 32u << 32u;
+    QTest::addRow("setLineWidth 33") << "setLineWidth" << 33u << 32u;
+    QTest::addRow("setDotsize 8") << "setDotsize" << 8u << 8u;
+    QTest::addRow("setDotsize 65,535") << "setDotsize" << 65535u << 32u;
+    QTest::addRow("setDotLineWidth UINT_MAX") << "setDotLineWidth" << all << 32u;
+}
+
+void TestCharts::marginsAndPensAreHeldAtWhatCanShow()
+{
+    QFETCH(QString, setter);
+    QFETCH(uint, value);
+    QFETCH(uint, held);
+    Probe<QLineChart> chart;
+    chart.addLineData(series(Qt::red, QStringLiteral("a"), {10, 50, 90}));
+    const QMap<QString, std::function<uint()>> calls = {
+        {"setYTitleWidth", [&] { chart.setYTitleWidth(value); return chart.getYTitleWidth(); }},
+        {"setXTitleHeight", [&] { chart.setXTitleHeight(value); return chart.getXTitleHeight(); }},
+        {"setXYWidth", [&] { chart.setXYWidth(value); return chart.getXYWidth(); }},
+        {"setLineWidth", [&] { chart.setLineWidth(value); return chart.getLineWidth(); }},
+        {"setDotsize", [&] { chart.setDotsize(value); return chart.getDotsize(); }},
+        {"setDotLineWidth", [&] { chart.setDotLineWidth(value); return chart.getDotLineWidth(); }},
+    };
+    QCOMPARE(calls.value(setter)(), held);
+    // The chart lays out, paints and hovers with what it holds.
+    chart.show();
+    chart.repaint();
+    QPixmap image(300, 200);
+    chart.saveImage(image);
+    const ChartLayout L = chart.Layout();
+    moveMouse(chart, QPoint(TruncToInt(L.AnchorX(1)), L.Y(50)));
+    moveMouse(chart, L.draw.center());
+}
+
+void TestCharts::bandsReachingPastTheIntRangeAreCutAtThePlotArea_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<bool>("halves");
+    QTest::addColumn<QString>("covers"); // "from 2 to the right edge", "all", "nothing"
+    const int most = std::numeric_limits<int>::max();
+    const int least = std::numeric_limits<int>::min();
+    QTest::addRow("to INT_MAX with halves") << 2 << most << true << "from 2";
+    QTest::addRow("to INT_MAX") << 2 << most << false << "from 2";
+    QTest::addRow("INT_MIN to INT_MAX") << least << most << true << "all";
+    QTest::addRow("from INT_MAX") << most << most << true << "nothing";
+    QTest::addRow("to INT_MIN") << least << least << true << "nothing";
+}
+
+void TestCharts::bandsReachingPastTheIntRangeAreCutAtThePlotArea()
+{
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(bool, halves);
+    QFETCH(QString, covers);
+    Probe<QBarGraph> chart;
+    chart.setXTitles(QStringList(), 10);
+    GraphBackground band;
+    band.startIndex = start;
+    band.endIndex = end;
+    band.halfStart = band.halfEnd = halves;
+    band.color = QColor(0, 120, 0);
+    const ChartLayout L = chart.Layout();
+    const QRect box = L.Band(band);
+    if (covers == QLatin1String("nothing")) {
+        QVERIFY(!box.isValid());
+    } else {
+        QCOMPARE(box.right(), L.draw.right());
+        const int left = covers == QLatin1String("all") ? L.draw.left()
+                                                         : TruncToInt(L.AnchorX(2) - (halves ? TruncToInt(L.xStep / 2.0) : 0));
+        QCOMPARE(box.left(), left);
+    }
+    chart.setBackground({band});
+    QImage image(chart.size(), QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    chart.render(&image);
+    QCOMPARE(pixel(image, L.draw.right(), L.draw.top() + 5) == QColor(0, 120, 0), covers != QLatin1String("nothing"));
+}
+
+namespace {
+
+QStringList g_componentLines;
+
+void keepComponentLines(QtMsgType, const QMessageLogContext& context, const QString& text)
+{
+    if (context.category && qstrcmp(context.category, "orvex.component") == 0)
+        g_componentLines.append(text);
+}
+
+} // namespace
+
+void TestCharts::refusedValuesAreExplainedOnlyWhenTheCategoryIsOn_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<int>("lines");
+    const QStringList refused = {
+        "setPrecision -1", "setPrecision 17", "setYRange 5 to 5", "setYRange NaN", "setYStepSize 0",
+        "setXYWidth 2^31", "setYTitleWidth UINT_MAX", "setXTitleHeight 2^24", "updatePoint series 1 of 1",
+        "updatePoint point 3 of 3", "removeLine -1", "setLineWidth 33", "setDotsize UINT_MAX",
+        "setDotLineWidth 1000", "lightLine 1 of 1", "saveImage null line", "saveImage null bar"};
+    for (const QString& call : refused)
+        QTest::addRow("%s", qPrintable(call)) << call << 1;
+    const QStringList accepted = {
+        "setPrecision 16", "setYRange 0 to 50", "setYStepSize 2.5", "setXYWidth 2^24-1", "setLineWidth 32",
+        "updatePoint point 2 of 3", "removeLine 0", "lightLine 0", "saveImage 10x10"};
+    for (const QString& call : accepted)
+        QTest::addRow("%s", qPrintable(call)) << call << 0;
+}
+
+void TestCharts::refusedValuesAreExplainedOnlyWhenTheCategoryIsOn()
+{
+    QFETCH(QString, call);
+    QFETCH(int, lines);
+    if (!qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
+        QSKIP("QT_LOGGING_RULES overrides the rules this test sets");
+    // Fresh charts for each run; returns the lines the category received.
+    auto run = [&call](bool on) {
+        QLineChart line;
+        QBarGraph bar;
+        line.addLineData(series(Qt::red, QStringLiteral("a"), {1, 2, 3}));
+        QPixmap none;
+        QPixmap small(10, 10);
+        const QMap<QString, std::function<void()>> calls = {
+            {"setPrecision -1", [&] { line.setPrecision(-1); }},
+            {"setPrecision 17", [&] { line.setPrecision(17); }},
+            {"setPrecision 16", [&] { line.setPrecision(16); }},
+            {"setYRange 5 to 5", [&] { line.setYRange(5, 5); }},
+            {"setYRange NaN", [&] { line.setYRange(std::nan(""), 5); }},
+            {"setYRange 0 to 50", [&] { line.setYRange(0, 50); }},
+            {"setYStepSize 0", [&] { line.setYStepSize(0); }},
+            {"setYStepSize 2.5", [&] { line.setYStepSize(2.5); }},
+            {"setXYWidth 2^31", [&] { line.setXYWidth(1u << 31); }},
+            {"setXYWidth 2^24-1", [&] { line.setXYWidth(kMaxMargin); }},
+            {"setYTitleWidth UINT_MAX", [&] { line.setYTitleWidth(std::numeric_limits<uint>::max()); }},
+            {"setXTitleHeight 2^24", [&] { line.setXTitleHeight(1u << 24); }},
+            {"updatePoint series 1 of 1", [&] { line.updatePoint(1, 0, 1, 5.0f); }},
+            {"updatePoint point 3 of 3", [&] { line.updatePoint(0, 3, 1, 5.0f); }},
+            {"updatePoint point 2 of 3", [&] { line.updatePoint(0, 2, 1, 5.0f); }},
+            {"removeLine -1", [&] { line.removeLine(-1); }},
+            {"removeLine 0", [&] { line.removeLine(0); }},
+            {"setLineWidth 33", [&] { line.setLineWidth(33); }},
+            {"setLineWidth 32", [&] { line.setLineWidth(32); }},
+            {"setDotsize UINT_MAX", [&] { line.setDotsize(std::numeric_limits<uint>::max()); }},
+            {"setDotLineWidth 1000", [&] { line.setDotLineWidth(1000); }},
+            {"lightLine 1 of 1", [&] { line.lightLine(1); }},
+            {"lightLine 0", [&] { line.lightLine(0); }},
+            {"saveImage null line", [&] { line.saveImage(none); }},
+            {"saveImage null bar", [&] { bar.saveImage(none); }},
+            {"saveImage 10x10", [&] { line.saveImage(small); bar.saveImage(small); }},
+        };
+        Q_ASSERT(calls.contains(call));
+        QLoggingCategory::setFilterRules(on ? QStringLiteral("orvex.component=true") : QString());
+        g_componentLines.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(keepComponentLines);
+        calls.value(call)();
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+        return g_componentLines;
+    };
+    const QStringList on = run(true);
+    QVERIFY2(on.size() == lines, qPrintable(QStringLiteral("%1 lines: %2").arg(on.size()).arg(on.join(QStringLiteral(" | ")))));
+    if (lines > 0)
+        QVERIFY2(on.first().startsWith(call.section(QLatin1Char(' '), 0, 0) + QLatin1Char(':')), qPrintable(on.first()));
+    QVERIFY2(run(false).isEmpty(), "nothing is said with the category off");
+}
+
+namespace {
+
+// One chart of each kind, set up with the row's values, shown, painted, saved and hovered over
+// its first positions (where the tips are built) and elsewhere. Returns the milliseconds it took.
+struct Extremes
+{
+    QSize canvas{600, 400};
+    uint yTitleWidth = 45, xTitleHeight = 20, xyWidth = 3;
+    int precision = 1;
+    int xCount = 1;
+    int bandStart = 2, bandEnd = 4;
+    uint lineWidth = 4, dotSize = 8, dotLineWidth = 4;
+    int points = 24;
+    int index = 0;
+};
+
+template <class Chart>
+qint64 runExtremes(const Extremes& e, quint32 seed)
+{
+    QRandomGenerator rng(seed);
+    QElapsedTimer timer;
+    timer.start();
+    Probe<Chart> chart;
+    chart.resize(e.canvas);
+    chart.setYTitleWidth(e.yTitleWidth);
+    chart.setXTitleHeight(e.xTitleHeight);
+    chart.setXYWidth(e.xyWidth);
+    chart.setPrecision(e.precision);
+    chart.setXTitles({"a", "b"}, e.xCount);
+    GraphBackground band;
+    band.startIndex = e.bandStart;
+    band.endIndex = e.bandEnd;
+    band.halfStart = band.halfEnd = true;
+    band.color = QColor(0, 90, 0, 120);
+    GraphBackground exact = band;
+    exact.halfStart = exact.halfEnd = false;
+    chart.setBackground({band, exact});
+    if (auto* line = qobject_cast<QLineChart*>(&chart)) {
+        line->setLineWidth(e.lineWidth);
+        line->setDotsize(e.dotSize);
+        line->setDotLineWidth(e.dotLineWidth);
+    }
+    QList<lineChartData> data;
+    for (int s = 0; s < 3; ++s) {
+        lineChartData d;
+        d.color = QColor::fromHsv(s * 120, 200, 230);
+        d.name = QStringLiteral("series %1").arg(s);
+        for (int p = 0; p < e.points; ++p) {
+            pointData point;
+            point.valid = rng.bounded(5) != 0;
+            point.value = rng.bounded(100.0);
+            point.text = QStringLiteral("t");
+            d.points.append(point);
+        }
+        data.append(d);
+    }
+    chart.setChartData(data);
+    chart.show();
+    chart.repaint();
+    QPixmap image(int(rng.bounded(1, 500)), int(rng.bounded(1, 400)));
+    chart.saveImage(image);
+    const ChartLayout L = chart.Layout();
+    for (int p = 0; p < qMin(3, e.points); ++p) {
+        for (int s = 0; s < 3; ++s) {
+            sendMove(chart, QPoint(TruncToInt(L.AnchorX(p)) + 1, L.Y(data[s].points[p].value)));
+            sendMove(chart, QPoint(TruncToInt(L.AnchorX(p)) + 1, L.y0 - 2));
+        }
+    }
+    for (int h = 0; h < 20; ++h)
+        sendMove(chart, QPoint(int(rng.bounded(-10, e.canvas.width() + 10)), int(rng.bounded(-10, e.canvas.height() + 10))));
+    QCoreApplication::processEvents();
+    chart.updatePoint(e.index, e.index, 1, 5.0f);
+    chart.removeLine(e.index);
+    if (auto* line = qobject_cast<QLineChart*>(&chart))
+        line->lightLine(e.index);
+    chart.repaint();
+    return timer.elapsed();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Extremes)
+
+void TestCharts::extremeSettersAndDataPaintSaveAndHoverInBoundedTime_data()
+{
+    QTest::addColumn<Extremes>("values");
+    QTest::addColumn<quint32>("seed");
+    const int most = std::numeric_limits<int>::max();
+    const int least = std::numeric_limits<int>::min();
+    const uint all = std::numeric_limits<uint>::max();
+    auto row = [](const char* name, const std::function<void(Extremes&)>& change) {
+        Extremes e;
+        change(e);
+        QTest::addRow("%s", name) << e << quint32(1);
+    };
+    row("precision INT_MAX", [&](Extremes& e) { e.precision = most; });
+    row("precision 100,000,000", [](Extremes& e) { e.precision = 100000000; });
+    row("count INT_MAX", [&](Extremes& e) { e.xCount = most; });
+    row("band to INT_MAX", [&](Extremes& e) { e.bandEnd = most; });
+    row("band INT_MIN to INT_MAX", [&](Extremes& e) { e.bandStart = least; e.bandEnd = most; });
+    row("margins 2^31", [](Extremes& e) { e.yTitleWidth = e.xTitleHeight = e.xyWidth = 1u << 31; });
+    row("margins UINT_MAX", [&](Extremes& e) { e.yTitleWidth = e.xTitleHeight = e.xyWidth = all; });
+    row("pens of 65,535 px over 1,000 points", [](Extremes& e) {
+        e.lineWidth = e.dotSize = e.dotLineWidth = 65535;
+        e.points = 1000;
+        e.canvas = QSize(1200, 700);
+    });
+    row("indexes INT_MAX", [&](Extremes& e) { e.index = most; });
+    row("indexes INT_MIN", [&](Extremes& e) { e.index = least; });
+    // Seeded mixes of the same kinds of values.
+    const uint sizes[] = {0, 1, 45, 300, 1u << 24, 1u << 31, all};
+    const int precisions[] = {least, -1, 0, 3, 16, 17, 100000000, most};
+    const int counts[] = {least, -3, 0, 1, 24, 86400, most};
+    const int indexes[] = {least, -1, 0, 1, 5, most - 1, most};
+    const uint pens[] = {0, 4, 32, 33, 300, 65535, 1u << 31, all};
+    for (quint32 seed = 1; seed <= 16; ++seed) {
+        QRandomGenerator rng(seed);
+        auto pick = [&rng](const auto& pool) { return pool[rng.bounded(int(std::size(pool)))]; };
+        Extremes e;
+        e.canvas = QSize(int(rng.bounded(1, 1300)), int(rng.bounded(1, 800)));
+        e.yTitleWidth = pick(sizes);
+        e.xTitleHeight = pick(sizes);
+        e.xyWidth = pick(sizes);
+        e.precision = pick(precisions);
+        e.xCount = pick(counts);
+        e.bandStart = pick(indexes);
+        e.bandEnd = pick(indexes);
+        e.lineWidth = pick(pens);
+        e.dotSize = pick(pens);
+        e.dotLineWidth = pick(pens);
+        e.points = rng.bounded(3) == 0 ? 2000 : int(rng.bounded(0, 60));
+        e.index = pick(indexes);
+        QTest::addRow("seed %u", seed) << e << seed;
+    }
+}
+
+void TestCharts::extremeSettersAndDataPaintSaveAndHoverInBoundedTime()
+{
+    QFETCH(Extremes, values);
+    QFETCH(quint32, seed);
+    // Far above what a case takes (tens of milliseconds), far below what the faults took.
+    constexpr qint64 kBoundMs = 3000;
+    const qint64 bar = runExtremes<QBarGraph>(values, seed);
+    QVERIFY2(bar < kBoundMs, qPrintable(QStringLiteral("the bar graph took %1 ms").arg(bar)));
+    const qint64 line = runExtremes<QLineChart>(values, seed);
+    QVERIFY2(line < kBoundMs, qPrintable(QStringLiteral("the line chart took %1 ms").arg(line)));
 }
 
 QTEST_MAIN(TestCharts)
