@@ -2,6 +2,7 @@
 
 #include <QLineF>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -24,6 +25,21 @@ int PositionCount(int xCount, const QList<lineChartData>& series)
     for (const lineChartData& s : series)
         n = qMax(n, s.points.size());
     return n;
+}
+
+DrawableIndex IndexDrawable(const QList<lineChartData>& series)
+{
+    DrawableIndex index;
+    index.reserve(series.size());
+    for (const lineChartData& s : series) {
+        QVector<int> positions;
+        for (int i = 0; i < s.points.size(); ++i) {
+            if (Drawable(s.points.at(i)))
+                positions.append(i);
+        }
+        index.append(positions);
+    }
+    return index;
 }
 
 ChartLayout ChartLayout::Compute(const QSize& canvas, const ChartSettings& c, const QFontMetrics& metrics,
@@ -146,8 +162,8 @@ bool ChartLayout::DotAt(const QPoint& pos, const QList<lineChartData>& series, i
     return false;
 }
 
-LineHit ChartLayout::LineHitAt(const QPoint& pos, const QList<lineChartData>& series, const LinePens& pens,
-                               int highlighted, bool legendShown) const
+LineHit ChartLayout::LineHitAt(const QPoint& pos, const QList<lineChartData>& series, const DrawableIndex& drawable,
+                               const LinePens& pens, int highlighted, bool legendShown) const
 {
     LineHit hit;
     if (legendShown && hasLegend && tip.contains(pos)) {
@@ -174,23 +190,24 @@ LineHit ChartLayout::LineHitAt(const QPoint& pos, const QList<lineChartData>& se
         return hit;
     if (q <= 0)
         return hit;
-    for (int i = series.size() - 1; i >= 0; --i) {
+    Q_ASSERT(drawable.size() == series.size());
+    for (int i = qMin(series.size(), drawable.size()) - 1; i >= 0; --i) {
         const QList<pointData>& points = series.at(i).points;
+        const QVector<int>& positions = drawable.at(i);
         // The segment's ends: the last drawable point up to p, the first from q on; the points
         // between them are bridged.
-        int a = qMin(p, points.size() - 1);
-        double left = AnchorX(q) - xStep;
-        while (a >= 0 && !Drawable(points.at(a))) {
-            left -= xStep;
-            --a;
-        }
-        if (a < 0)
+        const int last = qMin(p, points.size() - 1);
+        const auto after = std::upper_bound(positions.cbegin(), positions.cend(), last);
+        if (after == positions.cbegin())
             continue;
-        int b = q;
-        while (b < points.size() && !Drawable(points.at(b)))
-            ++b;
-        if (b >= points.size())
+        const int a = *(after - 1);
+        const auto from = std::lower_bound(positions.cbegin(), positions.cend(), q);
+        if (from == positions.cend())
             continue;
+        const int b = *from;
+        if (a < 0 || b >= points.size())
+            continue;
+        const double left = AnchorX(q) - xStep - (last - a) * xStep;
         const double va = points.at(a).value;
         const double vb = points.at(b).value;
         const int ya = Y(va);

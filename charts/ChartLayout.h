@@ -53,6 +53,11 @@ struct LineHit
     QPoint dot;           // Dot: its centre, where the tip is shown
 };
 
+// For each series, the positions of its drawable points in ascending order, so that the hover
+// test finds the ends of a segment across a gap by a binary search.
+using DrawableIndex = QVector<QVector<int>>;
+DrawableIndex IndexDrawable(const QList<lineChartData>& series);
+
 struct ChartLayout
 {
     struct LabelRow
@@ -105,13 +110,46 @@ struct ChartLayout
     // The line chart's hover test at `pos`: the legend rows first, then the dots at the two
     // positions around the mouse (the series drawn last first), then the segments between them.
     // `highlighted` is the series drawn on top, whose dots catch from one pixel further and whose
-    // segments catch within 2 pixels.
-    LineHit LineHitAt(const QPoint& pos, const QList<lineChartData>& series, const LinePens& pens, int highlighted,
-                      bool legendShown) const;
+    // segments catch within 2 pixels. `drawable` is IndexDrawable(series).
+    LineHit LineHitAt(const QPoint& pos, const QList<lineChartData>& series, const DrawableIndex& drawable,
+                      const LinePens& pens, int highlighted, bool legendShown) const;
 
 private:
     bool DotAt(const QPoint& pos, const QList<lineChartData>& series, int position, const LinePens& pens,
                int highlighted, LineHit* hit) const;
+};
+
+// The drawable points of one series that fall into one pixel column, in their order. Its first
+// and last point and its highest and lowest cover every pixel that all of them cover there, so
+// a chart with far more points than columns draws those and costs what its columns cost.
+struct PixelColumn
+{
+    int x = 0;
+    int count = 0;
+    int first = 0, last = 0; // the y of the first and of the last point
+    int top = 0, bottom = 0; // the smallest and the largest y
+    int topOrder = 0, bottomOrder = 0; // which of the points they are
+
+    void Start(int atX, int y)
+    {
+        x = atX;
+        count = 1;
+        first = last = top = bottom = y;
+        topOrder = bottomOrder = 0;
+    }
+    void Add(int y)
+    {
+        last = y;
+        if (y < top) {
+            top = y;
+            topOrder = count;
+        }
+        if (y > bottom) {
+            bottom = y;
+            bottomOrder = count;
+        }
+        ++count;
+    }
 };
 
 // The N of a chart: its least X count or its longest series, whichever is larger.

@@ -80,10 +80,11 @@ void QBarGraph::saveImage(QPixmap& pixmap)
     painter.end();
 }
 
-void QBarGraph::PaintSeries(QPainter& painter, const ChartLayout& L, bool bForImage)
+void QBarGraph::PaintSeries(QPainter& painter, const ChartLayout& layout, bool bForImage)
 {
     const int n = m_lstChartData.size();
-    const Bars bars = barsFor(L, n);
+    const Bars bars = barsFor(layout, n);
+    const int barWidth = TruncToInt(bars.width);
     for (int s = 0; s < n; ++s) {
         const lineChartData& series = m_lstChartData.at(s);
         // The image centres each group on its anchor; the widget starts it there.
@@ -92,15 +93,42 @@ void QBarGraph::PaintSeries(QPainter& painter, const ChartLayout& L, bool bForIm
         pen.setColor(series.color);
         painter.setPen(pen);
         painter.setBrush(QBrush(series.color, Qt::SolidPattern));
-        double x = L.AnchorX(0) + shift;
+        auto bar = [&](int left, int top) {
+            painter.setPen(pen);
+            painter.drawRect(QRect(left, top, barWidth, layout.y0 - top));
+        };
+        // Bars that start in the same pixel column cover the same columns: of those only the
+        // tallest and the lowest show, drawn in their order. With one bar per column (any chart
+        // of normal size) every bar is drawn.
+        PixelColumn column;
+        auto flush = [&] {
+            if (column.top == column.bottom) {
+                bar(column.x, column.top);
+            } else if (column.topOrder < column.bottomOrder) {
+                bar(column.x, column.top);
+                bar(column.x, column.bottom);
+            } else {
+                bar(column.x, column.bottom);
+                bar(column.x, column.top);
+            }
+        };
+        double x = layout.AnchorX(0) + shift;
         for (const pointData& point : series.points) {
             if (Drawable(point)) {
-                const int top = L.Y(point.value);
-                painter.setPen(pen);
-                painter.drawRect(QRect(TruncToInt(x), top, TruncToInt(bars.width), L.y0 - top));
+                const int left = TruncToInt(x);
+                const int y = layout.Y(point.value);
+                if (column.count > 0 && left == column.x) {
+                    column.Add(y);
+                } else {
+                    if (column.count > 0)
+                        flush();
+                    column.Start(left, y);
+                }
             }
-            x += L.xStep;
+            x += layout.xStep;
         }
+        if (column.count > 0)
+            flush();
     }
 }
 

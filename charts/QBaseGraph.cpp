@@ -178,6 +178,7 @@ void QBaseGraph::setChartData(const QList<lineChartData>& series)
     const int before = PositionCount(m_iXCount, m_lstChartData);
     QRegion dirty(LegendBox());
     m_lstChartData = series;
+    ++m_uSeriesRevision;
     updateChartRect();
     dirty += LegendBox();
     if (PositionCount(m_iXCount, m_lstChartData) != before)
@@ -198,6 +199,7 @@ void QBaseGraph::updatePoint(int iSeries, int iPoint, int iValid, float fValue)
     }
     points[iPoint].valid = iValid != 0;
     points[iPoint].value = double(fValue);
+    ++m_uSeriesRevision;
     updateChartRect();
 }
 
@@ -205,6 +207,7 @@ int QBaseGraph::addLineData(const lineChartData& series)
 {
     const int before = PositionCount(m_iXCount, m_lstChartData);
     m_lstChartData.append(series);
+    ++m_uSeriesRevision;
     if (series.points.size() > before)
         update(XTitleStrip());
     updateChartRect();
@@ -216,10 +219,12 @@ void QBaseGraph::removeLine(int iIndex)
 {
     const int before = PositionCount(m_iXCount, m_lstChartData);
     const QRect legend = LegendBox();
-    if (iIndex >= 0 && iIndex < m_lstChartData.size())
+    if (iIndex >= 0 && iIndex < m_lstChartData.size()) {
         m_lstChartData.removeAt(iIndex);
-    else
+        ++m_uSeriesRevision;
+    } else {
         ORVEX_MISUSE << "removeLine: no series" << iIndex << "among" << m_lstChartData.size();
+    }
     updateChartRect();
     if (!legend.isEmpty())
         update(legend);
@@ -232,6 +237,7 @@ void QBaseGraph::clearChartData()
     const int before = PositionCount(m_iXCount, m_lstChartData);
     const QRect legend = LegendBox();
     m_lstChartData.clear();
+    ++m_uSeriesRevision;
     updateChartRect();
     if (!legend.isEmpty())
         update(legend);

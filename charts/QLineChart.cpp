@@ -145,26 +145,71 @@ void QLineChart::PaintLine(QPainter& painter, const ChartLayout& layout, const l
     pen.setColor(series.color);
     pen.setWidth(lineWidth);
     painter.setPen(pen);
-    double x = layout.AnchorX(0);
+    // Each segment as its own line, then the dots in the order of their points. Points that
+    // share a pixel column are drawn as what shows of them there: the segment into the column,
+    // the span from its highest to its lowest point, and the dots at both ends. With one or two
+    // points per column (any chart of normal size) that is every segment and every dot.
+    const int radius = int(m_uDotSize);
+    struct Dot
+    {
+        QPoint at;
+        int span; // the dots of a column whose ends overlap are drawn as one stretched dot
+    };
+    QVector<Dot> dots;
     bool havePrev = false;
     QPoint prev;
+    PixelColumn column;
+    auto flush = [&] {
+        const QPoint first(column.x, column.first);
+        const QPoint last(column.x, column.last);
+        if (havePrev)
+            painter.drawLine(prev, first);
+        if (column.count == 1) {
+            dots.append({first, 0});
+        } else if (column.count == 2) {
+            painter.drawLine(first, last);
+            dots.append({first, 0});
+            dots.append({last, 0});
+        } else {
+            const QPoint top(column.x, column.top);
+            const QPoint bottom(column.x, column.bottom);
+            painter.drawLine(top, bottom);
+            // The points between the two ends put their dots over the whole span.
+            if (column.bottom - column.top <= 2 * radius)
+                dots.append({top, column.bottom - column.top});
+            else if (column.topOrder < column.bottomOrder)
+                dots << Dot{top, 0} << Dot{bottom, 0};
+            else
+                dots << Dot{bottom, 0} << Dot{top, 0};
+        }
+        prev = last;
+        havePrev = true;
+    };
+    double x = layout.AnchorX(0);
     for (const pointData& point : series.points) {
         if (Drawable(point)) {
-            const QPoint here(TruncToInt(x), layout.Y(point.value));
-            if (havePrev)
-                painter.drawLine(prev, here);
-            prev = here;
-            havePrev = true;
+            const int px = TruncToInt(x);
+            const int py = layout.Y(point.value);
+            if (column.count > 0 && px == column.x) {
+                column.Add(py);
+            } else {
+                if (column.count > 0)
+                    flush();
+                column.Start(px, py);
+            }
         }
         x += layout.xStep;
     }
+    if (column.count > 0)
+        flush();
     pen.setWidth(dotWidth);
     painter.setPen(pen);
-    x = layout.AnchorX(0);
-    for (const pointData& point : series.points) {
-        if (Drawable(point))
-            painter.drawEllipse(QPoint(TruncToInt(x), layout.Y(point.value)), int(m_uDotSize), int(m_uDotSize));
-        x += layout.xStep;
+    for (const Dot& dot : qAsConst(dots)) {
+        if (dot.span == 0)
+            painter.drawEllipse(dot.at, radius, radius);
+        else
+            painter.drawRoundedRect(QRect(dot.at.x() - radius, dot.at.y() - radius, 2 * radius, dot.span + 2 * radius),
+                                    radius, radius, Qt::AbsoluteSize);
     }
 }
 
@@ -216,8 +261,12 @@ LinePens QLineChart::Pens() const
 
 void QLineChart::checkLight(QPoint pos)
 {
+    if (m_uDrawableRevision != SeriesRevision() || m_vecDrawable.size() != m_lstChartData.size()) {
+        m_vecDrawable = IndexDrawable(m_lstChartData);
+        m_uDrawableRevision = SeriesRevision();
+    }
     const ChartLayout layout = Layout(size());
-    const LineHit hit = layout.LineHitAt(pos, m_lstChartData, Pens(), m_iLightLine, m_bTopRightVisable);
+    const LineHit hit = layout.LineHitAt(pos, m_lstChartData, m_vecDrawable, Pens(), m_iLightLine, m_bTopRightVisable);
     if (hit.kind == LineHit::Nothing) {
         clearLight();
         return;

@@ -93,6 +93,9 @@ protected:
     virtual void PaintSeries(QPainter& painter, const ChartLayout& layout, bool bForImage) = 0;
     // The hover tip text of a point: its text, its value with the precision, the Y caption.
     QString TipText(const pointData& point) const;
+    // Grows with every change of the series through the setters above, so that a chart can keep
+    // what it derives from them until they change.
+    quint64 SeriesRevision() const { return m_uSeriesRevision; }
 
     bool m_bIndexXTitles = true;
     bool m_bTopRightVisable = true;
@@ -115,6 +118,8 @@ protected:
     QList<GraphBackground> m_lstBackground;
 
 private:
+    quint64 m_uSeriesRevision = 0;
+
     QRect PlotArea() const;
     QRect LegendBox() const;
     QRect XTitleStrip() const;

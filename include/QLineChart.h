@@ -4,6 +4,8 @@
 // or a legend row highlights that series; pointing at nothing or leaving clears the highlight.
 #include "QBaseGraph.h"
 
+#include <QVector>
+
 namespace OrvexComponent {
 
 struct LinePens;
@@ -53,6 +55,9 @@ private:
     unsigned int m_uLineWidth = 4;
     unsigned int m_uDotSize = 8;
     unsigned int m_uDotLineWidth = 4;
+    // The drawable points of each series, for the hover test; rebuilt when the series change.
+    QVector<QVector<int>> m_vecDrawable;
+    quint64 m_uDrawableRevision = ~quint64(0);
 };
 
 } // namespace OrvexComponent

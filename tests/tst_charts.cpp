@@ -1,6 +1,6 @@
 // The chart base, the bar graph and the line chart: layout, setters and their repaint areas,
-// painting, hover, saveImage, the values the setters hold or refuse and what they say about it,
-// and robustness on odd and extreme input.
+// painting, hover, saveImage, charts with far more points than pixel columns, the values the
+// setters hold or refuse and what they say about it, and robustness on odd and extreme input.
 #include "QBarGraph.h"
 #include "QLineChart.h"
 #include "charts/ChartLayout.h"
@@ -66,7 +66,7 @@ LineHit hitOf(Probe<QLineChart>& chart, const QPoint& pos)
     pens.dotSize = int(chart.getDotsize());
     pens.dotLineWidth = int(chart.getDotLineWidth());
     const QList<lineChartData> data = chart.getChartData();
-    return chart.Layout().LineHitAt(pos, data, pens, chart.LightLine(), chart.LegendShown());
+    return chart.Layout().LineHitAt(pos, data, IndexDrawable(data), pens, chart.LightLine(), chart.LegendShown());
 }
 
 // The mouse moving over a widget, as the window system delivers it; the charts' hover tests run
@@ -147,6 +147,10 @@ private Q_SLOTS:
     void oddSizesAndValuesPaintSaveAndHover_data();
     void oddSizesAndValuesPaintSaveAndHover();
 
+    void denseChartsKeepTheExtentOfEveryPoint_data();
+    void denseChartsKeepTheExtentOfEveryPoint();
+    void segmentEndsAcrossGapsAreTheWalkedOnes_data();
+    void segmentEndsAcrossGapsAreTheWalkedOnes();
     void dotHoverThroughTheMouseShowsTheTip();
 
     void precisionIsHeldWithinWhatTipsShow_data();
@@ -762,6 +766,299 @@ void TestCharts::oddSizesAndValuesPaintSaveAndHover()
         QCoreApplication::processEvents();
         QVERIFY(chart->getChartData().size() <= 3);
     }
+}
+
+namespace {
+
+// A series in its own band of values around `base`: a jitter of 2 either way, a lone peak or dip
+// now and then, and (with `gaps`) runs of 700 invalid points.
+lineChartData bandSeries(const QColor& colour, double base, int points, bool gaps, quint32 seed)
+{
+    QRandomGenerator rng(seed);
+    lineChartData data;
+    data.color = colour;
+    for (int i = 0; i < points; ++i) {
+        pointData point;
+        point.valid = !gaps || (i / 700) % 3 != 1;
+        point.value = base + rng.bounded(4.0) - 2.0;
+        const quint32 roll = rng.bounded(400u);
+        if (roll == 0)
+            point.value = base + 8;
+        else if (roll == 1)
+            point.value = base - 6;
+        data.points.append(point);
+    }
+    return data;
+}
+
+// The chart drawn the plain way, every segment, dot and bar of every point: what a chart with
+// fewer points than pixel columns draws, and the reference for one with more.
+void paintEveryPoint(QPainter& painter, const ChartLayout& L, const lineChartData& series, int lineWidth,
+                     int dotWidth, int radius)
+{
+    QPen pen(series.color, lineWidth);
+    painter.setPen(pen);
+    double x = L.AnchorX(0);
+    bool havePrev = false;
+    QPoint prev;
+    for (const pointData& point : series.points) {
+        if (Drawable(point)) {
+            const QPoint here(TruncToInt(x), L.Y(point.value));
+            if (havePrev)
+                painter.drawLine(prev, here);
+            prev = here;
+            havePrev = true;
+        }
+        x += L.xStep;
+    }
+    pen.setWidth(dotWidth);
+    painter.setPen(pen);
+    x = L.AnchorX(0);
+    for (const pointData& point : series.points) {
+        if (Drawable(point))
+            painter.drawEllipse(QPoint(TruncToInt(x), L.Y(point.value)), radius, radius);
+        x += L.xStep;
+    }
+}
+
+void paintEveryBar(QPainter& painter, const ChartLayout& L, const QList<lineChartData>& all)
+{
+    const int n = all.size();
+    const double bw = L.xStep / (n + 1.3);
+    const double g0 = bw * (1 - n) / 2.0;
+    const int c = g0 < 0 ? TruncToInt(std::fabs(g0)) : 0;
+    for (int s = 0; s < n; ++s) {
+        const QPen pen(all[s].color, 1);
+        painter.setBrush(all[s].color);
+        double x = L.AnchorX(0) + bw * (2 * s + 1 - n) / 2.0 + c;
+        for (const pointData& point : all[s].points) {
+            if (Drawable(point)) {
+                const int top = L.Y(point.value);
+                painter.setPen(pen);
+                painter.drawRect(QRect(TruncToInt(x), top, TruncToInt(bw), L.y0 - top));
+            }
+            x += L.xStep;
+        }
+    }
+}
+
+struct Extent
+{
+    int top = std::numeric_limits<int>::max();
+    int bottom = std::numeric_limits<int>::min();
+    bool Any() const { return top <= bottom; }
+};
+
+// Per column of `area`, the first and last rows where `image` differs clearly from `empty`.
+QVector<Extent> columnExtents(const QImage& image, const QImage& empty, const QRect& area)
+{
+    QVector<Extent> extents(area.width());
+    for (int x = area.left(); x <= area.right(); ++x) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            const QRgb a = image.pixel(x, y);
+            const QRgb b = empty.pixel(x, y);
+            const int d = qMax(qMax(qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b))), qAbs(qBlue(a) - qBlue(b)));
+            if (d > 48) {
+                Extent& e = extents[x - area.left()];
+                e.top = qMin(e.top, y);
+                e.bottom = qMax(e.bottom, y);
+            }
+        }
+    }
+    return extents;
+}
+
+// Empty when every column agrees within a pixel, else the first columns that do not. A column
+// at the very side of what is drawn may gain or lose its faint pixels.
+QString extentMismatches(const QVector<Extent>& drawn, const QVector<Extent>& full, int left)
+{
+    QStringList bad;
+    auto shown = [](const Extent& e) {
+        return e.Any() ? QStringLiteral("%1..%2").arg(e.top).arg(e.bottom) : QStringLiteral("nothing");
+    };
+    for (int i = 0; i < drawn.size(); ++i) {
+        const Extent& a = drawn[i];
+        const Extent& b = full[i];
+        if (a.Any() != b.Any()) {
+            const QVector<Extent>& other = a.Any() ? full : drawn;
+            const bool side = (i > 0 && other[i - 1].Any()) || (i + 1 < other.size() && other[i + 1].Any());
+            if (side)
+                continue;
+        } else if (!a.Any() || (qAbs(a.top - b.top) <= 1 && qAbs(a.bottom - b.bottom) <= 1)) {
+            continue;
+        }
+        bad << QStringLiteral("column %1 drawn %2, full drawing %3").arg(left + i).arg(shown(a), shown(b));
+    }
+    if (bad.size() > 4)
+        return QStringLiteral("%1 and %2 more columns").arg(bad.mid(0, 4).join(QStringLiteral("; "))).arg(bad.size() - 4);
+    return bad.join(QStringLiteral("; "));
+}
+
+QImage grabbed(QWidget& widget)
+{
+    return widget.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace
+
+void TestCharts::denseChartsKeepTheExtentOfEveryPoint_data()
+{
+    QTest::addColumn<bool>("bars");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("seriesCount");
+    QTest::addColumn<bool>("gaps");
+    QTest::addColumn<int>("highlighted");
+    QTest::addColumn<bool>("exact"); // one or two points per column: every pixel as before
+    QTest::addColumn<int>("dotSize");
+    QTest::addRow("lines, 12,000 points, three series") << false << 12000 << 3 << false << -1 << false << 8;
+    QTest::addRow("lines, 12,000 points with gaps, one highlighted") << false << 12000 << 3 << true << 1 << false << 8;
+    QTest::addRow("lines without dots, 12,000 points") << false << 12000 << 3 << false << -1 << false << 0;
+    QTest::addRow("lines, 900 points, up to two per column") << false << 900 << 3 << false << 2 << true << 8;
+    QTest::addRow("lines, 60 points") << false << 60 << 3 << true << 0 << true << 8;
+    QTest::addRow("bars, 12,000 points") << true << 12000 << 1 << false << -1 << false << 0;
+    QTest::addRow("bars, 12,000 points with gaps") << true << 12000 << 1 << true << -1 << false << 0;
+    QTest::addRow("bars, 60 points, three series") << true << 60 << 3 << false << -1 << true << 0;
+}
+
+void TestCharts::denseChartsKeepTheExtentOfEveryPoint()
+{
+    QFETCH(bool, bars);
+    QFETCH(int, points);
+    QFETCH(int, seriesCount);
+    QFETCH(bool, gaps);
+    QFETCH(int, highlighted);
+    QFETCH(bool, exact);
+    QFETCH(int, dotSize);
+    const QColor colours[] = {QColor(200, 0, 0), QColor(0, 150, 0), QColor(0, 0, 220)};
+    QList<lineChartData> data;
+    for (int s = 0; s < seriesCount; ++s)
+        data.append(bandSeries(colours[s], bars ? 50 : 15 + 30 * s, points, gaps, quint32(7 + s)));
+    std::unique_ptr<QBaseGraph> owner;
+    std::function<ChartLayout()> layout;
+    if (bars) {
+        auto chart = std::make_unique<Probe<QBarGraph>>();
+        chart->resize(600, 300);
+        layout = [c = chart.get()] { return c->Layout(); };
+        owner = std::move(chart);
+    } else {
+        auto chart = std::make_unique<Probe<QLineChart>>();
+        chart->resize(600, 500);
+        layout = [c = chart.get()] { return c->Layout(); };
+        owner = std::move(chart);
+    }
+    QBaseGraph& chart = *owner;
+    // The same frame with and without the series: the positions are fixed and no series has a
+    // name, so there is no legend.
+    chart.setXTitles(QStringList(), points);
+    const QImage empty = grabbed(chart);
+    chart.setChartData(data);
+    // Without dots: radius 0 and a hairline, so that the lines alone show.
+    const int dotWidth = dotSize > 0 ? 4 : 0;
+    auto* line = qobject_cast<QLineChart*>(&chart);
+    if (line) {
+        line->setDotsize(uint(dotSize));
+        line->setDotLineWidth(uint(dotWidth));
+        line->lightLine(highlighted);
+    }
+    const QImage drawn = grabbed(chart);
+
+    const ChartLayout L = layout();
+    QVERIFY2(L.Dense() == (points > L.draw.width()), "the rows meant to be dense are dense");
+    QImage full = empty;
+    {
+        QPainter painter(&full);
+        painter.setClipRect(L.draw);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setBrush(Qt::white);
+        if (bars) {
+            paintEveryBar(painter, L, data);
+        } else {
+            for (int s = 0; s < data.size(); ++s) {
+                if (s != highlighted)
+                    paintEveryPoint(painter, L, data[s], 4, dotWidth, dotSize);
+            }
+            if (highlighted >= 0)
+                paintEveryPoint(painter, L, data[highlighted], 6, dotWidth + 2, dotSize);
+        }
+    }
+    if (exact) {
+        QVERIFY2(drawn == full, "a chart with one or two points per column draws every point as before");
+        return;
+    }
+    // Away from the Y ticks on the left and the X ticks on the axis.
+    const int left = L.draw.left() + 5;
+    const int right = L.draw.right();
+    const int bottom = L.y0 - 8;
+    if (bars) {
+        const QRect area(QPoint(left, L.draw.top()), QPoint(right, bottom));
+        const QString mismatches = extentMismatches(columnExtents(drawn, empty, area), columnExtents(full, empty, area), left);
+        QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches));
+        return;
+    }
+    // Each series in its band of rows, halfway to the next band's values.
+    for (int s = 0; s < seriesCount; ++s) {
+        const double base = 15 + 30 * s;
+        const QRect area(QPoint(left, qMax(L.draw.top(), L.Y(base + 15))), QPoint(right, qMin(bottom, L.Y(base - 15))));
+        const QString mismatches = extentMismatches(columnExtents(drawn, empty, area), columnExtents(full, empty, area), left);
+        QVERIFY2(mismatches.isEmpty(), qPrintable(QStringLiteral("series %1: %2").arg(s).arg(mismatches)));
+    }
+}
+
+void TestCharts::segmentEndsAcrossGapsAreTheWalkedOnes_data()
+{
+    QTest::addColumn<QList<int>>("valid");   // the drawable positions; the others are invalid
+    QTest::addColumn<int>("count");          // positions of the series
+    QTest::addColumn<double>("at");          // the mouse's position, in X positions
+    QTest::addColumn<int>("a");              // the segment's ends, or -1 for no hit
+    QTest::addColumn<int>("b");
+    QTest::addRow("a gap of 10,000 points") << QList<int>{0, 10001} << 10002 << 5000.5 << 0 << 10001;
+    QTest::addRow("the second of two gaps") << QList<int>{0, 300, 700} << 701 << 500.5 << 300 << 700;
+    QTest::addRow("the first of two gaps") << QList<int>{0, 300, 700} << 701 << 150.5 << 0 << 300;
+    QTest::addRow("a gap up to the end") << QList<int>{0} << 1000 << 500.5 << -1 << -1;
+    QTest::addRow("a gap from the start") << QList<int>{999} << 1000 << 500.5 << -1 << -1;
+    QTest::addRow("neighbours") << QList<int>{0, 1, 2, 3} << 4 << 1.5 << 1 << 2;
+}
+
+void TestCharts::segmentEndsAcrossGapsAreTheWalkedOnes()
+{
+    QFETCH(QList<int>, valid);
+    QFETCH(int, count);
+    QFETCH(double, at);
+    QFETCH(int, a);
+    QFETCH(int, b);
+    Probe<QLineChart> chart;
+    lineChartData data;
+    data.color = Qt::red;
+    for (int i = 0; i < count; ++i) {
+        pointData point;
+        point.valid = valid.contains(i);
+        point.value = point.valid ? 20 + 60.0 * valid.indexOf(i) / qMax(1, valid.size() - 1) : 0;
+        data.points.append(point);
+    }
+    chart.addLineData(data);
+    const ChartLayout L = chart.Layout();
+    // On the straight line between the two ends, or between the valid neighbours of the mouse.
+    int from = 0, to = valid.size() - 1;
+    for (int k = 0; k + 1 < valid.size(); ++k) {
+        if (valid[k] <= at && at <= valid[k + 1]) {
+            from = k;
+            to = k + 1;
+        }
+    }
+    const double xa = L.AnchorX(valid[from]), xb = L.AnchorX(valid[to]);
+    const double ya = L.Y(data.points[valid[from]].value), yb = L.Y(data.points[valid[to]].value);
+    const double x = L.AnchorX(at);
+    const double y = xb > xa ? ya + (yb - ya) * (x - xa) / (xb - xa) : L.Y(50);
+    const LineHit hit = hitOf(chart, QPoint(TruncToInt(x), TruncToInt(y)));
+    if (a < 0) {
+        QCOMPARE(hit.kind, LineHit::Nothing);
+        return;
+    }
+    QCOMPARE(hit.kind, LineHit::Segment);
+    QCOMPARE(hit.position, a);
+    QCOMPARE(hit.endPosition, b);
+    // Off the line by 20 pixels, nothing is hit.
+    QCOMPARE(hitOf(chart, QPoint(TruncToInt(x), TruncToInt(y) - 20)).kind, LineHit::Nothing);
 }
 
 void TestCharts::dotHoverThroughTheMouseShowsTheTip()
