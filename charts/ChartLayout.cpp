@@ -1,5 +1,8 @@
 #include "charts/ChartLayout.h"
 
+#include <QLineF>
+
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -24,37 +27,52 @@ int PositionCount(int xCount, const QList<lineChartData>& series)
     return n;
 }
 
+DrawableIndex IndexDrawable(const QList<lineChartData>& series)
+{
+    DrawableIndex index;
+    index.reserve(series.size());
+    for (const lineChartData& s : series) {
+        QVector<int> positions;
+        for (int i = 0; i < s.points.size(); ++i) {
+            if (Drawable(s.points.at(i)))
+                positions.append(i);
+        }
+        index.append(positions);
+    }
+    return index;
+}
+
 ChartLayout ChartLayout::Compute(const QSize& canvas, const ChartSettings& c, const QFontMetrics& metrics,
                                  const QList<lineChartData>& series)
 {
     ChartLayout L;
-    const int W = canvas.width();
-    const int H = canvas.height();
-    const int Ytw = int(c.yTitleWidth);
-    const int Xth = int(c.xTitleHeight);
-    const int A = int(c.xyWidth);
-    L.total = QRect(0, 0, W, H);
-    L.yTitle = QRect(0, 40, Ytw - 2, H - 40);
-    L.xTitle = QRect(Ytw, H - Xth + 2, W - 50 - Ytw, Xth - 2);
-    L.yLine = QRect(Ytw, 40, A, H - 40 - Xth);
-    L.xLine = QRect(Ytw + A, H - Xth - A, W - Ytw - 50 - A, A);
-    L.xLabel = QRect(W - 50, (H - Xth) - (A + 40) / 2, 50, 40);
-    L.yLabel = QRect(Ytw - (50 - A) / 2, 0, 50, 40);
-    L.draw = QRect(Ytw + A, 40, W - Ytw - A - 50, H - 40 - Xth - A);
-    L.xTitleStrip = QRect(Ytw, H - Xth, W - Ytw, Xth);
-    L.x0 = Ytw + A - 1;
-    L.y0 = H - Xth - A;
-    L.yBase = (H - Xth) - A / 2;
+    const int width = canvas.width();
+    const int height = canvas.height();
+    const int yTitleWidth = int(qMin(c.yTitleWidth, kMaxMargin));
+    const int xTitleHeight = int(qMin(c.xTitleHeight, kMaxMargin));
+    const int axisWidth = int(qMin(c.xyWidth, kMaxMargin));
+    L.total = QRect(0, 0, width, height);
+    L.yTitle = QRect(0, 40, yTitleWidth - 2, height - 40);
+    L.xTitle = QRect(yTitleWidth, height - xTitleHeight + 2, width - 50 - yTitleWidth, xTitleHeight - 2);
+    L.yLine = QRect(yTitleWidth, 40, axisWidth, height - 40 - xTitleHeight);
+    L.xLine = QRect(yTitleWidth + axisWidth, height - xTitleHeight - axisWidth, width - yTitleWidth - 50 - axisWidth, axisWidth);
+    L.xLabel = QRect(width - 50, (height - xTitleHeight) - (axisWidth + 40) / 2, 50, 40);
+    L.yLabel = QRect(yTitleWidth - (50 - axisWidth) / 2, 0, 50, 40);
+    L.draw = QRect(yTitleWidth + axisWidth, 40, width - yTitleWidth - axisWidth - 50, height - 40 - xTitleHeight - axisWidth);
+    L.xTitleStrip = QRect(yTitleWidth, height - xTitleHeight, width - yTitleWidth, xTitleHeight);
+    L.x0 = yTitleWidth + axisWidth - 1;
+    L.y0 = height - xTitleHeight - axisWidth;
+    L.yBase = (height - xTitleHeight) - axisWidth / 2;
     L.yMinimum = c.yMinimum;
     L.yStepSize = c.yStepSize;
 
-    L.N = PositionCount(c.xCount, series);
+    L.positionCount = PositionCount(c.xCount, series);
     // With no position at all the step is the whole width: nothing divides by zero.
-    L.S = double(W - Ytw - 85 - A) / double(qMax(1, L.N));
+    L.xStep = double(width - yTitleWidth - 85 - axisWidth) / double(qMax(1, L.positionCount));
     const double range = c.yMaximum - c.yMinimum;
     // A step far larger than the range would give a pixel step beyond any canvas: hold it in.
     constexpr double kFar = 1 << 24;
-    L.P = range > 0 && c.yStepSize > 0 ? TruncToInt(qBound(-kFar, (L.yBase - 40) * c.yStepSize / range, kFar)) : 0;
+    L.yPixelStep = range > 0 && c.yStepSize > 0 ? TruncToInt(qBound(-kFar, (L.yBase - 40) * c.yStepSize / range, kFar)) : 0;
 
     // Label rows, bounded: a huge range or a step that vanishes against the values must end.
     double value = c.yMinimum;
@@ -65,17 +83,17 @@ ChartLayout ChartLayout::Compute(const QSize& canvas, const ChartSettings& c, co
         if (!(next > value))
             break;
         value = next;
-        y -= L.P;
+        y -= L.yPixelStep;
     } while (c.yMaximum >= value && L.rows.size() < kMaxLabelRows);
 
-    int limit = (L.xTitle.width() - 35 - Ytw - A) / 50;
+    int limit = (L.xTitle.width() - 35 - yTitleWidth - axisWidth) / 50;
     if (limit < 1)
         limit = 1;
     int n = 24;
     while (n > limit)
         n /= 2;
-    L.stride = qMax(1, L.N / qMax(1, n));
-    L.Lw = TruncToInt(L.stride * L.S);
+    L.stride = qMax(1, L.positionCount / qMax(1, n));
+    L.titleWidth = TruncToInt(L.stride * L.xStep);
 
     L.lineH = metrics.height() + 8;
     int maxW = 0;
@@ -85,7 +103,7 @@ ChartLayout ChartLayout::Compute(const QSize& canvas, const ChartSettings& c, co
     L.hasLegend = maxW > 0;
     if (L.hasLegend) {
         L.boxW = maxW + L.lineH + 18;
-        L.tip = QRect(W - L.boxW, 0, L.boxW, L.lineH * series.size());
+        L.tip = QRect(width - L.boxW, 0, L.boxW, L.lineH * series.size());
     }
     return L;
 }
@@ -96,7 +114,7 @@ int ChartLayout::Y(double v) const
         return y0;
     // Far beyond any canvas, yet small enough that sizes and distances taken from it stay ints.
     constexpr double kFar = 1 << 24;
-    return TruncToInt(qBound(-kFar, y0 - (v - yMinimum) * P / yStepSize, kFar));
+    return TruncToInt(qBound(-kFar, y0 - (v - yMinimum) * yPixelStep / yStepSize, kFar));
 }
 
 QRect ChartLayout::LegendRow(int i) const
@@ -111,10 +129,109 @@ QRect ChartLayout::LegendText(int i) const
 
 QRect ChartLayout::Band(const GraphBackground& band) const
 {
-    const int h = TruncToInt(S / 2.0);
-    const int left = TruncToInt(x0 + 24 + band.startIndex * S - (band.halfStart ? h : 0));
-    const int right = TruncToInt(x0 + 24 + (band.halfEnd ? (band.endIndex + 1) * S - h : band.endIndex * S));
-    return QRect(left, draw.top(), right - left, draw.height()).intersected(draw);
+    const int h = TruncToInt(xStep / 2.0);
+    const double left = AnchorX(band.startIndex) - (band.halfStart ? h : 0);
+    const double right = band.halfEnd ? AnchorX(double(band.endIndex) + 1) - h : AnchorX(band.endIndex);
+    // Only the plot area is kept: edges far outside it are brought to just outside it, so that
+    // a band from INT_MIN to INT_MAX has a width that is still an int.
+    auto edge = [this](double x) { return TruncToInt(qBound(double(draw.left() - 1), x, double(draw.right() + 1))); };
+    const int l = edge(left);
+    const int r = edge(right);
+    return QRect(l, draw.top(), r - l, draw.height()).intersected(draw);
+}
+
+bool ChartLayout::DotAt(const QPoint& pos, const QList<lineChartData>& series, int position, const LinePens& pens,
+                        int highlighted, LineHit* hit) const
+{
+    const double X = AnchorX(position);
+    for (int i = series.size() - 1; i >= 0; --i) {
+        const QList<pointData>& points = series.at(i).points;
+        if (position >= points.size() || !Drawable(points.at(position)))
+            continue;
+        const int y = Y(points.at(position).value);
+        const double distance = QLineF(QPointF(pos), QPointF(X, y)).length();
+        const double radius = double(pens.dotSize + pens.dotLineWidth) + (i == highlighted ? 1 : 0);
+        if (radius >= distance) {
+            hit->kind = LineHit::Dot;
+            hit->series = i;
+            hit->position = position;
+            hit->dot = QPoint(TruncToInt(X), y);
+            return true;
+        }
+    }
+    return false;
+}
+
+LineHit ChartLayout::LineHitAt(const QPoint& pos, const QList<lineChartData>& series, const DrawableIndex& drawable,
+                               const LinePens& pens, int highlighted, bool legendShown) const
+{
+    LineHit hit;
+    if (legendShown && hasLegend && tip.contains(pos)) {
+        for (int i = 0; i < series.size(); ++i) {
+            if (LegendRow(i).contains(pos)) {
+                hit.kind = LineHit::LegendRow;
+                hit.series = i;
+                return hit;
+            }
+        }
+    }
+    if (!draw.contains(pos) || !(xStep > 0))
+        return hit;
+    const int mx = pos.x();
+    const int my = pos.y();
+    // The position to the mouse's left; 0 or below left of the first one.
+    const int p = TruncToInt((mx - AnchorX(0)) / xStep);
+    if (p >= positionCount)
+        return hit;
+    if (p >= 0 && DotAt(pos, series, p, pens, highlighted, &hit))
+        return hit;
+    const int q = p + 1;
+    if (q >= 0 && q < positionCount && DotAt(pos, series, q, pens, highlighted, &hit))
+        return hit;
+    if (q <= 0)
+        return hit;
+    Q_ASSERT(drawable.size() == series.size());
+    for (int i = qMin(series.size(), drawable.size()) - 1; i >= 0; --i) {
+        const QList<pointData>& points = series.at(i).points;
+        const QVector<int>& positions = drawable.at(i);
+        // The segment's ends: the last drawable point up to p, the first from q on; the points
+        // between them are bridged.
+        const int last = qMin(p, points.size() - 1);
+        const auto after = std::upper_bound(positions.cbegin(), positions.cend(), last);
+        if (after == positions.cbegin())
+            continue;
+        const int a = *(after - 1);
+        const auto from = std::lower_bound(positions.cbegin(), positions.cend(), q);
+        if (from == positions.cend())
+            continue;
+        const int b = *from;
+        if (a < 0 || b >= points.size())
+            continue;
+        const double left = AnchorX(q) - xStep - (last - a) * xStep;
+        const double va = points.at(a).value;
+        const double vb = points.at(b).value;
+        const int ya = Y(va);
+        const double denominator = xStep * yStepSize * (b - a);
+        if (!(std::fabs(denominator) > 0))
+            continue;
+        const int dv = TruncToInt((va - vb) * yPixelStep * (mx - left) / denominator + ya - my);
+        const int dx = TruncToInt(xStep * (b - a));
+        const int dy = TruncToInt((va - vb) * yPixelStep / yStepSize);
+        // A segment of no length has no across-distance; it is the dots' to catch.
+        const qint64 squared = qint64(dx) * dx + qint64(dy) * dy;
+        if (squared == 0)
+            continue;
+        const int distance = TruncToInt(dv * double(dx) / std::sqrt(double(squared)));
+        const int tolerance = i == highlighted ? 2 : pens.lineWidth / 2 + 1;
+        if (distance >= -tolerance && distance <= tolerance) {
+            hit.kind = LineHit::Segment;
+            hit.series = i;
+            hit.position = a;
+            hit.endPosition = b;
+            return hit;
+        }
+    }
+    return hit;
 }
 
 } // namespace OrvexComponent

@@ -22,8 +22,41 @@ struct ChartSettings
     int xCount = 1;
 };
 
+// What the chart setters accept. No widget is larger than QWIDGETSIZE_MAX, so no margin needs
+// to be either, and every sum of canvas sizes and margins stays an int.
+constexpr unsigned int kMaxMargin = (1u << 24) - 1;
+// QString::number handles far more, but a tip never needs more decimals than a double holds.
+constexpr int kMaxPrecision = 16;
+// Lines and dots are held at this: a pen as wide as a label row or a dot across two of them
+// already hides the values it marks, and larger ones only add to the time a paint takes.
+constexpr unsigned int kMaxPenSize = 32;
+
 // Safe double-to-int truncation: NaN gives 0 and values beyond int are clamped.
 int TruncToInt(double value);
+
+// The sizes of a line chart's pens and dots, in pixels.
+struct LinePens
+{
+    int lineWidth = 4;
+    int dotSize = 8; // the dots' radius
+    int dotLineWidth = 4;
+};
+
+// What lies under the mouse in a line chart: a legend row, a dot or a segment of one series.
+struct LineHit
+{
+    enum Kind { Nothing, LegendRow, Dot, Segment };
+    Kind kind = Nothing;
+    int series = -1;
+    int position = -1;    // Dot: its point; Segment: the point at its left end
+    int endPosition = -1; // Segment: the point at its right end
+    QPoint dot;           // Dot: its centre, where the tip is shown
+};
+
+// For each series, the positions of its drawable points in ascending order, so that the hover
+// test finds the ends of a segment across a gap by a binary search.
+using DrawableIndex = QVector<QVector<int>>;
+DrawableIndex IndexDrawable(const QList<lineChartData>& series);
 
 struct ChartLayout
 {
@@ -37,18 +70,18 @@ struct ChartLayout
     static constexpr int kMaxLabelRows = 1000;
 
     QRect total, yTitle, xTitle, yLine, xLine, xLabel, yLabel, draw;
-    QRect xTitleStrip; // repaint area of the X titles
-    int x0 = 0;        // one pixel left of the plot area
-    int y0 = 0;        // the top edge of the X axis bar
-    int yBase = 0;     // the middle of the X axis bar: the Y minimum's label row
-    int N = 1;         // X positions
-    double S = 0.0;    // X step in pixels
-    int P = 0;         // pixels per Y step
+    QRect xTitleStrip;      // repaint area of the X titles
+    int x0 = 0;             // one pixel left of the plot area
+    int y0 = 0;             // the top edge of the X axis bar
+    int yBase = 0;          // the middle of the X axis bar: the Y minimum's label row
+    int positionCount = 1;  // X positions: the least X count or the longest series
+    double xStep = 0.0;     // pixels from one X position to the next
+    int yPixelStep = 0;     // pixels per Y step
     double yMinimum = 0.0;
     double yStepSize = 1.0;
     QVector<LabelRow> rows;
-    int stride = 1;    // every stride-th X title is written
-    int Lw = 0;        // width of an X title box
+    int stride = 1;         // every stride-th X title is written
+    int titleWidth = 0;     // width of an X title box
 
     // The legend box at the top right; empty when no series has a name.
     bool hasLegend = false;
@@ -59,8 +92,12 @@ struct ChartLayout
     static ChartLayout Compute(const QSize& canvas, const ChartSettings& settings, const QFontMetrics& metrics,
                                const QList<lineChartData>& series);
 
-    // The anchor of X position i.
-    double X(int i) const { return x0 + 24 + i * S; }
+    // The anchor of X position i, 24 pixels right of the origin for the first position. A double,
+    // so that positions one past any int stay exact.
+    double AnchorX(double position) const { return x0 + 24 + position * xStep; }
+    // More X positions than pixel columns: titles and ticks are placed from the positions that
+    // can show rather than by walking every one.
+    bool Dense() const { return std::fabs(xStep) < 1.0; }
     // The y of value v, held within 2^24 pixels of the canvas; a value that is not finite sits
     // on the axis (callers skip such points).
     int Y(double v) const;
@@ -69,6 +106,50 @@ struct ChartLayout
     QRect LegendText(int i) const;
     // A band's rectangle inside the plot area (invalid when nothing of it shows).
     QRect Band(const GraphBackground& band) const;
+
+    // The line chart's hover test at `pos`: the legend rows first, then the dots at the two
+    // positions around the mouse (the series drawn last first), then the segments between them.
+    // `highlighted` is the series drawn on top, whose dots catch from one pixel further and whose
+    // segments catch within 2 pixels. `drawable` is IndexDrawable(series).
+    LineHit LineHitAt(const QPoint& pos, const QList<lineChartData>& series, const DrawableIndex& drawable,
+                      const LinePens& pens, int highlighted, bool legendShown) const;
+
+private:
+    bool DotAt(const QPoint& pos, const QList<lineChartData>& series, int position, const LinePens& pens,
+               int highlighted, LineHit* hit) const;
+};
+
+// The drawable points of one series that fall into one pixel column, in their order. Its first
+// and last point and its highest and lowest cover every pixel that all of them cover there, so
+// a chart with far more points than columns draws those and costs what its columns cost.
+struct PixelColumn
+{
+    int x = 0;
+    int count = 0;
+    int first = 0, last = 0; // the y of the first and of the last point
+    int top = 0, bottom = 0; // the smallest and the largest y
+    int topOrder = 0, bottomOrder = 0; // which of the points they are
+
+    void Start(int atX, int y)
+    {
+        x = atX;
+        count = 1;
+        first = last = top = bottom = y;
+        topOrder = bottomOrder = 0;
+    }
+    void Add(int y)
+    {
+        last = y;
+        if (y < top) {
+            top = y;
+            topOrder = count;
+        }
+        if (y > bottom) {
+            bottom = y;
+            bottomOrder = count;
+        }
+        ++count;
+    }
 };
 
 // The N of a chart: its least X count or its longest series, whichever is larger.

@@ -1,6 +1,7 @@
 #include "QBarGraph.h"
 
 #include "charts/ChartLayout.h"
+#include "skin/Diagnostics.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -21,7 +22,7 @@ struct Bars
 Bars barsFor(const ChartLayout& L, int n)
 {
     Bars b;
-    b.width = L.S / (n + 1.3);
+    b.width = L.xStep / (n + 1.3);
     b.g0 = b.width * (1 - n) / 2.0;
     b.correction = b.g0 < 0 ? TruncToInt(std::fabs(b.g0)) : 0;
     return b;
@@ -61,8 +62,10 @@ void QBarGraph::paintEvent(QPaintEvent* event)
 
 void QBarGraph::saveImage(QPixmap& pixmap)
 {
-    if (pixmap.isNull())
+    if (pixmap.isNull()) {
+        ORVEX_MISUSE << "saveImage: the pixmap is null; nothing is drawn";
         return;
+    }
     pixmap.fill(Qt::white);
     QPainter painter(&pixmap);
     const ChartLayout layout = Layout(pixmap.size());
@@ -77,10 +80,11 @@ void QBarGraph::saveImage(QPixmap& pixmap)
     painter.end();
 }
 
-void QBarGraph::PaintSeries(QPainter& painter, const ChartLayout& L, bool bForImage)
+void QBarGraph::PaintSeries(QPainter& painter, const ChartLayout& layout, bool bForImage)
 {
     const int n = m_lstChartData.size();
-    const Bars bars = barsFor(L, n);
+    const Bars bars = barsFor(layout, n);
+    const int barWidth = TruncToInt(bars.width);
     for (int s = 0; s < n; ++s) {
         const lineChartData& series = m_lstChartData.at(s);
         // The image centres each group on its anchor; the widget starts it there.
@@ -89,15 +93,42 @@ void QBarGraph::PaintSeries(QPainter& painter, const ChartLayout& L, bool bForIm
         pen.setColor(series.color);
         painter.setPen(pen);
         painter.setBrush(QBrush(series.color, Qt::SolidPattern));
-        double x = L.x0 + 24 + shift;
+        auto bar = [&](int left, int top) {
+            painter.setPen(pen);
+            painter.drawRect(QRect(left, top, barWidth, layout.y0 - top));
+        };
+        // Bars that start in the same pixel column cover the same columns: of those only the
+        // tallest and the lowest show, drawn in their order. With one bar per column (any chart
+        // of normal size) every bar is drawn.
+        PixelColumn column;
+        auto flush = [&] {
+            if (column.top == column.bottom) {
+                bar(column.x, column.top);
+            } else if (column.topOrder < column.bottomOrder) {
+                bar(column.x, column.top);
+                bar(column.x, column.bottom);
+            } else {
+                bar(column.x, column.bottom);
+                bar(column.x, column.top);
+            }
+        };
+        double x = layout.AnchorX(0) + shift;
         for (const pointData& point : series.points) {
             if (Drawable(point)) {
-                const int top = L.Y(point.value);
-                painter.setPen(pen);
-                painter.drawRect(QRect(TruncToInt(x), top, TruncToInt(bars.width), L.y0 - top));
+                const int left = TruncToInt(x);
+                const int y = layout.Y(point.value);
+                if (column.count > 0 && left == column.x) {
+                    column.Add(y);
+                } else {
+                    if (column.count > 0)
+                        flush();
+                    column.Start(left, y);
+                }
             }
-            x += L.S;
+            x += layout.xStep;
         }
+        if (column.count > 0)
+            flush();
     }
 }
 
@@ -131,15 +162,15 @@ bool QBarGraph::BarAt(const QPoint& pos, int* seriesOut, int* positionOut) const
         return false;
     const int n = m_lstChartData.size();
     const Bars bars = barsFor(L, n);
-    if (n == 0 || !(L.S > 0) || !(bars.width > 0))
+    if (n == 0 || !(L.xStep > 0) || !(bars.width > 0))
         return false;
-    const int start = TruncToInt(L.x0 + 24 + bars.g0 + bars.correction);
+    const int start = TruncToInt(L.AnchorX(0) + bars.g0 + bars.correction);
     if (pos.x() < start)
         return false;
-    const int p = TruncToInt((pos.x() - start) / L.S);
-    if (p < 0 || p >= L.N)
+    const int p = TruncToInt((pos.x() - start) / L.xStep);
+    if (p < 0 || p >= L.positionCount)
         return false;
-    const int s = TruncToInt(((pos.x() - start) - TruncToInt(L.S * p)) / bars.width);
+    const int s = TruncToInt(((pos.x() - start) - TruncToInt(L.xStep * p)) / bars.width);
     if (s < 0 || s >= n)
         return false;
     const QList<pointData>& points = m_lstChartData.at(s).points;

@@ -1,10 +1,23 @@
 #include "QBaseGraph.h"
 
 #include "charts/ChartLayout.h"
+#include "skin/Diagnostics.h"
 
 #include <QPainter>
 
 namespace OrvexComponent {
+namespace {
+
+// A margin beyond any widget's size is held at that size.
+unsigned int HeldMargin(const char* setter, unsigned int value)
+{
+    if (value <= kMaxMargin)
+        return value;
+    ORVEX_MISUSE << setter << "the size" << value << "is held at" << kMaxMargin;
+    return kMaxMargin;
+}
+
+} // namespace
 
 QBaseGraph::QBaseGraph(QWidget* parent)
     : QWidget(parent)
@@ -57,7 +70,10 @@ void QBaseGraph::UpdateLegend()
 
 void QBaseGraph::setPrecision(int iPrecision)
 {
-    m_iPrecision = iPrecision;
+    const int precision = qBound(0, iPrecision, kMaxPrecision);
+    if (precision != iPrecision)
+        ORVEX_MISUSE << "setPrecision: the tips show 0 to" << kMaxPrecision << "decimals;" << iPrecision << "is held at" << precision;
+    m_iPrecision = precision;
     updateChartRect();
 }
 
@@ -76,8 +92,10 @@ void QBaseGraph::setYLabel(const QString& strLabel)
 bool QBaseGraph::setYRange(double dMinimum, double dMaximum)
 {
     // Written so that NaN is refused too: the scale divides by the range.
-    if (!(dMinimum < dMaximum) || !std::isfinite(dMaximum - dMinimum))
+    if (!(dMinimum < dMaximum) || !std::isfinite(dMaximum - dMinimum)) {
+        ORVEX_MISUSE << "setYRange: refused the range" << dMinimum << "to" << dMaximum << "(the minimum must be below the maximum, the span finite)";
         return false;
+    }
     m_dYMinimum = dMinimum;
     m_dYMaximum = dMaximum;
     update();
@@ -86,8 +104,10 @@ bool QBaseGraph::setYRange(double dMinimum, double dMaximum)
 
 bool QBaseGraph::setYStepSize(double dStep)
 {
-    if (!(dStep > 0) || !std::isfinite(dStep))
+    if (!(dStep > 0) || !std::isfinite(dStep)) {
+        ORVEX_MISUSE << "setYStepSize: refused the step" << dStep << "(it must be above 0 and finite)";
         return false;
+    }
     m_dYStepSize = dStep;
     const ChartLayout layout = Layout(size());
     update(layout.yTitle);
@@ -111,7 +131,7 @@ void QBaseGraph::setContrastXTitles(const QStringList& titles)
 
 void QBaseGraph::setXYWidth(unsigned int uWidth)
 {
-    m_uXYWidth = uWidth;
+    m_uXYWidth = HeldMargin("setXYWidth:", uWidth);
     update();
 }
 
@@ -137,13 +157,13 @@ void QBaseGraph::setBackgroundColor(const QColor& color)
 
 void QBaseGraph::setYTitleWidth(unsigned int uWidth)
 {
-    m_uYTitleWidth = uWidth;
+    m_uYTitleWidth = HeldMargin("setYTitleWidth:", uWidth);
     update();
 }
 
 void QBaseGraph::setXTitleHeight(unsigned int uHeight)
 {
-    m_uXTitleHeight = uHeight;
+    m_uXTitleHeight = HeldMargin("setXTitleHeight:", uHeight);
     update();
 }
 
@@ -158,6 +178,7 @@ void QBaseGraph::setChartData(const QList<lineChartData>& series)
     const int before = PositionCount(m_iXCount, m_lstChartData);
     QRegion dirty(LegendBox());
     m_lstChartData = series;
+    ++m_uSeriesRevision;
     updateChartRect();
     dirty += LegendBox();
     if (PositionCount(m_iXCount, m_lstChartData) != before)
@@ -167,13 +188,18 @@ void QBaseGraph::setChartData(const QList<lineChartData>& series)
 
 void QBaseGraph::updatePoint(int iSeries, int iPoint, int iValid, float fValue)
 {
-    if (iSeries < 0 || iSeries >= m_lstChartData.size())
+    if (iSeries < 0 || iSeries >= m_lstChartData.size()) {
+        ORVEX_MISUSE << "updatePoint: no series" << iSeries << "among" << m_lstChartData.size();
         return;
+    }
     QList<pointData>& points = m_lstChartData[iSeries].points;
-    if (iPoint < 0 || iPoint >= points.size())
+    if (iPoint < 0 || iPoint >= points.size()) {
+        ORVEX_MISUSE << "updatePoint: series" << iSeries << "has no point" << iPoint << "among" << points.size();
         return;
+    }
     points[iPoint].valid = iValid != 0;
     points[iPoint].value = double(fValue);
+    ++m_uSeriesRevision;
     updateChartRect();
 }
 
@@ -181,6 +207,7 @@ int QBaseGraph::addLineData(const lineChartData& series)
 {
     const int before = PositionCount(m_iXCount, m_lstChartData);
     m_lstChartData.append(series);
+    ++m_uSeriesRevision;
     if (series.points.size() > before)
         update(XTitleStrip());
     updateChartRect();
@@ -192,8 +219,12 @@ void QBaseGraph::removeLine(int iIndex)
 {
     const int before = PositionCount(m_iXCount, m_lstChartData);
     const QRect legend = LegendBox();
-    if (iIndex >= 0 && iIndex < m_lstChartData.size())
+    if (iIndex >= 0 && iIndex < m_lstChartData.size()) {
         m_lstChartData.removeAt(iIndex);
+        ++m_uSeriesRevision;
+    } else {
+        ORVEX_MISUSE << "removeLine: no series" << iIndex << "among" << m_lstChartData.size();
+    }
     updateChartRect();
     if (!legend.isEmpty())
         update(legend);
@@ -206,6 +237,7 @@ void QBaseGraph::clearChartData()
     const int before = PositionCount(m_iXCount, m_lstChartData);
     const QRect legend = LegendBox();
     m_lstChartData.clear();
+    ++m_uSeriesRevision;
     updateChartRect();
     if (!legend.isEmpty())
         update(legend);
@@ -242,24 +274,34 @@ void QBaseGraph::PaintChart(QPainter& painter, const ChartLayout& L, const QRegi
 
     // X titles.
     if (needs(L.xTitle)) {
-        double x = L.xTitle.left() - L.Lw / 2 + style.titleAnchor;
-        if (style.correctNegativeStart && x < 0)
-            x = 50;
+        double start = L.xTitle.left() - L.titleWidth / 2 + style.titleAnchor;
+        if (style.correctNegativeStart && start < 0)
+            start = 50;
         const bool contrast = style.contrastTitles && !m_lstContrastXTitles.isEmpty();
         const int shift = contrast ? 5 : 0;
-        const int height = int(m_uXTitleHeight) - 2;
-        for (int i = 0; i < L.N; ++i, x += L.S) {
-            if (i % L.stride != 0)
-                continue;
-            const QRect box(TruncToInt(x), L.xTitle.top() - shift, L.Lw, height);
+        const int height = L.xTitle.height();
+        auto title = [&](int i, double x) {
+            const QRect box(TruncToInt(x), L.xTitle.top() - shift, L.titleWidth, height);
             if (needs(box)) {
-                const QString title = m_bIndexXTitles ? QString::number(i + 1) : m_lstXTitles.value(i);
-                painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop, title);
+                const QString text = m_bIndexXTitles ? QString::number(i + 1) : m_lstXTitles.value(i);
+                painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop, text);
             }
             if (contrast) {
-                const QRect second(TruncToInt(x), L.xTitle.top() + 5, L.Lw, height);
+                const QRect second(TruncToInt(x), L.xTitle.top() + 5, L.titleWidth, height);
                 if (needs(second))
                     painter.drawText(second, Qt::AlignHCenter | Qt::AlignTop, m_lstContrastXTitles.value(i));
+            }
+        };
+        if (L.Dense()) {
+            // Only every stride-th title is written: go from one to the next rather than through
+            // positions that share a pixel column.
+            for (qint64 i = 0; i < L.positionCount; i += L.stride)
+                title(int(i), start + double(i) * L.xStep);
+        } else {
+            double x = start;
+            for (int i = 0; i < L.positionCount; ++i, x += L.xStep) {
+                if (i % L.stride == 0)
+                    title(i, x);
             }
         }
     }
@@ -267,7 +309,7 @@ void QBaseGraph::PaintChart(QPainter& painter, const ChartLayout& L, const QRegi
     // Y value labels, always without decimals.
     if (needs(L.yTitle)) {
         for (const ChartLayout::LabelRow& row : L.rows) {
-            const QRect box(0, row.y - L.P / 2, L.yTitle.width(), L.P);
+            const QRect box(0, row.y - L.yPixelStep / 2, L.yTitle.width(), L.yPixelStep);
             if (needs(box))
                 painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, QString::number(row.value, 'f', 0));
         }

@@ -1,15 +1,25 @@
 #include "QLineChart.h"
 
 #include "charts/ChartLayout.h"
+#include "skin/Diagnostics.h"
 
-#include <QLineF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStylePainter>
 #include <QToolTip>
-#include <cmath>
 
 namespace OrvexComponent {
+namespace {
+
+unsigned int HeldPen(const char* setter, unsigned int value)
+{
+    if (value <= kMaxPenSize)
+        return value;
+    ORVEX_MISUSE << setter << value << "px is held at" << kMaxPenSize;
+    return kMaxPenSize;
+}
+
+} // namespace
 
 QLineChart::QLineChart(QWidget* parent)
     : QBaseGraph(parent)
@@ -22,19 +32,19 @@ QLineChart::~QLineChart() = default;
 
 void QLineChart::setLineWidth(unsigned int uWidth)
 {
-    m_uLineWidth = uWidth;
+    m_uLineWidth = HeldPen("setLineWidth:", uWidth);
     updateChartRect();
 }
 
 void QLineChart::setDotsize(unsigned int uRadius)
 {
-    m_uDotSize = uRadius;
+    m_uDotSize = HeldPen("setDotsize:", uRadius);
     updateChartRect();
 }
 
 void QLineChart::setDotLineWidth(unsigned int uWidth)
 {
-    m_uDotLineWidth = uWidth;
+    m_uDotLineWidth = HeldPen("setDotLineWidth:", uWidth);
     updateChartRect();
 }
 
@@ -45,6 +55,7 @@ unsigned int QLineChart::getDotLineWidth() { return m_uDotLineWidth; }
 void QLineChart::lightLine(int index)
 {
     if (index < 0 || index >= m_lstChartData.size()) {
+        ORVEX_MISUSE << "lightLine: clears the highlight, there is no series" << index << "among" << m_lstChartData.size();
         clearLight();
         return;
     }
@@ -90,8 +101,10 @@ void QLineChart::paintEvent(QPaintEvent* event)
 
 void QLineChart::saveImage(QPixmap& pixmap)
 {
-    if (pixmap.isNull())
+    if (pixmap.isNull()) {
+        ORVEX_MISUSE << "saveImage: the pixmap is null; nothing is drawn";
         return;
+    }
     pixmap.fill(QColor(58, 62, 67, 255));
     QPainter painter(&pixmap);
     const ChartLayout layout = Layout(pixmap.size());
@@ -105,41 +118,98 @@ void QLineChart::saveImage(QPixmap& pixmap)
     painter.end();
 }
 
-void QLineChart::PaintXTicks(QPainter& painter, const ChartLayout& L)
+void QLineChart::PaintXTicks(QPainter& painter, const ChartLayout& layout)
 {
-    double x = L.x0 + 24;
-    for (int i = 0; i < L.N; ++i, x += L.S) {
-        const int length = i % L.stride == 0 ? 6 : 3;
-        painter.drawLine(TruncToInt(x), L.y0 - 1, TruncToInt(x), L.y0 - length);
+    auto tick = [&](int x, int length) { painter.drawLine(x, layout.y0 - 1, x, layout.y0 - length); };
+    if (!layout.Dense()) {
+        double x = layout.AnchorX(0);
+        for (int i = 0; i < layout.positionCount; ++i, x += layout.xStep)
+            tick(TruncToInt(x), i % layout.stride == 0 ? 6 : 3);
+        return;
     }
+    // Below one pixel per position every column between the first and the last position gets a
+    // short tick, and the stride's positions a long one over it.
+    if (layout.positionCount < 1)
+        return;
+    const int first = TruncToInt(layout.AnchorX(0));
+    const int last = TruncToInt(layout.AnchorX(layout.positionCount - 1));
+    for (int x = qMin(first, last); x <= qMax(first, last); ++x)
+        tick(x, 3);
+    for (qint64 i = 0; i < layout.positionCount; i += layout.stride)
+        tick(TruncToInt(layout.AnchorX(double(i))), 6);
 }
 
-void QLineChart::PaintLine(QPainter& painter, const ChartLayout& L, const lineChartData& series, int lineWidth, int dotWidth)
+void QLineChart::PaintLine(QPainter& painter, const ChartLayout& layout, const lineChartData& series, int lineWidth, int dotWidth)
 {
     QPen pen = painter.pen();
     pen.setColor(series.color);
     pen.setWidth(lineWidth);
     painter.setPen(pen);
-    double x = L.x0 + 24;
+    // Each segment as its own line, then the dots in the order of their points. Points that
+    // share a pixel column are drawn as what shows of them there: the segment into the column,
+    // the span from its highest to its lowest point, and the dots at both ends. With one or two
+    // points per column (any chart of normal size) that is every segment and every dot.
+    const int radius = int(m_uDotSize);
+    struct Dot
+    {
+        QPoint at;
+        int span; // the dots of a column whose ends overlap are drawn as one stretched dot
+    };
+    QVector<Dot> dots;
     bool havePrev = false;
     QPoint prev;
+    PixelColumn column;
+    auto flush = [&] {
+        const QPoint first(column.x, column.first);
+        const QPoint last(column.x, column.last);
+        if (havePrev)
+            painter.drawLine(prev, first);
+        if (column.count == 1) {
+            dots.append({first, 0});
+        } else if (column.count == 2) {
+            painter.drawLine(first, last);
+            dots.append({first, 0});
+            dots.append({last, 0});
+        } else {
+            const QPoint top(column.x, column.top);
+            const QPoint bottom(column.x, column.bottom);
+            painter.drawLine(top, bottom);
+            // The points between the two ends put their dots over the whole span.
+            if (column.bottom - column.top <= 2 * radius)
+                dots.append({top, column.bottom - column.top});
+            else if (column.topOrder < column.bottomOrder)
+                dots << Dot{top, 0} << Dot{bottom, 0};
+            else
+                dots << Dot{bottom, 0} << Dot{top, 0};
+        }
+        prev = last;
+        havePrev = true;
+    };
+    double x = layout.AnchorX(0);
     for (const pointData& point : series.points) {
         if (Drawable(point)) {
-            const QPoint here(TruncToInt(x), L.Y(point.value));
-            if (havePrev)
-                painter.drawLine(prev, here);
-            prev = here;
-            havePrev = true;
+            const int px = TruncToInt(x);
+            const int py = layout.Y(point.value);
+            if (column.count > 0 && px == column.x) {
+                column.Add(py);
+            } else {
+                if (column.count > 0)
+                    flush();
+                column.Start(px, py);
+            }
         }
-        x += L.S;
+        x += layout.xStep;
     }
+    if (column.count > 0)
+        flush();
     pen.setWidth(dotWidth);
     painter.setPen(pen);
-    x = L.x0 + 24;
-    for (const pointData& point : series.points) {
-        if (Drawable(point))
-            painter.drawEllipse(QPoint(TruncToInt(x), L.Y(point.value)), int(m_uDotSize), int(m_uDotSize));
-        x += L.S;
+    for (const Dot& dot : qAsConst(dots)) {
+        if (dot.span == 0)
+            painter.drawEllipse(dot.at, radius, radius);
+        else
+            painter.drawRoundedRect(QRect(dot.at.x() - radius, dot.at.y() - radius, 2 * radius, dot.span + 2 * radius),
+                                    radius, radius, Qt::AbsoluteSize);
     }
 }
 
@@ -180,90 +250,32 @@ void QLineChart::PaintLegend(QPainter& painter, const ChartLayout& L, int boxPen
     }
 }
 
-bool QLineChart::DotHit(const ChartLayout& L, int position, const QPoint& pos)
+LinePens QLineChart::Pens() const
 {
-    const double X = L.X(position);
-    for (int i = m_lstChartData.size() - 1; i >= 0; --i) {
-        const QList<pointData>& points = m_lstChartData.at(i).points;
-        if (position >= points.size() || !Drawable(points.at(position)))
-            continue;
-        const int Y = L.Y(points.at(position).value);
-        const double d = QLineF(QPointF(pos), QPointF(X, Y)).length();
-        const double radius = double(m_uDotSize + m_uDotLineWidth) + (i == m_iLightLine ? 1 : 0);
-        if (radius >= d) {
-            lightLine(i);
-            QToolTip::showText(mapToGlobal(QPoint(TruncToInt(X), Y)), TipText(points.at(position)), this);
-            return true;
-        }
-    }
-    return false;
+    LinePens pens;
+    pens.lineWidth = int(m_uLineWidth);
+    pens.dotSize = int(m_uDotSize);
+    pens.dotLineWidth = int(m_uDotLineWidth);
+    return pens;
 }
 
 void QLineChart::checkLight(QPoint pos)
 {
-    const ChartLayout L = Layout(size());
-    if (m_bTopRightVisable && L.hasLegend && L.tip.contains(pos)) {
-        for (int i = 0; i < m_lstChartData.size(); ++i) {
-            if (L.LegendRow(i).contains(pos)) {
-                lightLine(i);
-                return;
-            }
-        }
+    if (m_uDrawableRevision != SeriesRevision() || m_vecDrawable.size() != m_lstChartData.size()) {
+        m_vecDrawable = IndexDrawable(m_lstChartData);
+        m_uDrawableRevision = SeriesRevision();
     }
-    if (!L.draw.contains(pos) || !(L.S > 0)) {
+    const ChartLayout layout = Layout(size());
+    const LineHit hit = layout.LineHitAt(pos, m_lstChartData, m_vecDrawable, Pens(), m_iLightLine, m_bTopRightVisable);
+    if (hit.kind == LineHit::Nothing) {
         clearLight();
         return;
     }
-    const int mx = pos.x();
-    const int my = pos.y();
-    const int p = TruncToInt((mx - (L.x0 + 24)) / L.S);
-    if (p >= L.N) {
-        clearLight();
-        return;
+    lightLine(hit.series);
+    if (hit.kind == LineHit::Dot) {
+        const pointData& point = m_lstChartData.at(hit.series).points.at(hit.position);
+        QToolTip::showText(mapToGlobal(hit.dot), TipText(point), this);
     }
-    if (p >= 0 && DotHit(L, p, pos))
-        return;
-    const int q = p + 1;
-    if (q >= 0 && q < L.N && DotHit(L, q, pos))
-        return;
-    if (q > 0) {
-        for (int i = m_lstChartData.size() - 1; i >= 0; --i) {
-            const QList<pointData>& points = m_lstChartData.at(i).points;
-            int a = qMin(p, points.size() - 1);
-            double left = L.x0 + 24 + L.S * q - L.S;
-            while (a >= 0 && !Drawable(points.at(a))) {
-                left -= L.S;
-                --a;
-            }
-            if (a < 0)
-                continue;
-            int b = q;
-            while (b < points.size() && !Drawable(points.at(b)))
-                ++b;
-            if (b >= points.size())
-                continue;
-            const double va = points.at(a).value;
-            const double vb = points.at(b).value;
-            const int ya = L.Y(va);
-            const double denominator = L.S * L.yStepSize * (b - a);
-            if (!(std::fabs(denominator) > 0))
-                continue;
-            const int dv = TruncToInt((va - vb) * L.P * (mx - left) / denominator + ya - my);
-            const int dx = TruncToInt(L.S * (b - a));
-            const int dy = TruncToInt((va - vb) * L.P / L.yStepSize);
-            // A segment of no length has no across-distance; it is the dots' to catch.
-            const qint64 squared = qint64(dx) * dx + qint64(dy) * dy;
-            if (squared == 0)
-                continue;
-            const int dist = TruncToInt(dv * double(dx) / std::sqrt(double(squared)));
-            const int tolerance = i == m_iLightLine ? 2 : int(m_uLineWidth) / 2 + 1;
-            if (dist >= -tolerance && dist <= tolerance) {
-                lightLine(i);
-                return;
-            }
-        }
-    }
-    clearLight();
 }
 
 } // namespace OrvexComponent

@@ -23,6 +23,7 @@ public:
     // Renders the whole chart into the pixmap, laid out for the pixmap's own size.
     virtual void saveImage(QPixmap& pixmap) = 0;
 
+    // Decimals of the value in a hover tip, 0 to 16; other counts are held at the nearer end.
     void setPrecision(int iPrecision);
     void setXLabel(const QString& strLabel);
     void setYLabel(const QString& strLabel);
@@ -35,6 +36,8 @@ public:
     void setXTitles(const QStringList& titles, int iCount);
     // A second row of titles under the first; set after setXTitles.
     void setContrastXTitles(const QStringList& titles);
+    // The sizes of the axes and margins are held at QWIDGETSIZE_MAX (16,777,215),
+    // the largest size a widget has.
     void setXYWidth(unsigned int uWidth);
     void setXYColor(const QColor& color);
     void setTopRightVisable(bool bVisible);
@@ -90,6 +93,9 @@ protected:
     virtual void PaintSeries(QPainter& painter, const ChartLayout& layout, bool bForImage) = 0;
     // The hover tip text of a point: its text, its value with the precision, the Y caption.
     QString TipText(const pointData& point) const;
+    // Grows with every change of the series through the setters above, so that a chart can keep
+    // what it derives from them until they change.
+    quint64 SeriesRevision() const { return m_uSeriesRevision; }
 
     bool m_bIndexXTitles = true;
     bool m_bTopRightVisable = true;
@@ -112,6 +118,8 @@ protected:
     QList<GraphBackground> m_lstBackground;
 
 private:
+    quint64 m_uSeriesRevision = 0;
+
     QRect PlotArea() const;
     QRect LegendBox() const;
     QRect XTitleStrip() const;

@@ -4,7 +4,11 @@
 // or a legend row highlights that series; pointing at nothing or leaving clears the highlight.
 #include "QBaseGraph.h"
 
+#include <QVector>
+
 namespace OrvexComponent {
+
+struct LinePens;
 
 class ORVEXCOMPONENT_EXPORT QLineChart : public QBaseGraph
 {
@@ -13,6 +17,7 @@ public:
     explicit QLineChart(QWidget* parent = nullptr);
     ~QLineChart() override;
 
+    // Line widths, dot radii and dot outlines are held at 32 px.
     void setLineWidth(unsigned int uWidth);
     void setDotsize(unsigned int uRadius);
     void setDotLineWidth(unsigned int uWidth);
@@ -44,12 +49,15 @@ protected:
 private:
     void PaintLine(QPainter& painter, const ChartLayout& layout, const lineChartData& series, int lineWidth, int dotWidth);
     void PaintLegend(QPainter& painter, const ChartLayout& layout, int boxPenWidth);
-    bool DotHit(const ChartLayout& layout, int position, const QPoint& pos);
+    LinePens Pens() const;
 
     int m_iLightLine = -1;
     unsigned int m_uLineWidth = 4;
     unsigned int m_uDotSize = 8;
     unsigned int m_uDotLineWidth = 4;
+    // The drawable points of each series, for the hover test; rebuilt when the series change.
+    QVector<QVector<int>> m_vecDrawable;
+    quint64 m_uDrawableRevision = ~quint64(0);
 };
 
 } // namespace OrvexComponent

@@ -1,9 +1,12 @@
 // The chart base, the bar graph and the line chart: layout, setters and their repaint areas,
-// painting, hover, saveImage, and robustness on odd sizes and values.
+// painting, hover, saveImage, charts with far more points than pixel columns, the values the
+// setters hold or refuse and what they say about it, and robustness on odd and extreme input.
 #include "QBarGraph.h"
 #include "QLineChart.h"
 #include "charts/ChartLayout.h"
 
+#include <QElapsedTimer>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QToolTip>
@@ -41,7 +44,8 @@ public:
     }
     ChartLayout Layout() const { return Chart::Layout(this->size()); }
     QStringList Contrast() const { return this->m_lstContrastXTitles; }
-    void Hover(const QPoint& pos) { QMetaObject::invokeMethod(this, "checkLight", Qt::DirectConnection, Q_ARG(QPoint, pos)); }
+    bool LegendShown() const { return this->m_bTopRightVisable; }
+    QString Tip(const pointData& point) const { return this->TipText(point); }
     QRegion painted;
     int paints = 0;
 
@@ -53,6 +57,31 @@ protected:
         Chart::paintEvent(event);
     }
 };
+
+// The line chart's hover test at `pos`, with the chart's series, pens and highlight as they are.
+LineHit hitOf(Probe<QLineChart>& chart, const QPoint& pos)
+{
+    LinePens pens;
+    pens.lineWidth = int(chart.getLineWidth());
+    pens.dotSize = int(chart.getDotsize());
+    pens.dotLineWidth = int(chart.getDotLineWidth());
+    const QList<lineChartData> data = chart.getChartData();
+    return chart.Layout().LineHitAt(pos, data, IndexDrawable(data), pens, chart.LightLine(), chart.LegendShown());
+}
+
+// The mouse moving over a widget, as the window system delivers it; the charts' hover tests run
+// queued after it, as they do for a user.
+void sendMove(QWidget& widget, const QPoint& pos)
+{
+    QMouseEvent move(QEvent::MouseMove, pos, widget.mapToGlobal(pos), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &move);
+}
+
+void moveMouse(QWidget& widget, const QPoint& pos)
+{
+    sendMove(widget, pos);
+    QCoreApplication::processEvents();
+}
 
 // Shows the chart, lets the first paint pass, runs `change`, and returns what was repainted.
 template <class Chart>
@@ -117,6 +146,23 @@ private Q_SLOTS:
 
     void oddSizesAndValuesPaintSaveAndHover_data();
     void oddSizesAndValuesPaintSaveAndHover();
+
+    void denseChartsKeepTheExtentOfEveryPoint_data();
+    void denseChartsKeepTheExtentOfEveryPoint();
+    void segmentEndsAcrossGapsAreTheWalkedOnes_data();
+    void segmentEndsAcrossGapsAreTheWalkedOnes();
+    void dotHoverThroughTheMouseShowsTheTip();
+
+    void precisionIsHeldWithinWhatTipsShow_data();
+    void precisionIsHeldWithinWhatTipsShow();
+    void marginsAndPensAreHeldAtWhatCanShow_data();
+    void marginsAndPensAreHeldAtWhatCanShow();
+    void bandsReachingPastTheIntRangeAreCutAtThePlotArea_data();
+    void bandsReachingPastTheIntRangeAreCutAtThePlotArea();
+    void refusedValuesAreExplainedOnlyWhenTheCategoryIsOn_data();
+    void refusedValuesAreExplainedOnlyWhenTheCategoryIsOn();
+    void extremeSettersAndDataPaintSaveAndHoverInBoundedTime_data();
+    void extremeSettersAndDataPaintSaveAndHoverInBoundedTime();
 };
 
 void TestCharts::defaultChart()
@@ -126,7 +172,7 @@ void TestCharts::defaultChart()
     QCOMPARE(L.rows.size(), 11);
     QCOMPARE(L.rows.first().value, 0.0);
     QCOMPARE(L.rows.last().value, 100.0);
-    QCOMPARE(L.N, 1);
+    QCOMPARE(L.positionCount, 1);
     QVERIFY(!L.hasLegend);
     QCOMPARE(chart.getXYColor(), QColor(40, 40, 40));
     QCOMPARE(chart.minimumSize(), QSize(100, 80));
@@ -167,7 +213,7 @@ void TestCharts::quarterStepShowsWholeNumbersAndPreciseTips()
     chart.show();
     QVERIFY(QTest::qWaitForWindowExposed(&chart));
     const ChartLayout after = chart.Layout();
-    chart.Hover(QPoint(TruncToInt(after.X(0)) + 2, after.y0 - 2));
+    moveMouse(chart, QPoint(TruncToInt(after.AnchorX(0)) + 2, after.y0 - 2));
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), QStringLiteral("t\n0.38%"));
 }
@@ -187,7 +233,7 @@ void TestCharts::titlesAndPositionCount()
     Probe<QLineChart> chart;
     chart.setXTitles({"a", "b", "c", "d", "e"}, count);
     chart.addLineData(series(Qt::red, QStringLiteral("s"), {1, 2, 3, 4, 5, 6, 7}));
-    QCOMPARE(chart.Layout().N, N);
+    QCOMPARE(chart.Layout().positionCount, N);
     QCOMPARE(chart.getXTitles().size(), 5);
 }
 
@@ -260,7 +306,7 @@ void TestCharts::titleStride()
     const ChartLayout L = chart.Layout();
     QCOMPARE((L.xTitle.width() - 35 - 45 - 3) / 50, 5);
     QCOMPARE(L.stride, 8);
-    QCOMPARE(L.Lw, TruncToInt(8 * L.S));
+    QCOMPARE(L.titleWidth, TruncToInt(8 * L.xStep));
     chart.resize(2000, 300);
     QCOMPARE(chart.Layout().stride, 1);
 }
@@ -295,8 +341,8 @@ void TestCharts::bands()
     band.endIndex = end;
     band.color = QColor(0, 120, 0);
     const QRect box = L.Band(band);
-    QVERIFY(qAbs(box.left() - (L.X(0) + left * L.S)) <= 1.01);
-    QVERIFY(qAbs(box.left() + box.width() - (L.X(0) + right * L.S)) <= 1.01);
+    QVERIFY(qAbs(box.left() - (L.AnchorX(0) + left * L.xStep)) <= 1.01);
+    QVERIFY(qAbs(box.left() + box.width() - (L.AnchorX(0) + right * L.xStep)) <= 1.01);
     QCOMPARE(box.top(), L.draw.top());
     QCOMPARE(box.height(), L.draw.height());
     chart.setBackground({band});
@@ -438,7 +484,7 @@ void TestCharts::barWidthAndPlaces()
     for (int s = 0; s < seriesCount; ++s)
         chart.addLineData(series(colours[s], QString(), {50, 50, 50, 50, 50}));
     const ChartLayout L = chart.Layout();
-    QCOMPARE(L.S, 46.0);
+    QCOMPARE(L.xStep, 46.0);
     const double bw = 46.0 / (seriesCount + 1.3);
     QImage image(chart.size(), QImage::Format_ARGB32);
     chart.render(&image);
@@ -446,13 +492,13 @@ void TestCharts::barWidthAndPlaces()
         for (int s = 0; s < seriesCount; ++s) {
             const double g0 = bw * (1 - seriesCount) / 2.0;
             const int c = g0 < 0 ? int(std::fabs(g0)) : 0;
-            const int left = TruncToInt(L.X(i) + bw * (2 * s + 1 - seriesCount) / 2.0 + c);
+            const int left = TruncToInt(L.AnchorX(i) + bw * (2 * s + 1 - seriesCount) / 2.0 + c);
             const int mid = left + TruncToInt(bw) / 2;
             QVERIFY2(pixel(image, mid, L.y0 - 5) == colours[s],
                      qPrintable(QStringLiteral("bar %1 of position %2 expected at x %3").arg(s).arg(i).arg(mid)));
         }
         // The gap after the group shows no bar.
-        const int gap = TruncToInt(L.X(i) + seriesCount * bw + 0.5 * (L.S - seriesCount * bw));
+        const int gap = TruncToInt(L.AnchorX(i) + seriesCount * bw + 0.5 * (L.xStep - seriesCount * bw));
         for (const QColor& c : colours)
             QVERIFY(pixel(image, gap, L.y0 - 5) != c);
     }
@@ -466,15 +512,15 @@ void TestCharts::barHoverHitsWhatIsPainted()
     for (int s = 0; s < 3; ++s)
         chart.addLineData(series(Qt::red, QString(), {40, 80}));
     const ChartLayout L = chart.Layout();
-    const double bw = L.S / 4.3;
+    const double bw = L.xStep / 4.3;
     int seriesHit = -1, position = -1;
-    const int start = TruncToInt(L.X(0) + bw * (1 - 3) / 2.0 + int(std::fabs(bw * (1 - 3) / 2.0)));
+    const int start = TruncToInt(L.AnchorX(0) + bw * (1 - 3) / 2.0 + int(std::fabs(bw * (1 - 3) / 2.0)));
     // The right half of the second bar of position 1.
-    QVERIFY(chart.BarAt(QPoint(TruncToInt(start + L.S + bw * 1.75), L.y0 - 3), &seriesHit, &position));
+    QVERIFY(chart.BarAt(QPoint(TruncToInt(start + L.xStep + bw * 1.75), L.y0 - 3), &seriesHit, &position));
     QCOMPARE(seriesHit, 1);
     QCOMPARE(position, 1);
     // Just right of the third bar: the gap.
-    QVERIFY(!chart.BarAt(QPoint(TruncToInt(start + L.S + bw * 3 + 2), L.y0 - 3), &seriesHit, &position));
+    QVERIFY(!chart.BarAt(QPoint(TruncToInt(start + L.xStep + bw * 3 + 2), L.y0 - 3), &seriesHit, &position));
     // Above a bar's top.
     QVERIFY(!chart.BarAt(QPoint(TruncToInt(start + bw * 0.5), L.Y(40) - 3), &seriesHit, &position));
     QVERIFY(chart.BarAt(QPoint(TruncToInt(start + bw * 0.5), L.Y(40) + 1), &seriesHit, &position));
@@ -493,7 +539,7 @@ void TestCharts::barTipText()
     QVERIFY(QTest::qWaitForWindowExposed(&chart));
     const ChartLayout L = chart.Layout();
     // Through the mouse: the hover test runs queued, after the event.
-    QTest::mouseMove(&chart, QPoint(TruncToInt(L.X(0)) + 3, L.y0 - 3));
+    QTest::mouseMove(&chart, QPoint(TruncToInt(L.AnchorX(0)) + 3, L.y0 - 3));
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), QStringLiteral("10:00\n23.5%"));
 }
@@ -521,8 +567,8 @@ void TestCharts::barImage()
     ChartSettings settings;
     settings.xCount = 2;
     const ChartLayout L = ChartLayout::Compute(QSize(800, 400), settings, chart.fontMetrics(), chart.getChartData());
-    const double bw = L.S / 3.3;
-    const int firstBar = TruncToInt(L.X(0) - bw / 2.0);
+    const double bw = L.xStep / 3.3;
+    const int firstBar = TruncToInt(L.AnchorX(0) - bw / 2.0);
     QVERIFY(firstBar < L.draw.left()); // begins left of the anchor, cut by the plot area
     QCOMPARE(pixel(image, L.draw.left() + 2, L.y0 - 5), QColor(200, 0, 0));
     QCOMPARE(pixel(image, firstBar + TruncToInt(bw) + 3, L.y0 - 5), QColor(0, 0, 200));
@@ -552,9 +598,9 @@ void TestCharts::lineCatchRadius()
     else
         chart.lightLine(1);
     const ChartLayout L = chart.Layout();
-    QToolTip::hideText();
-    chart.Hover(QPoint(TruncToInt(L.X(0)), L.Y(50) - offset));
-    QCOMPARE(chart.LightLine(), hit ? 0 : -1);
+    const LineHit found = hitOf(chart, QPoint(TruncToInt(L.AnchorX(0)), L.Y(50) - offset));
+    QCOMPARE(found.series, hit ? 0 : -1);
+    QCOMPARE(found.kind, hit ? LineHit::Dot : LineHit::Nothing);
 }
 
 void TestCharts::lineSegmentTolerance_data()
@@ -580,8 +626,9 @@ void TestCharts::lineSegmentTolerance()
     chart.lightLine(highlighted ? 0 : 1);
     const ChartLayout L = chart.Layout();
     // Half way between positions 0 and 1, far from both dots.
-    chart.Hover(QPoint(TruncToInt(L.X(0) + L.S / 2), L.Y(50) + offset));
-    QCOMPARE(chart.LightLine(), hit ? 0 : -1);
+    const LineHit found = hitOf(chart, QPoint(TruncToInt(L.AnchorX(0) + L.xStep / 2), L.Y(50) + offset));
+    QCOMPARE(found.series, hit ? 0 : -1);
+    QCOMPARE(found.kind, hit ? LineHit::Segment : LineHit::Nothing);
 }
 
 void TestCharts::overlappingDotsHitTheLaterSeries()
@@ -590,8 +637,9 @@ void TestCharts::overlappingDotsHitTheLaterSeries()
     chart.addLineData(series(Qt::red, QString(), {50}, QStringLiteral("first")));
     chart.addLineData(series(Qt::blue, QString(), {52}, QStringLiteral("second")));
     const ChartLayout L = chart.Layout();
-    chart.Hover(QPoint(TruncToInt(L.X(0)), L.Y(51)));
-    QCOMPARE(chart.LightLine(), 1);
+    const LineHit found = hitOf(chart, QPoint(TruncToInt(L.AnchorX(0)), L.Y(51)));
+    QCOMPARE(found.kind, LineHit::Dot);
+    QCOMPARE(found.series, 1);
 }
 
 void TestCharts::invalidPointsAreBridged()
@@ -605,13 +653,16 @@ void TestCharts::invalidPointsAreBridged()
     image.fill(Qt::black);
     chart.render(&image);
     // On the straight segment from point 0 to point 3, at position 1.5.
-    const double x = L.X(0) + 1.5 * L.S;
+    const double x = L.AnchorX(0) + 1.5 * L.xStep;
     const int y = TruncToInt(L.Y(20) + (L.Y(80) - L.Y(20)) * 0.5);
     QCOMPARE(pixel(image, TruncToInt(x), y), QColor(220, 0, 0));
     // No dot where the invalid points are.
-    QVERIFY(pixel(image, TruncToInt(L.X(1)), L.Y(0) - 1) != QColor(220, 0, 0));
-    chart.Hover(QPoint(TruncToInt(x), y));
-    QCOMPARE(chart.LightLine(), 0);
+    QVERIFY(pixel(image, TruncToInt(L.AnchorX(1)), L.Y(0) - 1) != QColor(220, 0, 0));
+    const LineHit found = hitOf(chart, QPoint(TruncToInt(x), y));
+    QCOMPARE(found.kind, LineHit::Segment);
+    QCOMPARE(found.series, 0);
+    QCOMPARE(found.position, 0);
+    QCOMPARE(found.endPosition, 3);
 }
 
 void TestCharts::legendRowHighlightsAndLeavingClears()
@@ -620,11 +671,14 @@ void TestCharts::legendRowHighlightsAndLeavingClears()
     chart.addLineData(series(Qt::red, QStringLiteral("north"), {10, 20}));
     chart.addLineData(series(Qt::blue, QStringLiteral("south"), {30, 40}));
     const ChartLayout L = chart.Layout();
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
     QToolTip::hideText();
-    chart.Hover(L.LegendRow(1).center());
+    QCOMPARE(hitOf(chart, L.LegendRow(1).center()).kind, LineHit::LegendRow);
+    moveMouse(chart, L.LegendRow(1).center());
     QCOMPARE(chart.LightLine(), 1);
     QVERIFY(!QToolTip::isVisible());
-    chart.Hover(QPoint(L.draw.left() + 5, L.draw.top() + 60)); // empty plot area
+    moveMouse(chart, QPoint(L.draw.left() + 5, L.draw.top() + 60)); // empty plot area
     QCOMPARE(chart.LightLine(), -1);
     chart.lightLine(0);
     QEvent leave(QEvent::Leave);
@@ -708,10 +762,678 @@ void TestCharts::oddSizesAndValuesPaintSaveAndHover()
         QPixmap none;
         chart->saveImage(none);
         for (int h = 0; h < 30; ++h)
-            QMetaObject::invokeMethod(chart.get(), "checkLight", Qt::DirectConnection,
-                                      Q_ARG(QPoint, QPoint(rng.bounded(-10, 910), rng.bounded(-10, 710))));
+            sendMove(*chart, QPoint(rng.bounded(-10, 910), rng.bounded(-10, 710)));
+        QCoreApplication::processEvents();
         QVERIFY(chart->getChartData().size() <= 3);
     }
+}
+
+namespace {
+
+// A series in its own band of values around `base`: a jitter of 2 either way, a lone peak or dip
+// now and then, and (with `gaps`) runs of 700 invalid points.
+lineChartData bandSeries(const QColor& colour, double base, int points, bool gaps, quint32 seed)
+{
+    QRandomGenerator rng(seed);
+    lineChartData data;
+    data.color = colour;
+    for (int i = 0; i < points; ++i) {
+        pointData point;
+        point.valid = !gaps || (i / 700) % 3 != 1;
+        point.value = base + rng.bounded(4.0) - 2.0;
+        const quint32 roll = rng.bounded(400u);
+        if (roll == 0)
+            point.value = base + 8;
+        else if (roll == 1)
+            point.value = base - 6;
+        data.points.append(point);
+    }
+    return data;
+}
+
+// The chart drawn the plain way, every segment, dot and bar of every point: what a chart with
+// fewer points than pixel columns draws, and the reference for one with more.
+void paintEveryPoint(QPainter& painter, const ChartLayout& L, const lineChartData& series, int lineWidth,
+                     int dotWidth, int radius)
+{
+    QPen pen(series.color, lineWidth);
+    painter.setPen(pen);
+    double x = L.AnchorX(0);
+    bool havePrev = false;
+    QPoint prev;
+    for (const pointData& point : series.points) {
+        if (Drawable(point)) {
+            const QPoint here(TruncToInt(x), L.Y(point.value));
+            if (havePrev)
+                painter.drawLine(prev, here);
+            prev = here;
+            havePrev = true;
+        }
+        x += L.xStep;
+    }
+    pen.setWidth(dotWidth);
+    painter.setPen(pen);
+    x = L.AnchorX(0);
+    for (const pointData& point : series.points) {
+        if (Drawable(point))
+            painter.drawEllipse(QPoint(TruncToInt(x), L.Y(point.value)), radius, radius);
+        x += L.xStep;
+    }
+}
+
+void paintEveryBar(QPainter& painter, const ChartLayout& L, const QList<lineChartData>& all)
+{
+    const int n = all.size();
+    const double bw = L.xStep / (n + 1.3);
+    const double g0 = bw * (1 - n) / 2.0;
+    const int c = g0 < 0 ? TruncToInt(std::fabs(g0)) : 0;
+    for (int s = 0; s < n; ++s) {
+        const QPen pen(all[s].color, 1);
+        painter.setBrush(all[s].color);
+        double x = L.AnchorX(0) + bw * (2 * s + 1 - n) / 2.0 + c;
+        for (const pointData& point : all[s].points) {
+            if (Drawable(point)) {
+                const int top = L.Y(point.value);
+                painter.setPen(pen);
+                painter.drawRect(QRect(TruncToInt(x), top, TruncToInt(bw), L.y0 - top));
+            }
+            x += L.xStep;
+        }
+    }
+}
+
+struct Extent
+{
+    int top = std::numeric_limits<int>::max();
+    int bottom = std::numeric_limits<int>::min();
+    bool Any() const { return top <= bottom; }
+};
+
+// Per column of `area`, the first and last rows where `image` differs clearly from `empty`.
+QVector<Extent> columnExtents(const QImage& image, const QImage& empty, const QRect& area)
+{
+    QVector<Extent> extents(area.width());
+    for (int x = area.left(); x <= area.right(); ++x) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            const QRgb a = image.pixel(x, y);
+            const QRgb b = empty.pixel(x, y);
+            const int d = qMax(qMax(qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b))), qAbs(qBlue(a) - qBlue(b)));
+            if (d > 48) {
+                Extent& e = extents[x - area.left()];
+                e.top = qMin(e.top, y);
+                e.bottom = qMax(e.bottom, y);
+            }
+        }
+    }
+    return extents;
+}
+
+// Empty when every column agrees within a pixel, else the first columns that do not. A column
+// at the very side of what is drawn may gain or lose its faint pixels.
+QString extentMismatches(const QVector<Extent>& drawn, const QVector<Extent>& full, int left)
+{
+    QStringList bad;
+    auto shown = [](const Extent& e) {
+        return e.Any() ? QStringLiteral("%1..%2").arg(e.top).arg(e.bottom) : QStringLiteral("nothing");
+    };
+    for (int i = 0; i < drawn.size(); ++i) {
+        const Extent& a = drawn[i];
+        const Extent& b = full[i];
+        if (a.Any() != b.Any()) {
+            const QVector<Extent>& other = a.Any() ? full : drawn;
+            const bool side = (i > 0 && other[i - 1].Any()) || (i + 1 < other.size() && other[i + 1].Any());
+            if (side)
+                continue;
+        } else if (!a.Any() || (qAbs(a.top - b.top) <= 1 && qAbs(a.bottom - b.bottom) <= 1)) {
+            continue;
+        }
+        bad << QStringLiteral("column %1 drawn %2, full drawing %3").arg(left + i).arg(shown(a), shown(b));
+    }
+    if (bad.size() > 4)
+        return QStringLiteral("%1 and %2 more columns").arg(bad.mid(0, 4).join(QStringLiteral("; "))).arg(bad.size() - 4);
+    return bad.join(QStringLiteral("; "));
+}
+
+QImage grabbed(QWidget& widget)
+{
+    return widget.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace
+
+void TestCharts::denseChartsKeepTheExtentOfEveryPoint_data()
+{
+    QTest::addColumn<bool>("bars");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("seriesCount");
+    QTest::addColumn<bool>("gaps");
+    QTest::addColumn<int>("highlighted");
+    QTest::addColumn<bool>("exact"); // one or two points per column: every pixel as before
+    QTest::addColumn<int>("dotSize");
+    QTest::addRow("lines, 12,000 points, three series") << false << 12000 << 3 << false << -1 << false << 8;
+    QTest::addRow("lines, 12,000 points with gaps, one highlighted") << false << 12000 << 3 << true << 1 << false << 8;
+    QTest::addRow("lines without dots, 12,000 points") << false << 12000 << 3 << false << -1 << false << 0;
+    QTest::addRow("lines, 900 points, up to two per column") << false << 900 << 3 << false << 2 << true << 8;
+    QTest::addRow("lines, 60 points") << false << 60 << 3 << true << 0 << true << 8;
+    QTest::addRow("bars, 12,000 points") << true << 12000 << 1 << false << -1 << false << 0;
+    QTest::addRow("bars, 12,000 points with gaps") << true << 12000 << 1 << true << -1 << false << 0;
+    QTest::addRow("bars, 60 points, three series") << true << 60 << 3 << false << -1 << true << 0;
+}
+
+void TestCharts::denseChartsKeepTheExtentOfEveryPoint()
+{
+    QFETCH(bool, bars);
+    QFETCH(int, points);
+    QFETCH(int, seriesCount);
+    QFETCH(bool, gaps);
+    QFETCH(int, highlighted);
+    QFETCH(bool, exact);
+    QFETCH(int, dotSize);
+    const QColor colours[] = {QColor(200, 0, 0), QColor(0, 150, 0), QColor(0, 0, 220)};
+    QList<lineChartData> data;
+    for (int s = 0; s < seriesCount; ++s)
+        data.append(bandSeries(colours[s], bars ? 50 : 15 + 30 * s, points, gaps, quint32(7 + s)));
+    std::unique_ptr<QBaseGraph> owner;
+    std::function<ChartLayout()> layout;
+    if (bars) {
+        auto chart = std::make_unique<Probe<QBarGraph>>();
+        chart->resize(600, 300);
+        layout = [c = chart.get()] { return c->Layout(); };
+        owner = std::move(chart);
+    } else {
+        auto chart = std::make_unique<Probe<QLineChart>>();
+        chart->resize(600, 500);
+        layout = [c = chart.get()] { return c->Layout(); };
+        owner = std::move(chart);
+    }
+    QBaseGraph& chart = *owner;
+    // The same frame with and without the series: the positions are fixed and no series has a
+    // name, so there is no legend.
+    chart.setXTitles(QStringList(), points);
+    const QImage empty = grabbed(chart);
+    chart.setChartData(data);
+    // Without dots: radius 0 and a hairline, so that the lines alone show.
+    const int dotWidth = dotSize > 0 ? 4 : 0;
+    auto* line = qobject_cast<QLineChart*>(&chart);
+    if (line) {
+        line->setDotsize(uint(dotSize));
+        line->setDotLineWidth(uint(dotWidth));
+        line->lightLine(highlighted);
+    }
+    const QImage drawn = grabbed(chart);
+
+    const ChartLayout L = layout();
+    QVERIFY2(L.Dense() == (points > L.draw.width()), "the rows meant to be dense are dense");
+    QImage full = empty;
+    {
+        QPainter painter(&full);
+        painter.setClipRect(L.draw);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setBrush(Qt::white);
+        if (bars) {
+            paintEveryBar(painter, L, data);
+        } else {
+            for (int s = 0; s < data.size(); ++s) {
+                if (s != highlighted)
+                    paintEveryPoint(painter, L, data[s], 4, dotWidth, dotSize);
+            }
+            if (highlighted >= 0)
+                paintEveryPoint(painter, L, data[highlighted], 6, dotWidth + 2, dotSize);
+        }
+    }
+    if (exact) {
+        QVERIFY2(drawn == full, "a chart with one or two points per column draws every point as before");
+        return;
+    }
+    // Away from the Y ticks on the left and the X ticks on the axis.
+    const int left = L.draw.left() + 5;
+    const int right = L.draw.right();
+    const int bottom = L.y0 - 8;
+    if (bars) {
+        const QRect area(QPoint(left, L.draw.top()), QPoint(right, bottom));
+        const QString mismatches = extentMismatches(columnExtents(drawn, empty, area), columnExtents(full, empty, area), left);
+        QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches));
+        return;
+    }
+    // Each series in its band of rows, halfway to the next band's values.
+    for (int s = 0; s < seriesCount; ++s) {
+        const double base = 15 + 30 * s;
+        const QRect area(QPoint(left, qMax(L.draw.top(), L.Y(base + 15))), QPoint(right, qMin(bottom, L.Y(base - 15))));
+        const QString mismatches = extentMismatches(columnExtents(drawn, empty, area), columnExtents(full, empty, area), left);
+        QVERIFY2(mismatches.isEmpty(), qPrintable(QStringLiteral("series %1: %2").arg(s).arg(mismatches)));
+    }
+}
+
+void TestCharts::segmentEndsAcrossGapsAreTheWalkedOnes_data()
+{
+    QTest::addColumn<QList<int>>("valid");   // the drawable positions; the others are invalid
+    QTest::addColumn<int>("count");          // positions of the series
+    QTest::addColumn<double>("at");          // the mouse's position, in X positions
+    QTest::addColumn<int>("a");              // the segment's ends, or -1 for no hit
+    QTest::addColumn<int>("b");
+    QTest::addRow("a gap of 10,000 points") << QList<int>{0, 10001} << 10002 << 5000.5 << 0 << 10001;
+    QTest::addRow("the second of two gaps") << QList<int>{0, 300, 700} << 701 << 500.5 << 300 << 700;
+    QTest::addRow("the first of two gaps") << QList<int>{0, 300, 700} << 701 << 150.5 << 0 << 300;
+    QTest::addRow("a gap up to the end") << QList<int>{0} << 1000 << 500.5 << -1 << -1;
+    QTest::addRow("a gap from the start") << QList<int>{999} << 1000 << 500.5 << -1 << -1;
+    QTest::addRow("neighbours") << QList<int>{0, 1, 2, 3} << 4 << 1.5 << 1 << 2;
+}
+
+void TestCharts::segmentEndsAcrossGapsAreTheWalkedOnes()
+{
+    QFETCH(QList<int>, valid);
+    QFETCH(int, count);
+    QFETCH(double, at);
+    QFETCH(int, a);
+    QFETCH(int, b);
+    Probe<QLineChart> chart;
+    lineChartData data;
+    data.color = Qt::red;
+    for (int i = 0; i < count; ++i) {
+        pointData point;
+        point.valid = valid.contains(i);
+        point.value = point.valid ? 20 + 60.0 * valid.indexOf(i) / qMax(1, valid.size() - 1) : 0;
+        data.points.append(point);
+    }
+    chart.addLineData(data);
+    const ChartLayout L = chart.Layout();
+    // On the straight line between the two ends, or between the valid neighbours of the mouse.
+    int from = 0, to = valid.size() - 1;
+    for (int k = 0; k + 1 < valid.size(); ++k) {
+        if (valid[k] <= at && at <= valid[k + 1]) {
+            from = k;
+            to = k + 1;
+        }
+    }
+    const double xa = L.AnchorX(valid[from]), xb = L.AnchorX(valid[to]);
+    const double ya = L.Y(data.points[valid[from]].value), yb = L.Y(data.points[valid[to]].value);
+    const double x = L.AnchorX(at);
+    const double y = xb > xa ? ya + (yb - ya) * (x - xa) / (xb - xa) : L.Y(50);
+    const LineHit hit = hitOf(chart, QPoint(TruncToInt(x), TruncToInt(y)));
+    if (a < 0) {
+        QCOMPARE(hit.kind, LineHit::Nothing);
+        return;
+    }
+    QCOMPARE(hit.kind, LineHit::Segment);
+    QCOMPARE(hit.position, a);
+    QCOMPARE(hit.endPosition, b);
+    // Off the line by 20 pixels, nothing is hit.
+    QCOMPARE(hitOf(chart, QPoint(TruncToInt(x), TruncToInt(y) - 20)).kind, LineHit::Nothing);
+}
+
+void TestCharts::dotHoverThroughTheMouseShowsTheTip()
+{
+    Probe<QLineChart> chart;
+    chart.setYLabel(QStringLiteral("%"));
+    chart.addLineData(series(Qt::red, QString(), {10, 23.456, 10}, QStringLiteral("10:00")));
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    QToolTip::hideText();
+    const ChartLayout L = chart.Layout();
+    moveMouse(chart, QPoint(TruncToInt(L.AnchorX(1)) + 2, L.Y(23.456) - 3));
+    QCOMPARE(chart.LightLine(), 0);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("10:00\n23.5%"));
+}
+
+void TestCharts::precisionIsHeldWithinWhatTipsShow_data()
+{
+    QTest::addColumn<int>("precision");
+    QTest::addColumn<int>("decimals");
+    QTest::addRow("0") << 0 << 0;
+    QTest::addRow("2") << 2 << 2;
+    QTest::addRow("16") << 16 << 16;
+    QTest::addRow("17") << 17 << 16;
+    QTest::addRow("100,000,000") << 100000000 << 16;
+    QTest::addRow("INT_MAX") << std::numeric_limits<int>::max() << 16;
+    QTest::addRow("-1") << -1 << 0;
+    QTest::addRow("INT_MIN") << std::numeric_limits<int>::min() << 0;
+}
+
+void TestCharts::precisionIsHeldWithinWhatTipsShow()
+{
+    QFETCH(int, precision);
+    QFETCH(int, decimals);
+    Probe<QBarGraph> chart;
+    chart.setYLabel(QStringLiteral("%"));
+    chart.setPrecision(precision);
+    pointData point;
+    point.valid = true;
+    point.value = 23.456;
+    point.text = QStringLiteral("10:00");
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(chart.Tip(point), QStringLiteral("10:00\n%1%").arg(QString::number(23.456, 'f', decimals)));
+    QVERIFY2(timer.elapsed() < 100, "a tip is built at once");
+}
+
+void TestCharts::marginsAndPensAreHeldAtWhatCanShow_data()
+{
+    QTest::addColumn<QString>("setter");
+    QTest::addColumn<uint>("value");
+    QTest::addColumn<uint>("held");
+    const uint most = kMaxMargin;
+    const uint beyondInt = 1u << 31;
+    const uint all = std::numeric_limits<uint>::max();
+    QTest::addRow("setYTitleWidth 0") << "setYTitleWidth" << 0u << 0u;
+    QTest::addRow("setYTitleWidth 45") << "setYTitleWidth" << 45u << 45u;
+    QTest::addRow("setYTitleWidth 16,777,215") << "setYTitleWidth" << most << most;
+    QTest::addRow("setYTitleWidth 2^31") << "setYTitleWidth" << beyondInt << most;
+    QTest::addRow("setXTitleHeight UINT_MAX") << "setXTitleHeight" << all << most;
+    QTest::addRow("setXYWidth 3") << "setXYWidth" << 3u << 3u;
+    QTest::addRow("setXYWidth 2^31") << "setXYWidth" << beyondInt << most;
+    QTest::addRow("setLineWidth 0") << "setLineWidth" << 0u << 0u;
+    QTest::addRow("setLineWidth 32") << "setLineWidth" << 32u << 32u;
+    QTest::addRow("setLineWidth 33") << "setLineWidth" << 33u << 32u;
+    QTest::addRow("setDotsize 8") << "setDotsize" << 8u << 8u;
+    QTest::addRow("setDotsize 65,535") << "setDotsize" << 65535u << 32u;
+    QTest::addRow("setDotLineWidth UINT_MAX") << "setDotLineWidth" << all << 32u;
+}
+
+void TestCharts::marginsAndPensAreHeldAtWhatCanShow()
+{
+    QFETCH(QString, setter);
+    QFETCH(uint, value);
+    QFETCH(uint, held);
+    Probe<QLineChart> chart;
+    chart.addLineData(series(Qt::red, QStringLiteral("a"), {10, 50, 90}));
+    const QMap<QString, std::function<uint()>> calls = {
+        {"setYTitleWidth", [&] { chart.setYTitleWidth(value); return chart.getYTitleWidth(); }},
+        {"setXTitleHeight", [&] { chart.setXTitleHeight(value); return chart.getXTitleHeight(); }},
+        {"setXYWidth", [&] { chart.setXYWidth(value); return chart.getXYWidth(); }},
+        {"setLineWidth", [&] { chart.setLineWidth(value); return chart.getLineWidth(); }},
+        {"setDotsize", [&] { chart.setDotsize(value); return chart.getDotsize(); }},
+        {"setDotLineWidth", [&] { chart.setDotLineWidth(value); return chart.getDotLineWidth(); }},
+    };
+    QCOMPARE(calls.value(setter)(), held);
+    // The chart lays out, paints and hovers with what it holds.
+    chart.show();
+    chart.repaint();
+    QPixmap image(300, 200);
+    chart.saveImage(image);
+    const ChartLayout L = chart.Layout();
+    moveMouse(chart, QPoint(TruncToInt(L.AnchorX(1)), L.Y(50)));
+    moveMouse(chart, L.draw.center());
+}
+
+void TestCharts::bandsReachingPastTheIntRangeAreCutAtThePlotArea_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<bool>("halves");
+    QTest::addColumn<QString>("covers"); // "from 2 to the right edge", "all", "nothing"
+    const int most = std::numeric_limits<int>::max();
+    const int least = std::numeric_limits<int>::min();
+    QTest::addRow("to INT_MAX with halves") << 2 << most << true << "from 2";
+    QTest::addRow("to INT_MAX") << 2 << most << false << "from 2";
+    QTest::addRow("INT_MIN to INT_MAX") << least << most << true << "all";
+    QTest::addRow("from INT_MAX") << most << most << true << "nothing";
+    QTest::addRow("to INT_MIN") << least << least << true << "nothing";
+}
+
+void TestCharts::bandsReachingPastTheIntRangeAreCutAtThePlotArea()
+{
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(bool, halves);
+    QFETCH(QString, covers);
+    Probe<QBarGraph> chart;
+    chart.setXTitles(QStringList(), 10);
+    GraphBackground band;
+    band.startIndex = start;
+    band.endIndex = end;
+    band.halfStart = band.halfEnd = halves;
+    band.color = QColor(0, 120, 0);
+    const ChartLayout L = chart.Layout();
+    const QRect box = L.Band(band);
+    if (covers == QLatin1String("nothing")) {
+        QVERIFY(!box.isValid());
+    } else {
+        QCOMPARE(box.right(), L.draw.right());
+        const int left = covers == QLatin1String("all") ? L.draw.left()
+                                                         : TruncToInt(L.AnchorX(2) - (halves ? TruncToInt(L.xStep / 2.0) : 0));
+        QCOMPARE(box.left(), left);
+    }
+    chart.setBackground({band});
+    QImage image(chart.size(), QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    chart.render(&image);
+    QCOMPARE(pixel(image, L.draw.right(), L.draw.top() + 5) == QColor(0, 120, 0), covers != QLatin1String("nothing"));
+}
+
+namespace {
+
+QStringList g_componentLines;
+
+void keepComponentLines(QtMsgType, const QMessageLogContext& context, const QString& text)
+{
+    if (context.category && qstrcmp(context.category, "orvex.component") == 0)
+        g_componentLines.append(text);
+}
+
+} // namespace
+
+void TestCharts::refusedValuesAreExplainedOnlyWhenTheCategoryIsOn_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<int>("lines");
+    const QStringList refused = {
+        "setPrecision -1", "setPrecision 17", "setYRange 5 to 5", "setYRange NaN", "setYStepSize 0",
+        "setXYWidth 2^31", "setYTitleWidth UINT_MAX", "setXTitleHeight 2^24", "updatePoint series 1 of 1",
+        "updatePoint point 3 of 3", "removeLine -1", "setLineWidth 33", "setDotsize UINT_MAX",
+        "setDotLineWidth 1000", "lightLine 1 of 1", "saveImage null line", "saveImage null bar"};
+    for (const QString& call : refused)
+        QTest::addRow("%s", qPrintable(call)) << call << 1;
+    const QStringList accepted = {
+        "setPrecision 16", "setYRange 0 to 50", "setYStepSize 2.5", "setXYWidth 2^24-1", "setLineWidth 32",
+        "updatePoint point 2 of 3", "removeLine 0", "lightLine 0", "saveImage 10x10"};
+    for (const QString& call : accepted)
+        QTest::addRow("%s", qPrintable(call)) << call << 0;
+}
+
+void TestCharts::refusedValuesAreExplainedOnlyWhenTheCategoryIsOn()
+{
+    QFETCH(QString, call);
+    QFETCH(int, lines);
+    if (!qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
+        QSKIP("QT_LOGGING_RULES overrides the rules this test sets");
+    // Fresh charts for each run; returns the lines the category received.
+    auto run = [&call](bool on) {
+        QLineChart line;
+        QBarGraph bar;
+        line.addLineData(series(Qt::red, QStringLiteral("a"), {1, 2, 3}));
+        QPixmap none;
+        QPixmap small(10, 10);
+        const QMap<QString, std::function<void()>> calls = {
+            {"setPrecision -1", [&] { line.setPrecision(-1); }},
+            {"setPrecision 17", [&] { line.setPrecision(17); }},
+            {"setPrecision 16", [&] { line.setPrecision(16); }},
+            {"setYRange 5 to 5", [&] { line.setYRange(5, 5); }},
+            {"setYRange NaN", [&] { line.setYRange(std::nan(""), 5); }},
+            {"setYRange 0 to 50", [&] { line.setYRange(0, 50); }},
+            {"setYStepSize 0", [&] { line.setYStepSize(0); }},
+            {"setYStepSize 2.5", [&] { line.setYStepSize(2.5); }},
+            {"setXYWidth 2^31", [&] { line.setXYWidth(1u << 31); }},
+            {"setXYWidth 2^24-1", [&] { line.setXYWidth(kMaxMargin); }},
+            {"setYTitleWidth UINT_MAX", [&] { line.setYTitleWidth(std::numeric_limits<uint>::max()); }},
+            {"setXTitleHeight 2^24", [&] { line.setXTitleHeight(1u << 24); }},
+            {"updatePoint series 1 of 1", [&] { line.updatePoint(1, 0, 1, 5.0f); }},
+            {"updatePoint point 3 of 3", [&] { line.updatePoint(0, 3, 1, 5.0f); }},
+            {"updatePoint point 2 of 3", [&] { line.updatePoint(0, 2, 1, 5.0f); }},
+            {"removeLine -1", [&] { line.removeLine(-1); }},
+            {"removeLine 0", [&] { line.removeLine(0); }},
+            {"setLineWidth 33", [&] { line.setLineWidth(33); }},
+            {"setLineWidth 32", [&] { line.setLineWidth(32); }},
+            {"setDotsize UINT_MAX", [&] { line.setDotsize(std::numeric_limits<uint>::max()); }},
+            {"setDotLineWidth 1000", [&] { line.setDotLineWidth(1000); }},
+            {"lightLine 1 of 1", [&] { line.lightLine(1); }},
+            {"lightLine 0", [&] { line.lightLine(0); }},
+            {"saveImage null line", [&] { line.saveImage(none); }},
+            {"saveImage null bar", [&] { bar.saveImage(none); }},
+            {"saveImage 10x10", [&] { line.saveImage(small); bar.saveImage(small); }},
+        };
+        Q_ASSERT(calls.contains(call));
+        QLoggingCategory::setFilterRules(on ? QStringLiteral("orvex.component=true") : QString());
+        g_componentLines.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(keepComponentLines);
+        calls.value(call)();
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+        return g_componentLines;
+    };
+    const QStringList on = run(true);
+    QVERIFY2(on.size() == lines, qPrintable(QStringLiteral("%1 lines: %2").arg(on.size()).arg(on.join(QStringLiteral(" | ")))));
+    if (lines > 0)
+        QVERIFY2(on.first().startsWith(call.section(QLatin1Char(' '), 0, 0) + QLatin1Char(':')), qPrintable(on.first()));
+    QVERIFY2(run(false).isEmpty(), "nothing is said with the category off");
+}
+
+namespace {
+
+// One chart of each kind, set up with the row's values, shown, painted, saved and hovered over
+// its first positions (where the tips are built) and elsewhere. Returns the milliseconds it took.
+struct Extremes
+{
+    QSize canvas{600, 400};
+    uint yTitleWidth = 45, xTitleHeight = 20, xyWidth = 3;
+    int precision = 1;
+    int xCount = 1;
+    int bandStart = 2, bandEnd = 4;
+    uint lineWidth = 4, dotSize = 8, dotLineWidth = 4;
+    int points = 24;
+    int index = 0;
+};
+
+template <class Chart>
+qint64 runExtremes(const Extremes& e, quint32 seed)
+{
+    QRandomGenerator rng(seed);
+    QElapsedTimer timer;
+    timer.start();
+    Probe<Chart> chart;
+    chart.resize(e.canvas);
+    chart.setYTitleWidth(e.yTitleWidth);
+    chart.setXTitleHeight(e.xTitleHeight);
+    chart.setXYWidth(e.xyWidth);
+    chart.setPrecision(e.precision);
+    chart.setXTitles({"a", "b"}, e.xCount);
+    GraphBackground band;
+    band.startIndex = e.bandStart;
+    band.endIndex = e.bandEnd;
+    band.halfStart = band.halfEnd = true;
+    band.color = QColor(0, 90, 0, 120);
+    GraphBackground exact = band;
+    exact.halfStart = exact.halfEnd = false;
+    chart.setBackground({band, exact});
+    if (auto* line = qobject_cast<QLineChart*>(&chart)) {
+        line->setLineWidth(e.lineWidth);
+        line->setDotsize(e.dotSize);
+        line->setDotLineWidth(e.dotLineWidth);
+    }
+    QList<lineChartData> data;
+    for (int s = 0; s < 3; ++s) {
+        lineChartData d;
+        d.color = QColor::fromHsv(s * 120, 200, 230);
+        d.name = QStringLiteral("series %1").arg(s);
+        for (int p = 0; p < e.points; ++p) {
+            pointData point;
+            point.valid = rng.bounded(5) != 0;
+            point.value = rng.bounded(100.0);
+            point.text = QStringLiteral("t");
+            d.points.append(point);
+        }
+        data.append(d);
+    }
+    chart.setChartData(data);
+    chart.show();
+    chart.repaint();
+    QPixmap image(int(rng.bounded(1, 500)), int(rng.bounded(1, 400)));
+    chart.saveImage(image);
+    const ChartLayout L = chart.Layout();
+    for (int p = 0; p < qMin(3, e.points); ++p) {
+        for (int s = 0; s < 3; ++s) {
+            sendMove(chart, QPoint(TruncToInt(L.AnchorX(p)) + 1, L.Y(data[s].points[p].value)));
+            sendMove(chart, QPoint(TruncToInt(L.AnchorX(p)) + 1, L.y0 - 2));
+        }
+    }
+    for (int h = 0; h < 20; ++h)
+        sendMove(chart, QPoint(int(rng.bounded(-10, e.canvas.width() + 10)), int(rng.bounded(-10, e.canvas.height() + 10))));
+    QCoreApplication::processEvents();
+    chart.updatePoint(e.index, e.index, 1, 5.0f);
+    chart.removeLine(e.index);
+    if (auto* line = qobject_cast<QLineChart*>(&chart))
+        line->lightLine(e.index);
+    chart.repaint();
+    return timer.elapsed();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Extremes)
+
+void TestCharts::extremeSettersAndDataPaintSaveAndHoverInBoundedTime_data()
+{
+    QTest::addColumn<Extremes>("values");
+    QTest::addColumn<quint32>("seed");
+    const int most = std::numeric_limits<int>::max();
+    const int least = std::numeric_limits<int>::min();
+    const uint all = std::numeric_limits<uint>::max();
+    auto row = [](const char* name, const std::function<void(Extremes&)>& change) {
+        Extremes e;
+        change(e);
+        QTest::addRow("%s", name) << e << quint32(1);
+    };
+    row("precision INT_MAX", [&](Extremes& e) { e.precision = most; });
+    row("precision 100,000,000", [](Extremes& e) { e.precision = 100000000; });
+    row("count INT_MAX", [&](Extremes& e) { e.xCount = most; });
+    row("band to INT_MAX", [&](Extremes& e) { e.bandEnd = most; });
+    row("band INT_MIN to INT_MAX", [&](Extremes& e) { e.bandStart = least; e.bandEnd = most; });
+    row("margins 2^31", [](Extremes& e) { e.yTitleWidth = e.xTitleHeight = e.xyWidth = 1u << 31; });
+    row("margins UINT_MAX", [&](Extremes& e) { e.yTitleWidth = e.xTitleHeight = e.xyWidth = all; });
+    row("pens of 65,535 px over 1,000 points", [](Extremes& e) {
+        e.lineWidth = e.dotSize = e.dotLineWidth = 65535;
+        e.points = 1000;
+        e.canvas = QSize(1200, 700);
+    });
+    row("indexes INT_MAX", [&](Extremes& e) { e.index = most; });
+    row("indexes INT_MIN", [&](Extremes& e) { e.index = least; });
+    // Seeded mixes of the same kinds of values.
+    const uint sizes[] = {0, 1, 45, 300, 1u << 24, 1u << 31, all};
+    const int precisions[] = {least, -1, 0, 3, 16, 17, 100000000, most};
+    const int counts[] = {least, -3, 0, 1, 24, 86400, most};
+    const int indexes[] = {least, -1, 0, 1, 5, most - 1, most};
+    const uint pens[] = {0, 4, 32, 33, 300, 65535, 1u << 31, all};
+    for (quint32 seed = 1; seed <= 16; ++seed) {
+        QRandomGenerator rng(seed);
+        auto pick = [&rng](const auto& pool) { return pool[rng.bounded(int(std::size(pool)))]; };
+        Extremes e;
+        e.canvas = QSize(int(rng.bounded(1, 1300)), int(rng.bounded(1, 800)));
+        e.yTitleWidth = pick(sizes);
+        e.xTitleHeight = pick(sizes);
+        e.xyWidth = pick(sizes);
+        e.precision = pick(precisions);
+        e.xCount = pick(counts);
+        e.bandStart = pick(indexes);
+        e.bandEnd = pick(indexes);
+        e.lineWidth = pick(pens);
+        e.dotSize = pick(pens);
+        e.dotLineWidth = pick(pens);
+        e.points = rng.bounded(3) == 0 ? 2000 : int(rng.bounded(0, 60));
+        e.index = pick(indexes);
+        QTest::addRow("seed %u", seed) << e << seed;
+    }
+}
+
+void TestCharts::extremeSettersAndDataPaintSaveAndHoverInBoundedTime()
+{
+    QFETCH(Extremes, values);
+    QFETCH(quint32, seed);
+    // Far above what a case takes (tens of milliseconds), far below what the faults took.
+    constexpr qint64 kBoundMs = 3000;
+    const qint64 bar = runExtremes<QBarGraph>(values, seed);
+    QVERIFY2(bar < kBoundMs, qPrintable(QStringLiteral("the bar graph took %1 ms").arg(bar)));
+    const qint64 line = runExtremes<QLineChart>(values, seed);
+    QVERIFY2(line < kBoundMs, qPrintable(QStringLiteral("the line chart took %1 ms").arg(line)));
 }
 
 QTEST_MAIN(TestCharts)
