@@ -136,6 +136,8 @@ private Q_SLOTS:
     void callButtonHit_data();
     void callButtonHit();
     void disabledRowIgnoresClicks();
+    void callButtonIsHitExactlyWhereItIsPainted_data();
+    void callButtonIsHitExactlyWhereItIsPainted();
 };
 
 void TestTreeDelegate::rowHeights_data()
@@ -583,6 +585,58 @@ void TestTreeDelegate::disabledRowIgnoresClicks()
     QCOMPARE(checked.count(), 0);
     QCOMPARE(call.count(), 0);
     QCOMPARE(f.model.GetItem(2, 4)->checkState(), Qt::Unchecked);
+}
+
+void TestTreeDelegate::callButtonIsHitExactlyWhereItIsPainted_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<qint64>("id");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("checkBox");
+    QTest::addColumn<bool>("painted");
+    QTest::addRow("named device") << 0 << qint64(4) << QStringLiteral("D4") << false << true;
+    QTest::addRow("named device, check boxes") << 0 << qint64(4) << QStringLiteral("D4") << true << true;
+    QTest::addRow("picture device in picture mode") << 2 << qint64(2) << QStringLiteral("D2") << true << true;
+    QTest::addRow("device without a name") << 0 << qint64(4) << QString() << false << false;
+}
+
+void TestTreeDelegate::callButtonIsHitExactlyWhereItIsPainted()
+{
+    QFETCH(int, mode);
+    QFETCH(qint64, id);
+    QFETCH(QString, name);
+    QFETCH(bool, checkBox);
+    QFETCH(bool, painted);
+    Fixture f;
+    f.model.GetItem(2, id)->setText(name);
+    f.delegate->SetTreeMode(mode);
+    f.delegate->EnableCheckBox(checkBox);
+    QVERIFY(QTest::qWaitForWindowExposed(&f.view));
+    const QModelIndex index = f.at(2, id);
+    const QRect row = f.view.visualRect(index);
+    const QImage without = f.render(index, row.size());
+    f.delegate->EnableVIButton(true);
+    const QImage with = f.render(index, row.size());
+    // Where the button's pixels are, found from the pictures alone.
+    QRect drawn;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            if (with.pixel(x, y) != without.pixel(x, y))
+                drawn |= QRect(x, y, 1, 1);
+    QCOMPARE(!drawn.isEmpty(), painted);
+
+    QSignalSpy spy(f.delegate, &TreeItemDelegate::SignalVIButtonClicked);
+    if (painted) {
+        QTest::mouseClick(f.view.viewport(), Qt::LeftButton, Qt::NoModifier, drawn.center() + row.topLeft());
+        QCOMPARE(spy.count(), 1);
+    } else {
+        // Where the button sits on a named row: nothing is drawn there, so nothing is hit.
+        QStyleOptionViewItem opt = f.optionFor(index, row);
+        f.delegate->initStyleOption(&opt, index);
+        const QRect text = TreeRowGeometry::Compute(opt, f.view.style(), true, false, true).rcText;
+        QTest::mouseClick(f.view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(text.right() - 10, text.center().y()));
+        QCOMPARE(spy.count(), 0);
+    }
 }
 
 QTEST_MAIN(TestTreeDelegate)
