@@ -6,6 +6,7 @@
 #include "trees/TreeItemDelegate.h"
 #include "trees/TreeRowGeometry.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -122,6 +123,8 @@ private Q_SLOTS:
     void nameColourFollowsSkinAndEnabledState();
     void longNamesAreElided();
     void otherColumnsPaintAsStandard();
+    void pictureRowIsWideEnoughForItsWholePicture_data();
+    void pictureRowIsWideEnoughForItsWholePicture();
 
     void editorRefusesForbiddenCharacters_data();
     void editorRefusesForbiddenCharacters();
@@ -383,6 +386,46 @@ void TestTreeDelegate::otherColumnsPaintAsStandard()
         standard.paint(&p, f.optionFor(column1, QRect(0, 0, 200, 30)), column1);
     }
     QCOMPARE(f.render(column1, QSize(200, 30)), expected);
+}
+
+void TestTreeDelegate::pictureRowIsWideEnoughForItsWholePicture_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("checkBox");
+    QTest::addRow("picture mode") << 2 << false;
+    QTest::addRow("picture mode, check boxes") << 2 << true;
+    QTest::addRow("vertical mode") << 1 << false;
+}
+
+void TestTreeDelegate::pictureRowIsWideEnoughForItsWholePicture()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, checkBox);
+    QTemporaryDir dir;
+    Fixture f;
+    // A short name: the column is sized to the row's width hint, as the tree controls size it.
+    f.model.GetItem(2, 2)->setText(QStringLiteral("D2"));
+    f.model.GetItem(2, 2)->setData(solidPicture(dir, QColor(0, 200, 0)), PicturePathRole);
+    f.delegate->SetTreeMode(mode);
+    f.delegate->EnableCheckBox(checkBox);
+    f.view.header()->setStretchLastSection(false);
+    f.view.header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    f.view.doItemsLayout();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.view));
+    const QModelIndex index = f.at(2, 2);
+
+    const QSize hint = f.delegate->sizeHint(f.optionFor(index, QRect()), index);
+    const QRect picture = f.delegate->LayoutRow(f.optionFor(index, QRect(QPoint(0, 0), hint)), index).geometry.rcImage;
+    QCOMPARE(picture.size(), mode == 2 ? QSize(180, 100) : QSize(30, 27));
+    QVERIFY2(picture.right() < hint.width(), qPrintable(QStringLiteral("hint %1 wide, picture ends at %2").arg(hint.width()).arg(picture.right())));
+
+    const QRect row = f.view.visualRect(index);
+    const QRect shown = f.delegate->LayoutRow(f.optionFor(index, row), index).geometry.rcImage;
+    const QImage grab = f.view.viewport()->grab().toImage();
+    for (const QPoint& p : {shown.topLeft(), QPoint(shown.right(), shown.top()), QPoint(shown.right(), shown.center().y())})
+        QVERIFY2(at(grab, p) == QColor(0, 200, 0),
+                 qPrintable(QStringLiteral("picture expected at %1,%2 in a column %3 wide, found %4")
+                                .arg(p.x()).arg(p.y()).arg(f.view.columnWidth(0)).arg(at(grab, p).name())));
 }
 
 void TestTreeDelegate::editorRefusesForbiddenCharacters_data()

@@ -227,6 +227,13 @@ QSize TreeItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QMode
             height = 35;
         else if (m_iTreeMode == 2)
             height = 110;
+        // The standard hint makes room for an icon, not for the picture painted in its place
+        // in column 0; a column sized to it would cut the picture off. A size the model gives stands.
+        if (index.column() == 0 && !index.data(Qt::SizeHintRole).isValid()) {
+            const TreeRowLayout row = PrepareRow(option, index);
+            const QSize picture = row.style->sizeFromContents(QStyle::CT_ItemViewItem, &row.opt, QSize(), row.opt.widget);
+            size.setWidth(qMax(size.width(), picture.width()));
+        }
     }
     size.setHeight(height);
     return size;
