@@ -132,6 +132,8 @@ private Q_SLOTS:
     void editorLimitsLength();
     void pastedTextIsCutToTheByteLimit();
     void editorDataAndCommit();
+    void editorKeepsNoControlCharacterAndNoHalfCharacter_data();
+    void editorKeepsNoControlCharacterAndNoHalfCharacter();
 
     void clickOnCheckBoxWritesAndSignalsInOrder();
     void rightReleaseChangesNothing();
@@ -515,6 +517,52 @@ void TestTreeDelegate::editorDataAndCommit()
     opt.rect = QRect(3, 40, 250, 30);
     f.delegate->updateEditorGeometry(line, opt, index);
     QCOMPARE(line->geometry(), opt.rect);
+}
+
+void TestTreeDelegate::editorKeepsNoControlCharacterAndNoHalfCharacter_data()
+{
+    QTest::addColumn<QVariant>("limit");
+    QTest::addColumn<bool>("paste"); // pasted into the editor, else set from the model's name
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("kept");
+    const QString a30(30, QLatin1Char('a'));
+    const QString smile = QString::fromUcs4(U"\U0001F600");
+    const QChar high(0xD83D);
+    QTest::addRow("NUL inside") << QVariant() << true << (QStringLiteral("Lo") + QChar(0) + QStringLiteral("bby")) << QStringLiteral("Lobby");
+    QTest::addRow("newline after a pasted name") << QVariant() << true << QStringLiteral("Lobby\n") << QStringLiteral("Lobby");
+    QTest::addRow("escape and delete") << QVariant() << true << QStringLiteral("\x1b[1mcam\x7f") << QStringLiteral("[1mcam");
+    QTest::addRow("C1 control") << QVariant() << true << (QStringLiteral("cam") + QChar(0x85)) << QStringLiteral("cam");
+    QTest::addRow("lone high surrogate") << QVariant() << true << (QStringLiteral("cam") + high) << QStringLiteral("cam");
+    QTest::addRow("lone low surrogate") << QVariant() << true << (QChar(0xDE00) + QStringLiteral("cam")) << QStringLiteral("cam");
+    QTest::addRow("whole emoji and combining mark") << QVariant() << true << (QStringLiteral("Cafe\u0301") + smile) << (QStringLiteral("Cafe\u0301") + smile);
+    QTest::addRow("length cut inside an emoji") << QVariant() << true << (a30 + smile) << a30;
+    QTest::addRow("length cut inside an emoji, limit 5") << QVariant(5) << true << (QStringLiteral("aaaa") + smile) << QStringLiteral("aaaa");
+    QTest::addRow("model name cut inside an emoji") << QVariant() << false << (a30 + smile) << a30;
+    QTest::addRow("model name with a NUL") << QVariant() << false << (QStringLiteral("Gate") + QChar(0) + QStringLiteral("x")) << QStringLiteral("Gatex");
+}
+
+void TestTreeDelegate::editorKeepsNoControlCharacterAndNoHalfCharacter()
+{
+    QFETCH(QVariant, limit);
+    QFETCH(bool, paste);
+    QFETCH(QString, text);
+    QFETCH(QString, kept);
+    Fixture f;
+    f.model.GetItem(2, 4)->setData(limit, NameMaxLengthRole);
+    if (!paste)
+        f.model.GetItem(2, 4)->setText(text);
+    const QModelIndex index = f.at(2, 4);
+    std::unique_ptr<QWidget> editor(f.delegate->createEditor(&f.view, QStyleOptionViewItem(), index));
+    auto* line = qobject_cast<QLineEdit*>(editor.get());
+    if (paste)
+        line->insert(text);
+    else
+        f.delegate->setEditorData(line, index);
+    QCOMPARE(line->text(), kept);
+    QCOMPARE(line->cursorPosition(), kept.size());
+    QSignalSpy spy(f.delegate, &TreeItemDelegate::SignalEditFinished);
+    f.delegate->setModelData(line, &f.proxy, index);
+    QCOMPARE(spy.at(0).at(1).toString(), kept);
 }
 
 void TestTreeDelegate::clickOnCheckBoxWritesAndSignalsInOrder()

@@ -4,6 +4,7 @@
 #include "KivSkin.h"
 #include "TreeRoles.h"
 #include "skin/SkinStyle.h"
+#include "trees/TreeEditing.h"
 
 #include <QAbstractProxyModel>
 #include <QApplication>
@@ -27,6 +28,25 @@ const QSize kPictureSizeBig(180, 100);
 
 // Any text without \ / : * ? " < > | and the apostrophe.
 const QString kNamePattern = QStringLiteral("[^\\\\/:*?\"<>|\\']*");
+
+// The name editor's rules: the forbidden characters above are refused; control characters and
+// halves of surrogate pairs are dropped, whichever way they came in (typed, pasted, set, or left
+// by the line edit's own length cut, which counts UTF-16 units and may split a pair).
+class NameValidator : public QRegExpValidator
+{
+public:
+    explicit NameValidator(QObject* parent)
+        : QRegExpValidator(QRegExp(kNamePattern, Qt::CaseSensitive, QRegExp::RegExp), parent)
+    {
+    }
+
+    State validate(QString& input, int& pos) const override
+    {
+        if (!TreeEditing::IsStorableName(input))
+            input = TreeEditing::StripUnstorable(input, &pos);
+        return QRegExpValidator::validate(input, pos);
+    }
+};
 
 QColor nameColour(bool white, bool enabled)
 {
@@ -243,7 +263,7 @@ QWidget* TreeItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
 {
     auto* editor = new KivGUI::KivLineEdit(parent);
     connect(editor, &QLineEdit::textChanged, this, &TreeItemDelegate::OnTextChanged);
-    editor->setValidator(new QRegExpValidator(QRegExp(kNamePattern, Qt::CaseSensitive, QRegExp::RegExp), editor));
+    editor->setValidator(new NameValidator(editor));
     bool ok = false;
     const int limit = index.data(NameMaxLengthRole).toInt(&ok);
     editor->setMaxLength(ok && limit >= 1 ? limit : kDefaultNameLength);
@@ -255,18 +275,13 @@ void TreeItemDelegate::OnTextChanged(const QString& strText)
     auto* editor = qobject_cast<QLineEdit*>(sender());
     if (!editor)
         return;
-    // The limit counts UTF-8 bytes, as the device database stores names.
-    const int maxBytes = editor->maxLength();
-    const int cursor = editor->cursorPosition();
-    QString text = strText;
-    while (text.toUtf8().size() > maxBytes) {
-        text.chop(1);
-        if (!text.isEmpty() && text.at(text.size() - 1).isHighSurrogate())
-            text.chop(1); // never leave half a character behind
-    }
-    if (text != strText) {
-        editor->setText(text);
-        editor->setCursorPosition(qMin(cursor, text.size()));
+    // The limit counts UTF-8 bytes, as the device database stores names; the cut keeps whole
+    // characters.
+    const int fit = TreeEditing::Utf8FitLength(strText, editor->maxLength());
+    if (fit < strText.size()) {
+        const int cursor = editor->cursorPosition();
+        editor->setText(strText.left(fit));
+        editor->setCursorPosition(qMin(cursor, fit));
     }
 }
 
