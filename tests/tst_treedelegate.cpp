@@ -1,5 +1,6 @@
 // The tree row delegate: painting, row heights, the name editor and clicks.
 #include "KivSkin.h"
+#include "MessageCatcher.h"
 #include "TreeModels.h"
 #include "TreeNotation.h"
 #include "TreeProxyModels.h"
@@ -8,6 +9,7 @@
 
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTreeView>
@@ -125,6 +127,8 @@ private Q_SLOTS:
     void otherColumnsPaintAsStandard();
     void pictureRowIsWideEnoughForItsWholePicture_data();
     void pictureRowIsWideEnoughForItsWholePicture();
+    void missingSkinPictureIsLoggedOnceAndOnlyWhenAsked_data();
+    void missingSkinPictureIsLoggedOnceAndOnlyWhenAsked();
 
     void editorRefusesForbiddenCharacters_data();
     void editorRefusesForbiddenCharacters();
@@ -428,6 +432,54 @@ void TestTreeDelegate::pictureRowIsWideEnoughForItsWholePicture()
         QVERIFY2(at(grab, p) == QColor(0, 200, 0),
                  qPrintable(QStringLiteral("picture expected at %1,%2 in a column %3 wide, found %4")
                                 .arg(p.x()).arg(p.y()).arg(f.view.columnWidth(0)).arg(at(grab, p).name())));
+}
+
+void TestTreeDelegate::missingSkinPictureIsLoggedOnceAndOnlyWhenAsked_data()
+{
+    QTest::addColumn<bool>("folder"); // the skin's folder exists, without the picture
+    QTest::addColumn<QString>("line");
+    QTest::addRow("no skin folder") << false << QStringLiteral("no skin folder");
+    QTest::addRow("no picture in the skin folder") << true << QStringLiteral("missing or unreadable skin picture");
+}
+
+void TestTreeDelegate::missingSkinPictureIsLoggedOnceAndOnlyWhenAsked()
+{
+    QFETCH(bool, folder);
+    QFETCH(QString, line);
+    QTemporaryDir site;
+    const QString here = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(site.path()));
+    // A skin name of this row only: the delegate reports each path once per process.
+    const QString skin = QStringLiteral("Bare%1").arg(QTest::currentDataTag()).remove(QLatin1Char(' '));
+    if (folder)
+        QVERIFY(QDir().mkpath(QStringLiteral("Skin/%1/TreeCtrl").arg(skin)));
+    KivGUI::SetSkinVersion(skin);
+    struct Restore
+    {
+        QString dir;
+        ~Restore()
+        {
+            QLoggingCategory::setFilterRules(QString());
+            QDir::setCurrent(dir);
+        }
+    } restore{here};
+
+    Fixture f;
+    f.model.GetItem(2, 2)->setData(QStringLiteral("/no/such/snapshot.png"), PicturePathRole);
+    f.delegate->SetTreeMode(2);
+    MessageCatcher catcher;
+    f.render(f.at(2, 2), QSize(300, 110));
+    QVERIFY2(catcher.Messages().isEmpty(), qPrintable(catcher.Messages().join(QLatin1Char('\n'))));
+
+    QLoggingCategory::setFilterRules(QStringLiteral("orvex.component=true"));
+    for (int paint = 0; paint < 3; ++paint)
+        f.render(f.at(2, 2), QSize(300, 110));
+    const QStringList messages = catcher.Messages();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.at(0).contains(line) && messages.at(0).contains(QLatin1String("LoadPicFail_big.png")),
+             qPrintable(messages.at(0)));
+    // A missing snapshot is the host's data, not a fault of the installation: only the skin picture is named.
+    QVERIFY(!messages.at(0).contains(QLatin1String("snapshot")));
 }
 
 void TestTreeDelegate::editorRefusesForbiddenCharacters_data()

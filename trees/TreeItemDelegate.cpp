@@ -3,6 +3,7 @@
 #include "KivLineEdit.h"
 #include "KivSkin.h"
 #include "TreeRoles.h"
+#include "skin/Diagnostics.h"
 #include "skin/SkinStyle.h"
 #include "trees/TreeEditing.h"
 
@@ -12,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegExpValidator>
+#include <QSet>
 #include <QStandardItemModel>
 
 namespace OrvexComponent {
@@ -60,9 +62,25 @@ QString skinImage(const QString& skin, const char* file)
     return QStringLiteral("./Skin/%1/").arg(skin) + QLatin1String(file);
 }
 
+// Loads a picture of the skin folder. A missing one is reported once per path, and only when a
+// host has turned the diagnostics on: rows are painted at every repaint.
 QPixmap loadSkinPicture(const QString& skin, const char* file)
 {
-    return QPixmap(skinImage(skin, file));
+    const QString path = skinImage(skin, file);
+    QPixmap image(path);
+    if (image.isNull() && lcComponent().isWarningEnabled()) {
+        static QSet<QString> reported;
+        if (!reported.contains(path)) {
+            reported.insert(path);
+            // Paths are relative to the working directory: say which one was searched.
+            const QFileInfo folder(QStringLiteral("./Skin/%1").arg(skin));
+            if (!folder.isDir())
+                ORVEX_MISUSE << "TreeItemDelegate: no skin folder" << folder.absoluteFilePath() << "for the picture" << file;
+            else
+                ORVEX_MISUSE << "TreeItemDelegate: missing or unreadable skin picture" << QFileInfo(path).absoluteFilePath();
+        }
+    }
+    return image;
 }
 
 void drawCheckBox(QPainter* painter, const TreeRowLayout& row)
