@@ -194,9 +194,8 @@ bool TreeItemDelegate::IsPictureNode(const QModelIndex& index) const
 
 TreeRowLayout TreeItemDelegate::PrepareRow(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    TreeRowLayout row;
+    TreeRowLayout row(option);
     row.bCallButton = m_bEnableVIButton && index.data(NodeTypeRole).toInt() == DeviceNode;
-    row.opt = option;
     initStyleOption(&row.opt, index);
     row.bPicture = IsPictureNode(index);
     if (row.bPicture) {

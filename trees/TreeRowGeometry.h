@@ -25,6 +25,12 @@ struct TreeRowGeometry
 // size on a picture row), the style that draws it, and where its parts lie.
 struct TreeRowLayout
 {
+    // The option is copied once, not built empty and then assigned: this runs for every painted row.
+    explicit TreeRowLayout(const QStyleOptionViewItem& option)
+        : opt(option)
+    {
+    }
+
     QStyleOptionViewItem opt;
     const QStyle* style = nullptr;
     bool bPicture = false;    // the row shows its snapshot instead of its icon
