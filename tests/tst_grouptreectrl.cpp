@@ -10,6 +10,8 @@
 #include "trees/TreeItemDelegate.h"
 
 #include <QAbstractItemModelTester>
+#include <QLineEdit>
+#include <QRandomGenerator>
 #include <QToolButton>
 #include <QtTest>
 #include <functional>
@@ -67,6 +69,55 @@ QStringList notifications()
     return KivGUI::KivSingleton<KivGUI::KivMessageNotify>::Instance()->Notifications();
 }
 
+// The renames of a device manager's log.
+QStringList renameRequests(const FakeDeviceManager& dm)
+{
+    QStringList made;
+    for (const QString& call : dm.calls) {
+        if (call.startsWith(QLatin1String("Rename")) || call.startsWith(QLatin1String("Modify")))
+            made << call;
+    }
+    return made;
+}
+
+// A name the device manager can take whole: it survives UTF-8 and holds no control character.
+bool storable(const QString& name)
+{
+    return QString::fromUtf8(name.toUtf8()) == name
+        && std::none_of(name.begin(), name.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+// Random names of letters, blanks, characters of two, three and four UTF-8 bytes and combining
+// marks; two in three also hold NULs, other control characters or halves of surrogate pairs, and
+// one in eight is 10,000 characters long. Seeded, so that a failing row can be run again by its name.
+void addRandomNames()
+{
+    QTest::addColumn<QString>("name");
+    QRandomGenerator gen(20261223);
+    for (int row = 0; row < 32; ++row) {
+        const int length = row % 8 == 1 ? 10000 : int(gen.bounded(1, 20));
+        const bool bad = row % 3 != 0;
+        QString name;
+        while (name.size() < length) {
+            switch (gen.bounded(bad ? 10 : 8)) {
+            case 0: case 1: case 2: name += QChar(char16_t(u'a' + gen.bounded(26))); break;
+            case 3: name += QLatin1Char(' '); break;
+            case 4: name += QChar(0x00E9); break;
+            case 5: name += QChar(0x64AE); break;
+            case 6: name += QString::fromUcs4(U"\U0001F600"); break;
+            case 7: name += QChar(0x0301); break;
+            case 8: {
+                const char16_t controls[] = {0x00, 0x01, 0x09, 0x0A, 0x0D, 0x1B, 0x1F, 0x7F, 0x85, 0x9F};
+                name += QChar(controls[gen.bounded(10)]);
+                break;
+            }
+            default: name += QChar(char16_t(gen.bounded(2) ? 0xD83D : 0xDE00)); break;
+            }
+        }
+        QTest::addRow("seed 20261223 row %d", row) << name;
+    }
+}
+
 } // namespace
 
 class TestGroupTreeCtrl : public QObject
@@ -97,6 +148,10 @@ private Q_SLOTS:
     void renames_data();
     void renames();
     void renameWithoutDeviceManagerDoesNothing();
+    void randomNamesThroughTheSlotReachTheManagerWhole_data();
+    void randomNamesThroughTheSlotReachTheManagerWhole();
+    void randomNamesThroughTheEditorReachTheManagerWhole_data();
+    void randomNamesThroughTheEditorReachTheManagerWhole();
     void emptySearchShowsAllAndExpandsTheRoot();
     void searchCollapsesThenOpensTheWayToMatches();
     void filterResearchRunsTheLastSearchAgain();
@@ -486,6 +541,19 @@ void TestGroupTreeCtrl::renames_data()
     QTest::addRow("e-map, record unreadable") << "E9" << "Plan" << "E9" << QStringList() << QString() << false;
     QTest::addRow("other node") << "X8" << "  New  " << "X8" << QStringList() << QString() << true;
     QTest::addRow("non-ASCII name goes as UTF-8") << "C3" << "Tür" << "C3" << QStringList{"RenameChannel(3, \"Tür\")"} << QString() << false;
+    // The manager reads names up to their first NUL: a name holding one would be judged whole
+    // and stored cut. Names with control characters or half a character are not requested.
+    const QChar nul(0);
+    QTest::addRow("device, a NUL makes a taken name") << "D2" << QString(QStringLiteral("Gate") + nul + QStringLiteral("x")) << "Lobby"
+                                                      << QStringList() << QString() << false;
+    QTest::addRow("device, only a NUL") << "D2" << QString(nul) << "Lobby" << QStringList() << QString() << false;
+    QTest::addRow("group, a NUL after the name") << "G1" << QString(QStringLiteral("Site") + nul) << "G1" << QStringList() << QString() << false;
+    QTest::addRow("channel, a tab inside") << "C3" << "Do\tor" << "C3" << QStringList() << QString() << false;
+    QTest::addRow("channel, half a character") << "C3" << QString(QStringLiteral("Door") + QChar(0xD83D)) << "C3" << QStringList() << QString() << false;
+    QTest::addRow("e-map, an escape inside") << "E5" << "Pl\x1b" "an" << "E5" << QStringList() << QString() << false;
+    QTest::addRow("other node, a NUL inside") << "X8" << QString(QStringLiteral("Ne") + nul + QStringLiteral("w")) << "X8" << QStringList() << QString() << false;
+    QTest::addRow("channel, emoji and combining mark kept") << "C3" << QString::fromUtf8("Cafe\u0301\U0001F600") << "C3"
+                                                            << QStringList{QString::fromUtf8("RenameChannel(3, \"Cafe\u0301\U0001F600\")")} << QString() << false;
 }
 
 void TestGroupTreeCtrl::renames()
@@ -544,6 +612,72 @@ void TestGroupTreeCtrl::renameWithoutDeviceManagerDoesNothing()
     QVERIFY(f.dm.calls.isEmpty());
     QVERIFY(notifications().isEmpty());
     QVERIFY(!f.ctrl.IsUniqueDeviceName("x"));
+}
+
+void TestGroupTreeCtrl::randomNamesThroughTheSlotReachTheManagerWhole_data()
+{
+    addRandomNames();
+}
+
+void TestGroupTreeCtrl::randomNamesThroughTheSlotReachTheManagerWhole()
+{
+    QFETCH(QString, name);
+    Fixture f(QStringLiteral("[G1 [D2 [C3]]]"));
+    OrvexLogic::DeviceInfo lobby;
+    lobby.name = "Lobby";
+    f.dm.devices.insert(2, lobby);
+    const QString stored = name.trimmed();
+    const bool requested = !stored.isEmpty() && storable(stored);
+    // Each row renames a group, a device and a channel.
+    emit f.delegate->SignalEditFinished(f.index("G1"), name, QStringLiteral("G1"));
+    emit f.delegate->SignalEditFinished(f.index("D2"), name, QStringLiteral("Lobby"));
+    emit f.delegate->SignalEditFinished(f.index("C3"), name, QStringLiteral("C3"));
+    const QString quoted = QLatin1Char('"') + stored + QLatin1Char('"');
+    const QStringList expected = requested ? QStringList{QStringLiteral("RenameGroup(1, %1)").arg(quoted),
+                                                         QStringLiteral("ModifyDevice(2, %1, \"\", 0, \"\", \"\", 0, 0, 0)").arg(quoted),
+                                                         QStringLiteral("RenameChannel(3, %1)").arg(quoted)}
+                                           : QStringList();
+    QCOMPARE(renameRequests(f.dm), expected);
+    QVERIFY(notifications().isEmpty());
+}
+
+void TestGroupTreeCtrl::randomNamesThroughTheEditorReachTheManagerWhole_data()
+{
+    addRandomNames();
+}
+
+void TestGroupTreeCtrl::randomNamesThroughTheEditorReachTheManagerWhole()
+{
+    QFETCH(QString, name);
+    Fixture f(QStringLiteral("[G1 [D2 [C3]]]"));
+    f.ctrl.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.ctrl));
+    f.ctrl.EditItem(f.index("C3"));
+    auto* editor = f.view->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    editor->selectAll();
+    editor->insert(name); // as a paste does
+    const QString typed = editor->text();
+    QSignalSpy edited(f.delegate, &TreeItemDelegate::SignalEditFinished);
+    QTest::keyClick(editor, Qt::Key_Return); // commits from the event loop
+    QTRY_COMPARE(edited.count(), 1);
+    QCOMPARE(edited.at(0).at(1).toString(), typed);
+
+    // The editor holds whole characters only, within the 31-byte default limit, in the order typed.
+    QVERIFY2(storable(typed), qPrintable(typed.toUtf8().toHex()));
+    QVERIFY(typed.toUtf8().size() <= 31);
+    int from = 0;
+    for (const QChar c : typed) {
+        from = name.indexOf(c, from) + 1;
+        QVERIFY2(from > 0, qPrintable(QStringLiteral("%1 is not in the typed text").arg(c.unicode(), 4, 16)));
+    }
+    if (storable(name) && name.toUtf8().size() <= 31)
+        QCOMPARE(typed, name);
+
+    const QString stored = typed.trimmed();
+    QCOMPARE(renameRequests(f.dm), stored.isEmpty() || stored == QLatin1String("C3")
+                                       ? QStringList()
+                                       : QStringList{QStringLiteral("RenameChannel(3, \"%1\")").arg(stored)});
 }
 
 void TestGroupTreeCtrl::emptySearchShowsAllAndExpandsTheRoot()

@@ -128,6 +128,8 @@ private Q_SLOTS:
     void intercomExpandAllOfNullOpensTheWholeTree();
     void intercomRenamesDevicesAndReportsOthers();
     void intercomSearchCollapsesNothingAndDropsNothing();
+
+    void namesTheManagerCannotTakeWholeAreNotRequested();
 };
 
 void TestOtherTrees::golfStartsInItsModeAndStylesItself()
@@ -519,6 +521,51 @@ void TestOtherTrees::intercomSearchCollapsesNothingAndDropsNothing()
     emit f.view->SignalDragDropItem(f.index("D3"), f.index("B5"));
     QVERIFY(f.dm.calls.isEmpty());
     QCOMPARE(f.tree(), QStringLiteral("[A1 [B2 [D3 D4] B5 [D6]]]"));
+}
+
+void TestOtherTrees::namesTheManagerCannotTakeWholeAreNotRequested()
+{
+    // The manager reads names up to their first NUL: "Gate\0x" would pass as unique and be stored
+    // as the taken "Gate". Control characters and halves of characters are refused alike.
+    const QChar nul(0);
+    const QString halfCharacter = QStringLiteral("Door") + QChar(0xD83D);
+    auto renames = [](const FakeDeviceManager& dm) {
+        QStringList made;
+        for (const QString& call : dm.calls) {
+            if (call.startsWith(QLatin1String("Rename")) || call.startsWith(QLatin1String("Modify")))
+                made << call;
+        }
+        return made;
+    };
+    {
+        Golf f;
+        OrvexLogic::DeviceInfo taken;
+        taken.name = "Gate";
+        f.dm.devices.insert(2, taken);
+        f.dm.devices.insert(4, OrvexLogic::DeviceInfo());
+        emit f.delegate->SignalEditFinished(f.index("D4"), QStringLiteral("Gate") + nul + QStringLiteral("x"), QStringLiteral("D4"));
+        emit f.delegate->SignalEditFinished(f.index("C3"), halfCharacter, QStringLiteral("C3"));
+        QCOMPARE(renames(f.dm), QStringList());
+    }
+    {
+        Region f(QStringLiteral("[R1 [C2 E4]]"));
+        f.dm.emaps.insert(4, OrvexLogic::EmapInfo());
+        emit f.delegate->SignalEditFinished(f.index("R1"), QStringLiteral("Site") + nul, QStringLiteral("R1"));
+        emit f.delegate->SignalEditFinished(f.index("C2"), QStringLiteral("Do\tor"), QStringLiteral("C2"));
+        emit f.delegate->SignalEditFinished(f.index("E4"), QStringLiteral("Pl\x1b" "an"), QStringLiteral("E4"));
+        QCOMPARE(renames(f.dm), QStringList());
+    }
+    {
+        Intercom f;
+        OrvexLogic::DeviceInfo door;
+        door.name = "Door";
+        f.dm.devices.insert(3, door);
+        f.dm.devices.insert(4, OrvexLogic::DeviceInfo());
+        emit f.delegate->SignalEditFinished(f.index("D4"), QStringLiteral("Door") + nul + QStringLiteral("x"), QStringLiteral("D4"));
+        emit f.delegate->SignalEditFinished(f.index("D4"), halfCharacter, QStringLiteral("D4"));
+        QCOMPARE(renames(f.dm), QStringList());
+    }
+    QVERIFY(notifications().isEmpty());
 }
 
 QTEST_MAIN(TestOtherTrees)

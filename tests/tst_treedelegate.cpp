@@ -1,12 +1,15 @@
 // The tree row delegate: painting, row heights, the name editor and clicks.
 #include "KivSkin.h"
+#include "MessageCatcher.h"
 #include "TreeModels.h"
 #include "TreeNotation.h"
 #include "TreeProxyModels.h"
 #include "trees/TreeItemDelegate.h"
 #include "trees/TreeRowGeometry.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTreeView>
@@ -122,6 +125,10 @@ private Q_SLOTS:
     void nameColourFollowsSkinAndEnabledState();
     void longNamesAreElided();
     void otherColumnsPaintAsStandard();
+    void pictureRowIsWideEnoughForItsWholePicture_data();
+    void pictureRowIsWideEnoughForItsWholePicture();
+    void missingSkinPictureIsLoggedOnceAndOnlyWhenAsked_data();
+    void missingSkinPictureIsLoggedOnceAndOnlyWhenAsked();
 
     void editorRefusesForbiddenCharacters_data();
     void editorRefusesForbiddenCharacters();
@@ -129,6 +136,8 @@ private Q_SLOTS:
     void editorLimitsLength();
     void pastedTextIsCutToTheByteLimit();
     void editorDataAndCommit();
+    void editorKeepsNoControlCharacterAndNoHalfCharacter_data();
+    void editorKeepsNoControlCharacterAndNoHalfCharacter();
 
     void clickOnCheckBoxWritesAndSignalsInOrder();
     void rightReleaseChangesNothing();
@@ -136,6 +145,8 @@ private Q_SLOTS:
     void callButtonHit_data();
     void callButtonHit();
     void disabledRowIgnoresClicks();
+    void callButtonIsHitExactlyWhereItIsPainted_data();
+    void callButtonIsHitExactlyWhereItIsPainted();
 };
 
 void TestTreeDelegate::rowHeights_data()
@@ -383,6 +394,94 @@ void TestTreeDelegate::otherColumnsPaintAsStandard()
     QCOMPARE(f.render(column1, QSize(200, 30)), expected);
 }
 
+void TestTreeDelegate::pictureRowIsWideEnoughForItsWholePicture_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("checkBox");
+    QTest::addRow("picture mode") << 2 << false;
+    QTest::addRow("picture mode, check boxes") << 2 << true;
+    QTest::addRow("vertical mode") << 1 << false;
+}
+
+void TestTreeDelegate::pictureRowIsWideEnoughForItsWholePicture()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, checkBox);
+    QTemporaryDir dir;
+    Fixture f;
+    // A short name: the column is sized to the row's width hint, as the tree controls size it.
+    f.model.GetItem(2, 2)->setText(QStringLiteral("D2"));
+    f.model.GetItem(2, 2)->setData(solidPicture(dir, QColor(0, 200, 0)), PicturePathRole);
+    f.delegate->SetTreeMode(mode);
+    f.delegate->EnableCheckBox(checkBox);
+    f.view.header()->setStretchLastSection(false);
+    f.view.header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    f.view.doItemsLayout();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.view));
+    const QModelIndex index = f.at(2, 2);
+
+    const QSize hint = f.delegate->sizeHint(f.optionFor(index, QRect()), index);
+    const QRect picture = f.delegate->LayoutRow(f.optionFor(index, QRect(QPoint(0, 0), hint)), index).geometry.rcImage;
+    QCOMPARE(picture.size(), mode == 2 ? QSize(180, 100) : QSize(30, 27));
+    QVERIFY2(picture.right() < hint.width(), qPrintable(QStringLiteral("hint %1 wide, picture ends at %2").arg(hint.width()).arg(picture.right())));
+
+    const QRect row = f.view.visualRect(index);
+    const QRect shown = f.delegate->LayoutRow(f.optionFor(index, row), index).geometry.rcImage;
+    const QImage grab = f.view.viewport()->grab().toImage();
+    for (const QPoint& p : {shown.topLeft(), QPoint(shown.right(), shown.top()), QPoint(shown.right(), shown.center().y())})
+        QVERIFY2(at(grab, p) == QColor(0, 200, 0),
+                 qPrintable(QStringLiteral("picture expected at %1,%2 in a column %3 wide, found %4")
+                                .arg(p.x()).arg(p.y()).arg(f.view.columnWidth(0)).arg(at(grab, p).name())));
+}
+
+void TestTreeDelegate::missingSkinPictureIsLoggedOnceAndOnlyWhenAsked_data()
+{
+    QTest::addColumn<bool>("folder"); // the skin's folder exists, without the picture
+    QTest::addColumn<QString>("line");
+    QTest::addRow("no skin folder") << false << QStringLiteral("no skin folder");
+    QTest::addRow("no picture in the skin folder") << true << QStringLiteral("missing or unreadable skin picture");
+}
+
+void TestTreeDelegate::missingSkinPictureIsLoggedOnceAndOnlyWhenAsked()
+{
+    QFETCH(bool, folder);
+    QFETCH(QString, line);
+    QTemporaryDir site;
+    const QString here = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(site.path()));
+    // A skin name of this row only: the delegate reports each path once per process.
+    const QString skin = QStringLiteral("Bare%1").arg(QTest::currentDataTag()).remove(QLatin1Char(' '));
+    if (folder)
+        QVERIFY(QDir().mkpath(QStringLiteral("Skin/%1/TreeCtrl").arg(skin)));
+    KivGUI::SetSkinVersion(skin);
+    struct Restore
+    {
+        QString dir;
+        ~Restore()
+        {
+            QLoggingCategory::setFilterRules(QString());
+            QDir::setCurrent(dir);
+        }
+    } restore{here};
+
+    Fixture f;
+    f.model.GetItem(2, 2)->setData(QStringLiteral("/no/such/snapshot.png"), PicturePathRole);
+    f.delegate->SetTreeMode(2);
+    MessageCatcher catcher;
+    f.render(f.at(2, 2), QSize(300, 110));
+    QVERIFY2(catcher.Messages().isEmpty(), qPrintable(catcher.Messages().join(QLatin1Char('\n'))));
+
+    QLoggingCategory::setFilterRules(QStringLiteral("orvex.component=true"));
+    for (int paint = 0; paint < 3; ++paint)
+        f.render(f.at(2, 2), QSize(300, 110));
+    const QStringList messages = catcher.Messages();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.at(0).contains(line) && messages.at(0).contains(QLatin1String("LoadPicFail_big.png")),
+             qPrintable(messages.at(0)));
+    // A missing snapshot is the host's data, not a fault of the installation: only the skin picture is named.
+    QVERIFY(!messages.at(0).contains(QLatin1String("snapshot")));
+}
+
 void TestTreeDelegate::editorRefusesForbiddenCharacters_data()
 {
     QTest::addColumn<QString>("text");
@@ -470,6 +569,52 @@ void TestTreeDelegate::editorDataAndCommit()
     opt.rect = QRect(3, 40, 250, 30);
     f.delegate->updateEditorGeometry(line, opt, index);
     QCOMPARE(line->geometry(), opt.rect);
+}
+
+void TestTreeDelegate::editorKeepsNoControlCharacterAndNoHalfCharacter_data()
+{
+    QTest::addColumn<QVariant>("limit");
+    QTest::addColumn<bool>("paste"); // pasted into the editor, else set from the model's name
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("kept");
+    const QString a30(30, QLatin1Char('a'));
+    const QString smile = QString::fromUcs4(U"\U0001F600");
+    const QChar high(0xD83D);
+    QTest::addRow("NUL inside") << QVariant() << true << (QStringLiteral("Lo") + QChar(0) + QStringLiteral("bby")) << QStringLiteral("Lobby");
+    QTest::addRow("newline after a pasted name") << QVariant() << true << QStringLiteral("Lobby\n") << QStringLiteral("Lobby");
+    QTest::addRow("escape and delete") << QVariant() << true << QStringLiteral("\x1b[1mcam\x7f") << QStringLiteral("[1mcam");
+    QTest::addRow("C1 control") << QVariant() << true << (QStringLiteral("cam") + QChar(0x85)) << QStringLiteral("cam");
+    QTest::addRow("lone high surrogate") << QVariant() << true << (QStringLiteral("cam") + high) << QStringLiteral("cam");
+    QTest::addRow("lone low surrogate") << QVariant() << true << (QChar(0xDE00) + QStringLiteral("cam")) << QStringLiteral("cam");
+    QTest::addRow("whole emoji and combining mark") << QVariant() << true << (QStringLiteral("Cafe\u0301") + smile) << (QStringLiteral("Cafe\u0301") + smile);
+    QTest::addRow("length cut inside an emoji") << QVariant() << true << (a30 + smile) << a30;
+    QTest::addRow("length cut inside an emoji, limit 5") << QVariant(5) << true << (QStringLiteral("aaaa") + smile) << QStringLiteral("aaaa");
+    QTest::addRow("model name cut inside an emoji") << QVariant() << false << (a30 + smile) << a30;
+    QTest::addRow("model name with a NUL") << QVariant() << false << (QStringLiteral("Gate") + QChar(0) + QStringLiteral("x")) << QStringLiteral("Gatex");
+}
+
+void TestTreeDelegate::editorKeepsNoControlCharacterAndNoHalfCharacter()
+{
+    QFETCH(QVariant, limit);
+    QFETCH(bool, paste);
+    QFETCH(QString, text);
+    QFETCH(QString, kept);
+    Fixture f;
+    f.model.GetItem(2, 4)->setData(limit, NameMaxLengthRole);
+    if (!paste)
+        f.model.GetItem(2, 4)->setText(text);
+    const QModelIndex index = f.at(2, 4);
+    std::unique_ptr<QWidget> editor(f.delegate->createEditor(&f.view, QStyleOptionViewItem(), index));
+    auto* line = qobject_cast<QLineEdit*>(editor.get());
+    if (paste)
+        line->insert(text);
+    else
+        f.delegate->setEditorData(line, index);
+    QCOMPARE(line->text(), kept);
+    QCOMPARE(line->cursorPosition(), kept.size());
+    QSignalSpy spy(f.delegate, &TreeItemDelegate::SignalEditFinished);
+    f.delegate->setModelData(line, &f.proxy, index);
+    QCOMPARE(spy.at(0).at(1).toString(), kept);
 }
 
 void TestTreeDelegate::clickOnCheckBoxWritesAndSignalsInOrder()
@@ -583,6 +728,58 @@ void TestTreeDelegate::disabledRowIgnoresClicks()
     QCOMPARE(checked.count(), 0);
     QCOMPARE(call.count(), 0);
     QCOMPARE(f.model.GetItem(2, 4)->checkState(), Qt::Unchecked);
+}
+
+void TestTreeDelegate::callButtonIsHitExactlyWhereItIsPainted_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<qint64>("id");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("checkBox");
+    QTest::addColumn<bool>("painted");
+    QTest::addRow("named device") << 0 << qint64(4) << QStringLiteral("D4") << false << true;
+    QTest::addRow("named device, check boxes") << 0 << qint64(4) << QStringLiteral("D4") << true << true;
+    QTest::addRow("picture device in picture mode") << 2 << qint64(2) << QStringLiteral("D2") << true << true;
+    QTest::addRow("device without a name") << 0 << qint64(4) << QString() << false << false;
+}
+
+void TestTreeDelegate::callButtonIsHitExactlyWhereItIsPainted()
+{
+    QFETCH(int, mode);
+    QFETCH(qint64, id);
+    QFETCH(QString, name);
+    QFETCH(bool, checkBox);
+    QFETCH(bool, painted);
+    Fixture f;
+    f.model.GetItem(2, id)->setText(name);
+    f.delegate->SetTreeMode(mode);
+    f.delegate->EnableCheckBox(checkBox);
+    QVERIFY(QTest::qWaitForWindowExposed(&f.view));
+    const QModelIndex index = f.at(2, id);
+    const QRect row = f.view.visualRect(index);
+    const QImage without = f.render(index, row.size());
+    f.delegate->EnableVIButton(true);
+    const QImage with = f.render(index, row.size());
+    // Where the button's pixels are, found from the pictures alone.
+    QRect drawn;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            if (with.pixel(x, y) != without.pixel(x, y))
+                drawn |= QRect(x, y, 1, 1);
+    QCOMPARE(!drawn.isEmpty(), painted);
+
+    QSignalSpy spy(f.delegate, &TreeItemDelegate::SignalVIButtonClicked);
+    if (painted) {
+        QTest::mouseClick(f.view.viewport(), Qt::LeftButton, Qt::NoModifier, drawn.center() + row.topLeft());
+        QCOMPARE(spy.count(), 1);
+    } else {
+        // Where the button sits on a named row: nothing is drawn there, so nothing is hit.
+        QStyleOptionViewItem opt = f.optionFor(index, row);
+        f.delegate->initStyleOption(&opt, index);
+        const QRect text = TreeRowGeometry::Compute(opt, f.view.style(), true, false, true).rcText;
+        QTest::mouseClick(f.view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(text.right() - 10, text.center().y()));
+        QCOMPARE(spy.count(), 0);
+    }
 }
 
 QTEST_MAIN(TestTreeDelegate)

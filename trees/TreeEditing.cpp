@@ -9,10 +9,85 @@
 namespace OrvexComponent {
 namespace TreeEditing {
 
+bool IsControlCharacter(QChar c)
+{
+    return c.category() == QChar::Other_Control;
+}
+
+namespace {
+
+// The number of UTF-16 units of the whole character at `i`, or 0 for half of a surrogate pair.
+int characterAt(const QString& text, int i)
+{
+    const QChar c = text.at(i);
+    if (c.isHighSurrogate())
+        return i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 0;
+    return c.isLowSurrogate() ? 0 : 1;
+}
+
+} // namespace
+
+bool IsStorableName(const QString& strName)
+{
+    for (int i = 0; i < strName.size();) {
+        const int units = characterAt(strName, i);
+        if (units == 0 || IsControlCharacter(strName.at(i)))
+            return false;
+        i += units;
+    }
+    return true;
+}
+
+QString StripUnstorable(const QString& strText, int* piCursor)
+{
+    if (IsStorableName(strText))
+        return strText;
+    QString result;
+    result.reserve(strText.size());
+    int cursor = piCursor ? *piCursor : 0;
+    const int oldCursor = cursor;
+    for (int i = 0; i < strText.size();) {
+        const int units = characterAt(strText, i);
+        if (units == 0 || IsControlCharacter(strText.at(i))) {
+            if (i < oldCursor)
+                --cursor;
+            ++i;
+            continue;
+        }
+        result.append(strText.midRef(i, units));
+        i += units;
+    }
+    if (piCursor)
+        *piCursor = cursor;
+    return result;
+}
+
+int Utf8FitLength(const QString& strText, int iMaxBytes)
+{
+    int bytes = 0;
+    int i = 0;
+    while (i < strText.size()) {
+        const ushort c = strText.at(i).unicode();
+        const int units = characterAt(strText, i);
+        int size = 3;
+        if (c < 0x80 || units == 0)
+            size = 1; // a lone half of a pair is written as one '?'
+        else if (c < 0x800)
+            size = 2;
+        else if (units == 2)
+            size = 4;
+        if (bytes + size > iMaxBytes)
+            break;
+        bytes += size;
+        i += qMax(units, 1);
+    }
+    return i;
+}
+
 QString NameToStore(const QString& strNewText, const QString& strOldText)
 {
     const QString name = strNewText.trimmed();
-    if (name.isEmpty() || name == strOldText)
+    if (name.isEmpty() || name == strOldText || !IsStorableName(name))
         return QString();
     return name;
 }
@@ -32,7 +107,10 @@ bool IsUniqueDeviceName(OrvexLogic::IDeviceManager* dm, const std::string& name)
 
 bool RenameDevice(OrvexLogic::IDeviceManager* dm, __int64 deviceId, const QString& name)
 {
+    if (!IsStorableName(name))
+        return false;
     OrvexLogic::DeviceInfo info;
+    // Judged and sent as the same bytes.
     const std::string utf8 = name.toStdString();
     if (dm->GetDeviceInfo(deviceId, info) != 0 || !IsUniqueDeviceName(dm, utf8))
         return false;
@@ -43,6 +121,8 @@ bool RenameDevice(OrvexLogic::IDeviceManager* dm, __int64 deviceId, const QStrin
 
 void RenameEmap(OrvexLogic::IDeviceManager* dm, __int64 emapId, const QString& name)
 {
+    if (!IsStorableName(name))
+        return;
     OrvexLogic::EmapInfo info;
     if (dm->GetEmapInfo(emapId, info) != 0)
         return;

@@ -14,17 +14,36 @@ class TreeControlCore;
 
 namespace TreeEditing {
 
+// Name rules. The device manager takes names as NUL-terminated UTF-8, so a name must reach it
+// whole: a NUL would cut it after it was judged whole, another control character is invisible
+// in every list, and half of a surrogate pair has no UTF-8 form (it would arrive as '?').
+
+// A C0 or C1 control character (NUL, tab, newline, escape, DEL, ...).
+bool IsControlCharacter(QChar c);
+
+// True when `strName` goes to the device manager byte for byte as it was judged: no control
+// character and no half of a surrogate pair.
+bool IsStorableName(const QString& strName);
+
+// `strText` without control characters and without halves of surrogate pairs. `piCursor`, when
+// given, is a position in `strText` and is moved to the same place in the result.
+QString StripUnstorable(const QString& strText, int* piCursor = nullptr);
+
+// The length, in UTF-16 units, of the longest start of `strText` whose UTF-8 form takes at most
+// `iMaxBytes` bytes and that does not end inside a surrogate pair.
+int Utf8FitLength(const QString& strText, int iMaxBytes);
+
 // The name to store: the typed text without white space at both ends, or empty when nothing
-// should be requested (blank, or the old name).
+// should be requested (blank, the old name, or a name that is not storable).
 QString NameToStore(const QString& strNewText, const QString& strOldText);
 
 // No device of the manager has exactly this name (letter case counts, nothing trimmed).
 bool IsUniqueDeviceName(OrvexLogic::IDeviceManager* dm, const std::string& name);
 
-// Renames a device whose record reads and whose new name is unique; false when refused.
+// Renames a device whose record reads and whose new name is storable and unique; false when refused.
 bool RenameDevice(OrvexLogic::IDeviceManager* dm, __int64 deviceId, const QString& name);
 
-// Renames an e-map whose record reads, keeping its other texts.
+// Renames an e-map whose record reads, keeping its other texts; nothing for a name that is not storable.
 void RenameEmap(OrvexLogic::IDeviceManager* dm, __int64 emapId, const QString& name);
 
 // An e-map that hangs from no other map may move; false when it may not (or cannot be read).

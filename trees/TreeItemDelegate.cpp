@@ -3,8 +3,9 @@
 #include "KivLineEdit.h"
 #include "KivSkin.h"
 #include "TreeRoles.h"
-#include "trees/TreeRowGeometry.h"
+#include "skin/Diagnostics.h"
 #include "skin/SkinStyle.h"
+#include "trees/TreeEditing.h"
 
 #include <QAbstractProxyModel>
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegExpValidator>
+#include <QSet>
 #include <QStandardItemModel>
 
 namespace OrvexComponent {
@@ -21,11 +23,32 @@ using namespace OrvexModel;
 
 constexpr int kRowHeight = 30;
 constexpr int kDefaultNameLength = 31;
+constexpr int kBandHeight = 20;
+constexpr int kMarkSize = 8;
 const QSize kPictureSizeVertical(30, 27);
 const QSize kPictureSizeBig(180, 100);
 
 // Any text without \ / : * ? " < > | and the apostrophe.
 const QString kNamePattern = QStringLiteral("[^\\\\/:*?\"<>|\\']*");
+
+// The name editor's rules: the forbidden characters above are refused; control characters and
+// halves of surrogate pairs are dropped, whichever way they came in (typed, pasted, set, or left
+// by the line edit's own length cut, which counts UTF-16 units and may split a pair).
+class NameValidator : public QRegExpValidator
+{
+public:
+    explicit NameValidator(QObject* parent)
+        : QRegExpValidator(QRegExp(kNamePattern, Qt::CaseSensitive, QRegExp::RegExp), parent)
+    {
+    }
+
+    State validate(QString& input, int& pos) const override
+    {
+        if (!TreeEditing::IsStorableName(input))
+            input = TreeEditing::StripUnstorable(input, &pos);
+        return QRegExpValidator::validate(input, pos);
+    }
+};
 
 QColor nameColour(bool white, bool enabled)
 {
@@ -37,6 +60,111 @@ QColor nameColour(bool white, bool enabled)
 QString skinImage(const QString& skin, const char* file)
 {
     return QStringLiteral("./Skin/%1/").arg(skin) + QLatin1String(file);
+}
+
+// Loads a picture of the skin folder. A missing one is reported once per path, and only when a
+// host has turned the diagnostics on: rows are painted at every repaint.
+QPixmap loadSkinPicture(const QString& skin, const char* file)
+{
+    const QString path = skinImage(skin, file);
+    QPixmap image(path);
+    if (image.isNull() && lcComponent().isWarningEnabled()) {
+        static QSet<QString> reported;
+        if (!reported.contains(path)) {
+            reported.insert(path);
+            // Paths are relative to the working directory: say which one was searched.
+            const QFileInfo folder(QStringLiteral("./Skin/%1").arg(skin));
+            if (!folder.isDir())
+                ORVEX_MISUSE << "TreeItemDelegate: no skin folder" << folder.absoluteFilePath() << "for the picture" << file;
+            else
+                ORVEX_MISUSE << "TreeItemDelegate: missing or unreadable skin picture" << QFileInfo(path).absoluteFilePath();
+        }
+    }
+    return image;
+}
+
+void drawCheckBox(QPainter* painter, const TreeRowLayout& row)
+{
+    QStyleOptionViewItem check(row.opt);
+    check.rect = row.geometry.rcCheckBox;
+    check.state &= ~QStyle::State_HasFocus;
+    switch (row.opt.checkState) {
+    case Qt::Unchecked: check.state |= QStyle::State_Off; break;
+    case Qt::PartiallyChecked: check.state |= QStyle::State_NoChange; break;
+    case Qt::Checked: check.state |= QStyle::State_On; break;
+    }
+    row.style->proxy()->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &check, painter, row.opt.widget);
+}
+
+void drawIcon(QPainter* painter, const TreeRowLayout& row)
+{
+    const QStyle::State state = row.opt.state;
+    QIcon::Mode mode = QIcon::Normal;
+    if (!(state & QStyle::State_Enabled))
+        mode = QIcon::Disabled;
+    else if (state & QStyle::State_Selected)
+        mode = QIcon::Selected;
+    row.opt.icon.paint(painter, row.geometry.rcImage, row.opt.decorationAlignment, mode,
+                       (state & QStyle::State_Open) ? QIcon::On : QIcon::Off);
+}
+
+// The snapshot, or the mode's load-failure picture when the file does not exist.
+void drawPicture(QPainter* painter, const TreeRowLayout& row, const QString& file, int mode, const QString& skin)
+{
+    QPixmap image;
+    if (!file.isEmpty() && QFileInfo::exists(file))
+        image.load(file);
+    else if (mode == 1)
+        image = loadSkinPicture(skin, "TreeCtrl/LoadPicFail_small.png");
+    else if (mode == 2)
+        image = loadSkinPicture(skin, "TreeCtrl/LoadPicFail_big.png");
+    if (!image.isNull())
+        painter->drawPixmap(row.geometry.rcImage, image);
+}
+
+// The name on a dark band over the lowest part of a big picture.
+void drawBand(QPainter* painter, const TreeRowLayout& row)
+{
+    const QRect& image = row.geometry.rcImage;
+    const QRect band(image.left(), image.bottom() - kBandHeight, image.width(), kBandHeight);
+    const QString elided = row.opt.fontMetrics.elidedText(row.opt.text, Qt::ElideRight, image.width());
+    painter->fillRect(band, QColor(51, 51, 51, 200));
+    painter->setPen(QColor(51, 51, 51, 100));
+    painter->drawRect(band.adjusted(0, 0, -1, -1));
+    painter->setPen(QColor(255, 255, 255, 255));
+    painter->drawText(band, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, elided);
+}
+
+void drawName(QPainter* painter, const TreeRowLayout& row, const QString& skin)
+{
+    painter->setPen(nameColour(Skin::IsWhiteName(skin), row.opt.state & QStyle::State_Enabled));
+    const QRect& text = row.geometry.rcText;
+    const QString elided = row.opt.fontMetrics.elidedText(row.opt.text, Qt::ElideRight, text.width());
+    painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, elided);
+}
+
+// The play-state mark in the picture's bottom-right corner: offline, playing, playing back.
+void drawMark(QPainter* painter, const TreeRowLayout& row, int playState, const QString& skin)
+{
+    const char* mark = nullptr;
+    switch (playState) {
+    case 2: mark = "TreeCtrl/Offline.png"; break;
+    case 4: mark = "TreeCtrl/Playing.png"; break;
+    case 5: mark = "TreeCtrl/Playback.png"; break;
+    default: return;
+    }
+    const QPixmap image = loadSkinPicture(skin, mark);
+    if (!image.isNull()) {
+        const QRect& picture = row.geometry.rcImage;
+        painter->drawPixmap(QRect(picture.right() - kMarkSize, picture.bottom() - kMarkSize, kMarkSize, kMarkSize), image);
+    }
+}
+
+void drawCallButton(QPainter* painter, const TreeRowLayout& row, const QString& skin)
+{
+    const QPixmap cell = loadSkinPicture(skin, "VIMainControlUI/intercom_cell_n.png");
+    if (!cell.isNull())
+        row.style->drawItemPixmap(painter, row.geometry.rcVIButton, Qt::AlignCenter, cell);
 }
 
 } // namespace
@@ -64,106 +192,66 @@ bool TreeItemDelegate::IsPictureNode(const QModelIndex& index) const
     return false;
 }
 
+TreeRowLayout TreeItemDelegate::PrepareRow(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    TreeRowLayout row(option);
+    row.bCallButton = m_bEnableVIButton && index.data(NodeTypeRole).toInt() == DeviceNode;
+    initStyleOption(&row.opt, index);
+    row.bPicture = IsPictureNode(index);
+    if (row.bPicture) {
+        if (m_iTreeMode == 1)
+            row.opt.decorationSize = kPictureSizeVertical;
+        else if (m_iTreeMode == 2)
+            row.opt.decorationSize = kPictureSizeBig;
+        // The picture takes the icon's place, also on a node that has no icon.
+        row.opt.features |= QStyleOptionViewItem::HasDecoration;
+    }
+    row.style = row.opt.widget ? row.opt.widget->style() : QApplication::style();
+    return row;
+}
+
+TreeRowLayout TreeItemDelegate::LayoutRow(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    TreeRowLayout row = PrepareRow(option, index);
+    row.geometry = TreeRowGeometry::Compute(row.opt, row.style, m_bEnableCheckBox, row.bCallButton, !row.opt.text.isEmpty());
+    return row;
+}
+
+bool TreeItemDelegate::ShowsCheckBox(const TreeRowLayout& row) const
+{
+    return m_bEnableCheckBox && (row.opt.features & QStyleOptionViewItem::HasCheckIndicator);
+}
+
 void TreeItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     if (index.column() != 0) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
-    const bool callButton = m_bEnableVIButton && index.data(NodeTypeRole).toInt() == DeviceNode;
-    QStyleOptionViewItem opt(option);
-    initStyleOption(&opt, index);
-    const bool picture = IsPictureNode(index);
-    if (picture) {
-        if (m_iTreeMode == 1)
-            opt.decorationSize = kPictureSizeVertical;
-        else if (m_iTreeMode == 2)
-            opt.decorationSize = kPictureSizeBig;
-        // The picture takes the icon's place, also on a node that has no icon.
-        opt.features |= QStyleOptionViewItem::HasDecoration;
-    }
-    const QWidget* widget = opt.widget;
-    QStyle* style = widget ? widget->style() : QApplication::style();
-
+    const TreeRowLayout row = LayoutRow(option, index);
     painter->save();
-    painter->setClipRect(opt.rect, Qt::IntersectClip);
-    const TreeRowGeometry g = TreeRowGeometry::Compute(opt, style, m_bEnableCheckBox, callButton, !opt.text.isEmpty());
+    painter->setClipRect(row.opt.rect, Qt::IntersectClip);
+    row.style->proxy()->drawPrimitive(QStyle::PE_PanelItemViewItem, &row.opt, painter, row.opt.widget);
+    if (ShowsCheckBox(row))
+        drawCheckBox(painter, row);
 
-    style->proxy()->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, widget);
-
-    if (m_bEnableCheckBox && (opt.features & QStyleOptionViewItem::HasCheckIndicator)) {
-        QStyleOptionViewItem check(opt);
-        check.rect = g.rcCheckBox;
-        check.state &= ~QStyle::State_HasFocus;
-        switch (opt.checkState) {
-        case Qt::Unchecked: check.state |= QStyle::State_Off; break;
-        case Qt::PartiallyChecked: check.state |= QStyle::State_NoChange; break;
-        case Qt::Checked: check.state |= QStyle::State_On; break;
-        }
-        style->proxy()->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &check, painter, widget);
-    }
-
-    // The skin name goes into the image paths as the kit gives it.
+    // The skin name goes into the image paths as the kit gives it, read at every paint so that
+    // a change of skin shows at the next repaint.
     const QString skin = KivGUI::GetSkinVersion();
-    const bool enabled = opt.state & QStyle::State_Enabled;
-    QIcon::Mode mode = QIcon::Normal;
-    if (!enabled)
-        mode = QIcon::Disabled;
-    else if (opt.state & QStyle::State_Selected)
-        mode = QIcon::Selected;
-    const QIcon::State state = (opt.state & QStyle::State_Open) ? QIcon::On : QIcon::Off;
-
-    if (picture) {
-        const QString file = index.data(PicturePathRole).toString();
-        QPixmap image;
-        if (!file.isEmpty() && QFileInfo::exists(file))
-            image.load(file);
-        else if (m_iTreeMode == 1)
-            image.load(skinImage(skin, "TreeCtrl/LoadPicFail_small.png"));
-        else if (m_iTreeMode == 2)
-            image.load(skinImage(skin, "TreeCtrl/LoadPicFail_big.png"));
-        if (!image.isNull())
-            painter->drawPixmap(g.rcImage, image);
-    } else {
-        opt.icon.paint(painter, g.rcImage, opt.decorationAlignment, mode, state);
+    if (row.bPicture)
+        drawPicture(painter, row, index.data(PicturePathRole).toString(), m_iTreeMode, skin);
+    else
+        drawIcon(painter, row);
+    if (!row.opt.text.isEmpty()) {
+        if (row.bPicture && m_iTreeMode == 2)
+            drawBand(painter, row);
+        else
+            drawName(painter, row, skin);
     }
-
-    if (!opt.text.isEmpty()) {
-        painter->setPen(nameColour(Skin::IsWhiteName(skin), enabled));
-        if (picture && m_iTreeMode == 2) {
-            const QRect band(g.rcImage.left(), g.rcImage.bottom() - 20, g.rcImage.width(), 20);
-            const QString elided = opt.fontMetrics.elidedText(opt.text, Qt::ElideRight, g.rcImage.width());
-            painter->fillRect(band, QColor(51, 51, 51, 200));
-            painter->setPen(QColor(51, 51, 51, 100));
-            painter->drawRect(band.adjusted(0, 0, -1, -1));
-            painter->setPen(QColor(255, 255, 255, 255));
-            painter->drawText(band, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, elided);
-        } else {
-            const QString elided = opt.fontMetrics.elidedText(opt.text, Qt::ElideRight, g.rcText.width());
-            painter->drawText(g.rcText, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, elided);
-        }
-    }
-
-    if (picture) {
-        const char* mark = nullptr;
-        switch (index.data(PlayStateRole).toInt()) {
-        case 2: mark = "TreeCtrl/Offline.png"; break;
-        case 4: mark = "TreeCtrl/Playing.png"; break;
-        case 5: mark = "TreeCtrl/Playback.png"; break;
-        default: break;
-        }
-        if (mark) {
-            const QPixmap image(skinImage(skin, mark));
-            if (!image.isNull())
-                painter->drawPixmap(QRect(g.rcImage.right() - 8, g.rcImage.bottom() - 8, 8, 8), image);
-        }
-    }
-
-    if (callButton) {
-        const QPixmap cell(skinImage(skin, "VIMainControlUI/intercom_cell_n.png"));
-        if (!cell.isNull())
-            style->drawItemPixmap(painter, g.rcVIButton, Qt::AlignCenter, cell);
-    }
+    if (row.bPicture)
+        drawMark(painter, row, index.data(PlayStateRole).toInt(), skin);
+    if (row.bCallButton)
+        drawCallButton(painter, row, skin);
     painter->restore();
 }
 
@@ -176,6 +264,13 @@ QSize TreeItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QMode
             height = 35;
         else if (m_iTreeMode == 2)
             height = 110;
+        // The standard hint makes room for an icon, not for the picture painted in its place
+        // in column 0; a column sized to it would cut the picture off. A size the model gives stands.
+        if (index.column() == 0 && !index.data(Qt::SizeHintRole).isValid()) {
+            const TreeRowLayout row = PrepareRow(option, index);
+            const QSize picture = row.style->sizeFromContents(QStyle::CT_ItemViewItem, &row.opt, QSize(), row.opt.widget);
+            size.setWidth(qMax(size.width(), picture.width()));
+        }
     }
     size.setHeight(height);
     return size;
@@ -185,7 +280,7 @@ QWidget* TreeItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
 {
     auto* editor = new KivGUI::KivLineEdit(parent);
     connect(editor, &QLineEdit::textChanged, this, &TreeItemDelegate::OnTextChanged);
-    editor->setValidator(new QRegExpValidator(QRegExp(kNamePattern, Qt::CaseSensitive, QRegExp::RegExp), editor));
+    editor->setValidator(new NameValidator(editor));
     bool ok = false;
     const int limit = index.data(NameMaxLengthRole).toInt(&ok);
     editor->setMaxLength(ok && limit >= 1 ? limit : kDefaultNameLength);
@@ -197,18 +292,13 @@ void TreeItemDelegate::OnTextChanged(const QString& strText)
     auto* editor = qobject_cast<QLineEdit*>(sender());
     if (!editor)
         return;
-    // The limit counts UTF-8 bytes, as the device database stores names.
-    const int maxBytes = editor->maxLength();
-    const int cursor = editor->cursorPosition();
-    QString text = strText;
-    while (text.toUtf8().size() > maxBytes) {
-        text.chop(1);
-        if (!text.isEmpty() && text.at(text.size() - 1).isHighSurrogate())
-            text.chop(1); // never leave half a character behind
-    }
-    if (text != strText) {
-        editor->setText(text);
-        editor->setCursorPosition(qMin(cursor, text.size()));
+    // The limit counts UTF-8 bytes, as the device database stores names; the cut keeps whole
+    // characters.
+    const int fit = TreeEditing::Utf8FitLength(strText, editor->maxLength());
+    if (fit < strText.size()) {
+        const int cursor = editor->cursorPosition();
+        editor->setText(strText.left(fit));
+        editor->setCursorPosition(qMin(cursor, fit));
     }
 }
 
@@ -252,25 +342,21 @@ bool TreeItemDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, con
                                    const QModelIndex& index)
 {
     auto* mouse = event->type() == QEvent::MouseButtonRelease ? static_cast<QMouseEvent*>(event) : nullptr;
-    if (mouse && mouse->button() == Qt::LeftButton && index.isValid()) {
-        const bool callButton = m_bEnableVIButton && index.data(NodeTypeRole).toInt() == DeviceNode;
-        if (m_bEnableCheckBox || callButton) {
-            QStyleOptionViewItem opt(option);
-            initStyleOption(&opt, index);
-            const QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
-            const QStandardItem* item = SourceItem(index);
-            const bool enabled = item && item->isEnabled();
-            const TreeRowGeometry g = TreeRowGeometry::Compute(opt, style, true, false, true);
-            // The receivers of SignalChecked may change the model; keep the row's place safely.
-            const QPersistentModelIndex row(index);
-            if (m_bEnableCheckBox && enabled && g.rcCheckBox.contains(mouse->pos()))
-                HandleCheckBoxClick(model, index);
-            if (callButton && enabled && row.isValid() && TreeRowGeometry::CallButtonRect(g.rcText).contains(mouse->pos()))
-                emit SignalVIButtonClicked(row);
-            if (!row.isValid())
-                return true;
-            return QStyledItemDelegate::editorEvent(event, model, option, row);
-        }
+    if (mouse && mouse->button() == Qt::LeftButton && index.isValid()
+        && (m_bEnableCheckBox || (m_bEnableVIButton && index.data(NodeTypeRole).toInt() == DeviceNode))) {
+        // The rectangles that paint() draws into, from the same layout.
+        const TreeRowLayout layout = LayoutRow(option, index);
+        const QStandardItem* item = SourceItem(index);
+        const bool enabled = item && item->isEnabled();
+        // The receivers of SignalChecked may change the model; keep the row's place safely.
+        const QPersistentModelIndex row(index);
+        if (ShowsCheckBox(layout) && enabled && layout.geometry.rcCheckBox.contains(mouse->pos()))
+            HandleCheckBoxClick(model, index);
+        if (layout.bCallButton && enabled && row.isValid() && layout.geometry.rcVIButton.contains(mouse->pos()))
+            emit SignalVIButtonClicked(row);
+        if (!row.isValid())
+            return true;
+        return QStyledItemDelegate::editorEvent(event, model, option, row);
     }
     return QStyledItemDelegate::editorEvent(event, model, option, index);
 }

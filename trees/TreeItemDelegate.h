@@ -3,6 +3,7 @@
 // name, state mark, intercom call button), fixes the row heights, edits names in place and turns
 // clicks on the check box and the call button into signals.
 #include "KivBaseViewItemDelegate.h"
+#include "trees/TreeRowGeometry.h"
 
 #include <QList>
 #include <QModelIndex>
@@ -29,6 +30,10 @@ public:
     // A device with a single channel or a channel, of a kind that has pictures, outside list mode.
     bool IsPictureNode(const QModelIndex& index) const;
 
+    // The option and geometry of a column-0 row, the one layout that painting and click
+    // handling both use, so that what is hit is what is painted.
+    TreeRowLayout LayoutRow(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
@@ -51,6 +56,9 @@ protected Q_SLOTS:
     void OnTextChanged(const QString& strText);
 
 private:
+    // LayoutRow without the geometry: the filled option, the style and the row's flags.
+    TreeRowLayout PrepareRow(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    bool ShowsCheckBox(const TreeRowLayout& row) const;
     void HandleCheckBoxClick(QAbstractItemModel* model, const QModelIndex& index);
 
     bool m_bEnableCheckBox = false;

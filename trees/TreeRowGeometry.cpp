@@ -38,11 +38,4 @@ TreeRowGeometry TreeRowGeometry::Compute(const QStyleOptionViewItem& opt, const 
     return g;
 }
 
-QRect TreeRowGeometry::CallButtonRect(const QRect& rcFullText)
-{
-    QRect shortened = rcFullText;
-    shortened.setRight(shortened.right() - kCallButtonRoom);
-    return callButtonAfter(shortened);
-}
-
 } // namespace OrvexComponent
