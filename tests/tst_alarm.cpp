@@ -468,15 +468,25 @@ void TestAlarm::notificationsFromManyThreadsWhilePanelsComeAndGo()
     for (int d = 0; d < 4; ++d)
         host.infos[std::to_string(100 + d)] = hostInfo("Host", {true, false, true});
     // Four logic threads notify until the GUI thread is done, bounded in count; each waits while
-    // the GUI thread has much to catch up on, so that the run stays short.
+    // the GUI thread has much to catch up on, so that the run stays short. They are stopped and
+    // joined however the test leaves, a failed check included.
     constexpr int kMaxPerThread = 50000;
-    std::atomic<bool> stop{false};
     std::atomic<int> backlog{0};
-    std::vector<std::thread> logic;
+    struct LogicThreads
+    {
+        std::atomic<bool> stop{false};
+        std::vector<std::thread> threads;
+        ~LogicThreads()
+        {
+            stop.store(true);
+            for (std::thread& t : threads)
+                t.join();
+        }
+    } logic;
     for (int t = 0; t < 4; ++t) {
-        logic.emplace_back([&host, &stop, &backlog, t] {
-            for (int i = 0; i < kMaxPerThread && !stop.load(); ++i) {
-                while (backlog.load() > 400 && !stop.load())
+        logic.threads.emplace_back([&host, &logic, &backlog, t] {
+            for (int i = 0; i < kMaxPerThread && !logic.stop.load(); ++i) {
+                while (backlog.load() > 400 && !logic.stop.load())
                     std::this_thread::yield();
                 backlog.fetch_add(1);
                 host.Notify((i % 3 == 0) ? 8 : 14, std::to_string(100 + (i + t) % 4));
@@ -491,7 +501,8 @@ void TestAlarm::notificationsFromManyThreadsWhilePanelsComeAndGo()
     int checked = 0;
     while (rounds < 40) {
         const __int64 device = 100 + rounds % 4;
-        auto* dialog = new AlarmHostStateDialog;
+        const std::string deviceText = std::to_string(device);
+        auto dialog = std::make_unique<AlarmHostStateDialog>();
         dialog->InitLogic(&dm, &host);
         dialog->SetAlarmHostDeviceID(device);
         QMenu menu;
@@ -499,22 +510,32 @@ void TestAlarm::notificationsFromManyThreadsWhilePanelsComeAndGo()
         menu.addAction(action);
         AlarmOutWidgetList* list = menu.findChild<AlarmOutWidgetList*>();
         QVERIFY(list);
+        // The panel is built: it knows its device from here on. What reached it while it was
+        // being built, before it knew, it rightly ignored.
+        const quint64 token = host.Token(list);
+        QVERIFY(token != 0);
+        const int whileBuilt = host.Delivered(token, 14, deviceText);
         int received = 0;
         QObject::connect(list, &AlarmOutWidgetList::signalSelectedChanged, list, [&received] { ++received; });
         for (int spin = 0; spin < 3; ++spin)
             QCoreApplication::processEvents();
-        // Stop this list hearing more; everything it was told must still arrive.
+        // Stop this list hearing more. Each notification it was told of has been posted to it
+        // by the time RemoveObserver returns; deliver them all.
         host.RemoveObserver(list);
-        const int delivered = host.Delivered(list, 14, std::to_string(device));
-        QTRY_COMPARE_WITH_TIMEOUT(received, delivered, 30000);
-        checked += delivered;
+        QCoreApplication::sendPostedEvents(list, QEvent::MetaCall);
+        const int delivered = host.Delivered(token, 14, deviceText);
+        // Everything told after it was built arrives; nothing arrives that was not told.
+        QVERIFY2(received >= delivered - whileBuilt && received <= delivered,
+                 qPrintable(QStringLiteral("received %1, told %2 of which %3 while it was built")
+                                .arg(received).arg(delivered).arg(whileBuilt)));
+        checked += delivered - whileBuilt;
         host.AddObserver(list); // registered again, so that its destructor is what removes it
-        delete dialog;
         ++rounds;
     }
-    stop.store(true);
-    for (std::thread& t : logic)
+    logic.stop.store(true);
+    for (std::thread& t : logic.threads)
         t.join();
+    logic.threads.clear();
     QVERIFY(checked > 0);
     QCoreApplication::processEvents();
     QCOMPARE(host.ObserverCount(), 0);
