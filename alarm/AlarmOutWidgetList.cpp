@@ -1,6 +1,7 @@
 #include "alarm/AlarmOutWidgetList.h"
 
 #include "alarm/AlarmOutChannelCtrl.h"
+#include "alarm/ObserverRegistration.h"
 #include "alarm/QSelfAdaptingLayout.h"
 #include "skin/SkinStyle.h"
 
@@ -31,9 +32,10 @@ void AlarmOutWidgetList::InitLogic(OrvexLogic::IDeviceManager* pDeviceManager, P
         return;
     m_pDeviceManager = pDeviceManager;
     m_pDeviceFunctionManager = pFunctionManager;
-    m_pAlarmHostFunction = pFunctionManager->GetAlarmHostFunction();
-    if (m_pAlarmHostFunction)
-        m_pAlarmHostFunction->AddObserver(this);
+    MoveRegistration(this, m_pAlarmHostFunction, pFunctionManager->GetAlarmHostFunction());
+    // The buttons switch through the logic too: the earlier one may be gone.
+    for (AlarmOutChannelCtrl* button : qAsConst(m_lstChannel))
+        button->InitLogic(pDeviceManager, pFunctionManager);
 }
 
 QString AlarmOutWidgetList::DeviceId() const

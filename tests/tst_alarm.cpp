@@ -108,6 +108,8 @@ private Q_SLOTS:
     void withoutLogicNothingHappens();
     void alarmOutChannelSwitchesThroughTheDeviceManager();
     void dialogStopsObservingWhenDestroyed();
+    void initLogicAgainLeavesTheEarlierLogic_data();
+    void initLogicAgainLeavesTheEarlierLogic();
 
     void panelShowsChannelsCountedFromOne();
     void allBoxFollowsTheButtons_data();
@@ -312,6 +314,61 @@ void TestAlarm::dialogStopsObservingWhenDestroyed()
     }
     QCOMPARE(host.ObserverCount(), 0);
     host.Notify(8, "42"); // reaches nobody
+}
+
+void TestAlarm::initLogicAgainLeavesTheEarlierLogic_data()
+{
+    QTest::addColumn<bool>("dialog");
+    QTest::addColumn<bool>("sameLogic");
+    QTest::addRow("dialog, another logic") << true << false;
+    QTest::addRow("dialog, the same logic") << true << true;
+    QTest::addRow("output list, another logic") << false << false;
+    QTest::addRow("output list, the same logic") << false << true;
+}
+
+void TestAlarm::initLogicAgainLeavesTheEarlierLogic()
+{
+    QFETCH(bool, dialog);
+    QFETCH(bool, sameLogic);
+    FakeDeviceManager dm;
+    FakeAlarmHost first;
+    FakeAlarmHost second;
+    first.infos["42"] = second.infos["42"] = hostInfo("Host", {false, false});
+    FakeAlarmHost& next = sameLogic ? first : second;
+    {
+        std::unique_ptr<QWidget> observer;
+        AlarmOutWidgetList* list = nullptr;
+        if (dialog) {
+            auto* d = new AlarmHostStateDialog;
+            observer.reset(d);
+            d->InitLogic(&dm, &first);
+            d->SetAlarmHostDeviceID(42);
+            d->InitLogic(&dm, &next);
+        } else {
+            list = new AlarmOutWidgetList;
+            observer.reset(list);
+            list->InitLogic(&dm, &first);
+            list->SetData({0, 1}, 42);
+            list->InitLogic(&dm, &next);
+        }
+        QCOMPARE(first.ObserverCount(), sameLogic ? 1 : 0);
+        QCOMPARE(second.ObserverCount(), sameLogic ? 0 : 1);
+        if (list) {
+            // The buttons switch through the logic now in force.
+            first.ClearCalls();
+            second.ClearCalls();
+            list->show();
+            QTest::mouseClick(list->GetChannelList().at(1), Qt::LeftButton);
+            QCOMPARE(next.Calls().filter(QStringLiteral("SetAlarmOutState")), QStringList{"SetAlarmOutState(42, 2, 1)"});
+            if (!sameLogic)
+                QVERIFY(first.Calls().isEmpty());
+        }
+    }
+    QCOMPARE(first.ObserverCount(), 0);
+    QCOMPARE(second.ObserverCount(), 0);
+    // Before, the first logic kept the destroyed observer and this reached freed memory.
+    first.Notify(8, "42");
+    first.Notify(14, "42");
 }
 
 void TestAlarm::panelShowsChannelsCountedFromOne()
