@@ -3,6 +3,7 @@
 #include "alarm/AlarmOutChannelCtrl.h"
 #include "alarm/ObserverRegistration.h"
 #include "alarm/QSelfAdaptingLayout.h"
+#include "skin/Diagnostics.h"
 #include "skin/SkinStyle.h"
 
 namespace OrvexComponent {
@@ -60,7 +61,14 @@ void AlarmOutWidgetList::SetData(const std::vector<int>& channels, __int64 lDevi
     Pilvo::AlarmHostInfo info;
     const bool read = ReadInfo(info);
     QLayout* layout = ui.wgtAlarmList->layout();
+    int count = 0;
     for (int channel : channels) {
+        // An output that cannot be numbered from 1 cannot be switched: it gets no button.
+        if (!AlarmOutChannelCtrl::HasNumber(channel)) {
+            ORVEX_MISUSE << "AlarmOutWidgetList::SetData: refused channel index" << channel;
+            continue;
+        }
+        ++count;
         auto* button = new AlarmOutChannelCtrl;
         button->InitLogic(m_pDeviceManager, m_pDeviceFunctionManager);
         button->SetChannel(channel);
@@ -72,7 +80,7 @@ void AlarmOutWidgetList::SetData(const std::vector<int>& channels, __int64 lDevi
         m_lstChannel.append(button);
     }
     layout->setGeometry(ui.wgtAlarmList->geometry());
-    m_iCount = int(channels.size());
+    m_iCount = count;
 }
 
 void AlarmOutWidgetList::SelectAll(int iCheckState)

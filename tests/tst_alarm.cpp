@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QtTest>
 #include <atomic>
+#include <limits>
 #include <thread>
 
 using namespace OrvexComponent;
@@ -112,6 +113,7 @@ private Q_SLOTS:
     void initLogicAgainLeavesTheEarlierLogic();
 
     void panelShowsChannelsCountedFromOne();
+    void channelIndexWithoutANumberGetsNoButton();
     void allBoxFollowsTheButtons_data();
     void allBoxFollowsTheButtons();
     void clickingAButtonSwitchesItsOutput();
@@ -385,6 +387,23 @@ void TestAlarm::panelShowsChannelsCountedFromOne()
     QCOMPARE(buttons.first()->maximumSize(), QSize(24, 24));
     QVERIFY(f.host.Calls().contains(QStringLiteral("GetAlarmHostInfo(42)")));
     QVERIFY(f.host.Calls().filter(QStringLiteral("SetAlarmOutState")).isEmpty()); // showing switches nothing
+}
+
+void TestAlarm::channelIndexWithoutANumberGetsNoButton()
+{
+    // INT_MAX counted from 1 does not fit in an int: such an output cannot be switched.
+    constexpr int kMax = std::numeric_limits<int>::max();
+    PanelFixture f({0, kMax, kMax - 1});
+    QCOMPARE(f.labels(), (QStringList{"1*", QString::number(kMax)}));
+    QCOMPARE(f.list()->Count(), 2);
+    f.all()->click();
+    QCOMPARE(f.host.Calls().filter(QStringLiteral("SetAlarmOutState")),
+             (QStringList{"SetAlarmOutState(42, 1, 1)", QStringLiteral("SetAlarmOutState(42, %1, 1)").arg(kMax)}));
+    AlarmOutChannelCtrl button;
+    button.SetChannel(4);
+    button.SetChannel(kMax);
+    QCOMPARE(button.GetChannel(), 5);
+    QCOMPARE(button.LabelText(), QStringLiteral("5"));
 }
 
 void TestAlarm::allBoxFollowsTheButtons_data()
