@@ -41,7 +41,7 @@ void AlarmOutWidgetList::InitLogic(OrvexLogic::IDeviceManager* pDeviceManager, P
 
 QString AlarmOutWidgetList::DeviceId() const
 {
-    QMutexLocker lock(&m_deviceIdMutex);
+    std::lock_guard<std::mutex> lock(m_deviceIdMutex);
     return QString::fromStdString(m_strDeviceID);
 }
 
@@ -55,7 +55,7 @@ void AlarmOutWidgetList::SetData(const std::vector<int>& channels, __int64 lDevi
     if (!m_pDeviceManager)
         return;
     {
-        QMutexLocker lock(&m_deviceIdMutex);
+        std::lock_guard<std::mutex> lock(m_deviceIdMutex);
         m_strDeviceID = std::to_string(lDeviceID);
     }
     Pilvo::AlarmHostInfo info;
@@ -98,7 +98,7 @@ void AlarmOutWidgetList::NotifyAlarmHostState(const IAlarmHostObserver::Param& s
         return;
     bool mine = false;
     {
-        QMutexLocker lock(&m_deviceIdMutex);
+        std::lock_guard<std::mutex> lock(m_deviceIdMutex);
         mine = stParam.device == m_strDeviceID;
     }
     if (mine)

@@ -6,8 +6,8 @@
 #include "ui_AlarmOutWidgetList.h"
 
 #include <QList>
-#include <QMutex>
 #include <QWidget>
+#include <mutex>
 #include <vector>
 
 namespace OrvexLogic { class IDeviceManager; }
@@ -52,8 +52,9 @@ private:
     Pilvo::IAlarmHostFunction* m_pAlarmHostFunction = nullptr;
     Pilvo::IDeviceFunctionManager* m_pDeviceFunctionManager = nullptr;
     // Written by SetData on the GUI thread, read by NotifyAlarmHostState on the logic's threads.
+    // A std::mutex, which ThreadSanitizer sees (Qt 5's QMutex it does not).
     std::string m_strDeviceID;
-    mutable QMutex m_deviceIdMutex;
+    mutable std::mutex m_deviceIdMutex;
 };
 
 } // namespace OrvexComponent
