@@ -23,6 +23,7 @@ public:
     explicit AlarmOutWidgetList(QWidget* parent = nullptr);
     ~AlarmOutWidgetList() override;
 
+    // Observes the alarm-host logic; given another logic later, it leaves the earlier one.
     void InitLogic(OrvexLogic::IDeviceManager* pDeviceManager, Pilvo::IDeviceFunctionManager* pFunctionManager);
     // One button per channel index (counted from 0), selected as the host reports the outputs.
     void SetData(const std::vector<int>& channels, __int64 lDeviceID);
