@@ -1,6 +1,7 @@
 #include "AlarmHostStateDialog.h"
 
 #include "IDeviceManager.h"
+#include "alarm/ObserverRegistration.h"
 #include "ui_AlarmHostStateDialog.h"
 
 #include <QDateTime>
@@ -40,9 +41,7 @@ void AlarmHostStateDialog::InitLogic(OrvexLogic::IDeviceManager* pDeviceManager,
     if (!pDeviceManager || !pFunctionManager)
         return;
     m_pDeviceManager = pDeviceManager;
-    m_pAlarmHostFunction = pFunctionManager->GetAlarmHostFunction();
-    if (m_pAlarmHostFunction)
-        m_pAlarmHostFunction->AddObserver(this);
+    MoveRegistration(this, m_pAlarmHostFunction, pFunctionManager->GetAlarmHostFunction());
 }
 
 void AlarmHostStateDialog::SetAlarmHostDeviceID(__int64 lDeviceID)

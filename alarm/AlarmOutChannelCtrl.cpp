@@ -1,5 +1,6 @@
 #include "alarm/AlarmOutChannelCtrl.h"
 
+#include "skin/Diagnostics.h"
 #include "skin/SkinStyle.h"
 
 #include <QMouseEvent>
@@ -37,6 +38,10 @@ void AlarmOutChannelCtrl::SetDeviceID(const __int64& lDeviceID)
 
 void AlarmOutChannelCtrl::SetChannel(int iIndex)
 {
+    if (!HasNumber(iIndex)) {
+        ORVEX_MISUSE << "AlarmOutChannelCtrl::SetChannel: refused index" << iIndex << "(its number counted from 1 does not fit)";
+        return;
+    }
     m_iChannel = iIndex + 1;
     ui.m_labelName->setText(QString::number(m_iChannel));
 }

@@ -4,6 +4,7 @@
 #include "ui_AlarmOutChannelCtrl.h"
 
 #include <QWidget>
+#include <limits>
 
 namespace OrvexLogic { class IDeviceManager; }
 
@@ -18,8 +19,10 @@ public:
 
     void InitLogic(OrvexLogic::IDeviceManager* pDeviceManager, Pilvo::IDeviceFunctionManager* pFunctionManager);
     void SetDeviceID(const __int64& lDeviceID);
-    // Takes the index counted from 0; shows and keeps the number counted from 1.
+    // Takes the index counted from 0; shows and keeps the number counted from 1. An index whose
+    // number does not fit in an int is refused.
     void SetChannel(int iIndex);
+    static bool HasNumber(int iIndex) { return iIndex < std::numeric_limits<int>::max(); }
     int GetChannel() const { return m_iChannel; }
     bool IsSelected() const { return m_bSelected; }
     void SetSelected(bool bSelected);

@@ -1,7 +1,9 @@
 #include "alarm/AlarmOutWidgetList.h"
 
 #include "alarm/AlarmOutChannelCtrl.h"
+#include "alarm/ObserverRegistration.h"
 #include "alarm/QSelfAdaptingLayout.h"
+#include "skin/Diagnostics.h"
 #include "skin/SkinStyle.h"
 
 namespace OrvexComponent {
@@ -31,14 +33,15 @@ void AlarmOutWidgetList::InitLogic(OrvexLogic::IDeviceManager* pDeviceManager, P
         return;
     m_pDeviceManager = pDeviceManager;
     m_pDeviceFunctionManager = pFunctionManager;
-    m_pAlarmHostFunction = pFunctionManager->GetAlarmHostFunction();
-    if (m_pAlarmHostFunction)
-        m_pAlarmHostFunction->AddObserver(this);
+    MoveRegistration(this, m_pAlarmHostFunction, pFunctionManager->GetAlarmHostFunction());
+    // The buttons switch through the logic too: the earlier one may be gone.
+    for (AlarmOutChannelCtrl* button : qAsConst(m_lstChannel))
+        button->InitLogic(pDeviceManager, pFunctionManager);
 }
 
 QString AlarmOutWidgetList::DeviceId() const
 {
-    QMutexLocker lock(&m_deviceIdMutex);
+    std::lock_guard<std::mutex> lock(m_deviceIdMutex);
     return QString::fromStdString(m_strDeviceID);
 }
 
@@ -52,13 +55,20 @@ void AlarmOutWidgetList::SetData(const std::vector<int>& channels, __int64 lDevi
     if (!m_pDeviceManager)
         return;
     {
-        QMutexLocker lock(&m_deviceIdMutex);
+        std::lock_guard<std::mutex> lock(m_deviceIdMutex);
         m_strDeviceID = std::to_string(lDeviceID);
     }
     Pilvo::AlarmHostInfo info;
     const bool read = ReadInfo(info);
     QLayout* layout = ui.wgtAlarmList->layout();
+    int count = 0;
     for (int channel : channels) {
+        // An output that cannot be numbered from 1 cannot be switched: it gets no button.
+        if (!AlarmOutChannelCtrl::HasNumber(channel)) {
+            ORVEX_MISUSE << "AlarmOutWidgetList::SetData: refused channel index" << channel;
+            continue;
+        }
+        ++count;
         auto* button = new AlarmOutChannelCtrl;
         button->InitLogic(m_pDeviceManager, m_pDeviceFunctionManager);
         button->SetChannel(channel);
@@ -70,7 +80,7 @@ void AlarmOutWidgetList::SetData(const std::vector<int>& channels, __int64 lDevi
         m_lstChannel.append(button);
     }
     layout->setGeometry(ui.wgtAlarmList->geometry());
-    m_iCount = int(channels.size());
+    m_iCount = count;
 }
 
 void AlarmOutWidgetList::SelectAll(int iCheckState)
@@ -88,7 +98,7 @@ void AlarmOutWidgetList::NotifyAlarmHostState(const IAlarmHostObserver::Param& s
         return;
     bool mine = false;
     {
-        QMutexLocker lock(&m_deviceIdMutex);
+        std::lock_guard<std::mutex> lock(m_deviceIdMutex);
         mine = stParam.device == m_strDeviceID;
     }
     if (mine)

@@ -6,8 +6,8 @@
 #include "ui_AlarmOutWidgetList.h"
 
 #include <QList>
-#include <QMutex>
 #include <QWidget>
+#include <mutex>
 #include <vector>
 
 namespace OrvexLogic { class IDeviceManager; }
@@ -23,6 +23,7 @@ public:
     explicit AlarmOutWidgetList(QWidget* parent = nullptr);
     ~AlarmOutWidgetList() override;
 
+    // Observes the alarm-host logic; given another logic later, it leaves the earlier one.
     void InitLogic(OrvexLogic::IDeviceManager* pDeviceManager, Pilvo::IDeviceFunctionManager* pFunctionManager);
     // One button per channel index (counted from 0), selected as the host reports the outputs.
     void SetData(const std::vector<int>& channels, __int64 lDeviceID);
@@ -52,8 +53,9 @@ private:
     Pilvo::IAlarmHostFunction* m_pAlarmHostFunction = nullptr;
     Pilvo::IDeviceFunctionManager* m_pDeviceFunctionManager = nullptr;
     // Written by SetData on the GUI thread, read by NotifyAlarmHostState on the logic's threads.
+    // A std::mutex, which ThreadSanitizer sees (Qt 5's QMutex it does not).
     std::string m_strDeviceID;
-    mutable QMutex m_deviceIdMutex;
+    mutable std::mutex m_deviceIdMutex;
 };
 
 } // namespace OrvexComponent

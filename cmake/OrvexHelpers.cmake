@@ -1,21 +1,39 @@
-# orvex_add_test(<name> SOURCES <files...> [LIBS <targets...>] [WITHOUT_PRODUCT])
+# orvex_add_test(<name> SOURCES <files...> [LIBS <targets...>] [WITHOUT_PRODUCT] [THREADS])
 #
 # One QtTest program, registered with ctest under the offscreen platform. Sanitizer options
-# are set here so that running ctest by hand behaves like `./dev test`.
+# are set here so that running ctest by hand behaves like `./dev test`. THREADS marks a program
+# whose code runs on more than one thread (ctest label "threads"); a ThreadSanitizer build
+# builds and registers only those.
 function(orvex_add_test name)
-    cmake_parse_arguments(ARG "WITHOUT_PRODUCT" "" "SOURCES;LIBS" ${ARGN})
-    add_executable(${name} ${ARG_SOURCES})
+    cmake_parse_arguments(ARG "WITHOUT_PRODUCT;THREADS" "" "SOURCES;LIBS" ${ARGN})
+    set(skipped FALSE)
+    if(ORVEX_SANITIZE_THREAD AND NOT ARG_THREADS)
+        set(skipped TRUE)
+    endif()
+    if(skipped)
+        # Still a target, so that dependencies named on it hold, but not built by default.
+        add_executable(${name} EXCLUDE_FROM_ALL ${ARG_SOURCES})
+    else()
+        add_executable(${name} ${ARG_SOURCES})
+    endif()
     if(NOT ARG_WITHOUT_PRODUCT)
         # The product objects are linked directly so that every one of them (its resources too) is in.
         target_link_libraries(${name} PRIVATE OrvexComponentObjects)
     endif()
     target_link_libraries(${name} PRIVATE Qt5::Test OrvexTestSupport ${ARG_LIBS})
+    if(skipped)
+        return()
+    endif()
     add_test(NAME ${name} COMMAND ${name} -platform offscreen
              WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
     set(env
         "QT_QPA_PLATFORM=offscreen"
         "ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
         "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/sanitizer-suppressions.txt:print_suppressions=0"
-        "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")
+        "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"
+        "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=${PROJECT_SOURCE_DIR}/tests/tsan-suppressions.txt")
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+    if(ARG_THREADS)
+        set_tests_properties(${name} PROPERTIES LABELS threads)
+    endif()
 endfunction()

@@ -3,6 +3,7 @@
 // that an open panel follows from the simulator's worker thread.
 #include "GalleryPages.h"
 #include "AlarmHostSimulator.h"
+#include "HostPage.h"
 #include "SampleSite.h"
 
 #include "AlarmHostStateDialog.h"
@@ -24,12 +25,14 @@ namespace Gallery {
 
 QWidget* BuildAlarmHostPage(const Options& options)
 {
-    auto* page = new QWidget;
+    // The site and the simulator are the host's: the panels and the dialog observe and call them
+    // until they are destroyed, so the page keeps both until its widgets are gone.
+    auto* page = new HostPage;
     SampleSite::Shape shape;
     shape.iDevices = qMax(options.iDevices, 60);
     shape.bSnapshots = false;
-    auto* site = new SampleSite(shape, page);
-    auto* simulator = new AlarmHostSimulator(page);
+    auto* site = page->Keep(std::make_unique<SampleSite>(shape));
+    auto* simulator = page->Keep(std::make_unique<AlarmHostSimulator>());
     for (__int64 id : site->AlarmHosts())
         simulator->AddHost(id, site->DeviceName(id).toStdString(), 8);
     site->onSwitchAlarmOut = [simulator](__int64 device, int channel, bool on) {

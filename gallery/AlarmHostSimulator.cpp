@@ -1,6 +1,7 @@
 #include "AlarmHostSimulator.h"
 
 #include <QString>
+#include <QtGlobal>
 #include <algorithm>
 #include <ctime>
 
@@ -20,6 +21,11 @@ AlarmHostSimulator::~AlarmHostSimulator()
     }
     m_wake.notify_all();
     m_worker.join();
+    // The host's logic outlives the widgets that observe it; one still registered here would
+    // call RemoveObserver on freed memory from its destructor.
+    std::lock_guard<std::mutex> lock(m_observersMutex);
+    if (!m_observers.empty())
+        qWarning("AlarmHostSimulator: destroyed while %d observer(s) are still registered", int(m_observers.size()));
 }
 
 void AlarmHostSimulator::AddHost(__int64 deviceId, const std::string& name, int outputs)

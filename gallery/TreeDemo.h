@@ -3,6 +3,7 @@
 // host actions and a log of every signal and device-manager request, and the host's answer to
 // SignalChecked (GetItem, then UpdateSelectedState), as a real host wires a tree control.
 #include "GalleryPages.h"
+#include "HostPage.h"
 #include "SampleSite.h"
 
 #include <QCheckBox>
@@ -57,11 +58,13 @@ template <class Ctrl>
 TreeDemo<Ctrl> MakeTreeDemo(const Options& options, bool snapshots, const std::function<Ctrl*(QWidget*, SampleSite*)>& make)
 {
     TreeDemo<Ctrl> demo;
-    demo.page = new QWidget;
+    // The site holds the models and answers as the device manager: it outlives the control.
+    auto* page = new HostPage;
+    demo.page = page;
     SampleSite::Shape shape;
     shape.iDevices = options.iDevices;
     shape.bSnapshots = snapshots;
-    demo.site = new SampleSite(shape, demo.page);
+    demo.site = page->Keep(std::make_unique<SampleSite>(shape));
     Ctrl* tree = make(demo.page, demo.site);
     demo.tree = tree;
 

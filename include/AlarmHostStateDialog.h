@@ -21,7 +21,8 @@ public:
     explicit AlarmHostStateDialog(QWidget* parent = nullptr);
     ~AlarmHostStateDialog() override;
 
-    // Both are needed; the dialog observes the alarm-host logic from then on.
+    // Both are needed; the dialog observes the alarm-host logic from then on. Given another
+    // logic later, it leaves the earlier one; the same logic again changes nothing.
     void InitLogic(OrvexLogic::IDeviceManager* pDeviceManager, Pilvo::IDeviceFunctionManager* pFunctionManager);
     void SetAlarmHostDeviceID(__int64 lDeviceID);
     void SetBatteryStatue(Pilvo::Battery_State_e& state);

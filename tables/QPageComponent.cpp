@@ -1,5 +1,6 @@
 #include "tables/QPageComponent.h"
 
+#include "skin/Diagnostics.h"
 #include "skin/SkinStyle.h"
 #include "ui_QPageComponent.h"
 
@@ -89,8 +90,12 @@ void QPageComponent::SetCount(int iCount)
 
 void QPageComponent::SetTotalPage(int iTotal)
 {
-    if (m_iRecordCount >= 0)
+    if (m_iRecordCount >= 0) {
+        ORVEX_MISUSE << "QPageComponent::SetTotalPage: refused" << iTotal << "while a record count is set";
         return;
+    }
+    if (iTotal < 0)
+        ORVEX_MISUSE << "QPageComponent::SetTotalPage: refused a negative page count, showing one page:" << iTotal;
     m_iTotalPage = qMax(1, iTotal);
     m_iCurPage = 1;
     UpdatePageState();
@@ -98,8 +103,10 @@ void QPageComponent::SetTotalPage(int iTotal)
 
 void QPageComponent::SetCurPage(int iPage)
 {
-    if (iPage < 1 || iPage > m_iTotalPage)
+    if (iPage < 1 || iPage > m_iTotalPage) {
+        ORVEX_MISUSE << "QPageComponent::SetCurPage: refused page" << iPage << "of" << m_iTotalPage;
         return;
+    }
     m_iCurPage = iPage;
     UpdatePageState();
 }
@@ -116,7 +123,14 @@ int QPageComponent::GetNumOfOnePage()
 
 void QPageComponent::SetNumOfOnePage(QList<int> lst)
 {
-    lst.erase(std::remove_if(lst.begin(), lst.end(), [](int size) { return size < 1; }), lst.end());
+    lst.erase(std::remove_if(lst.begin(), lst.end(),
+                             [](int size) {
+                                 if (size >= 1)
+                                     return false;
+                                 ORVEX_MISUSE << "QPageComponent::SetNumOfOnePage: refused page size" << size;
+                                 return true;
+                             }),
+              lst.end());
     if (lst.isEmpty())
         return;
     ui->comboBox->clear();

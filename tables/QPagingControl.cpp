@@ -1,6 +1,7 @@
 #include "tables/QPagingControl.h"
 
 #include "tables/QPageComponent.h"
+#include "skin/Diagnostics.h"
 #include "skin/SkinStyle.h"
 #include "ui_QPagingControl.h"
 
@@ -70,7 +71,11 @@ void QPagingControl::UpdatePageText()
 
 void QPagingControl::SetTotalPage(int iTotal)
 {
-    m_iTotalPage = m_iLastPage = iTotal;
+    // No pages at all still shows one; a negative count would let the page buttons walk below
+    // page 1 down to the edge of int.
+    if (iTotal < 0)
+        ORVEX_MISUSE << "QPagingControl::SetTotalPage: refused a negative page count, showing one page:" << iTotal;
+    m_iTotalPage = m_iLastPage = qMax(1, iTotal);
     m_iCurPage = m_iFirstPage = 1;
     if (iTotal > 1)
         SetForwardEnabled(true);
@@ -79,9 +84,14 @@ void QPagingControl::SetTotalPage(int iTotal)
 
 void QPagingControl::SetCurPage(int iPage)
 {
-    if (iPage < 1 || iPage > m_iTotalPage)
+    if (iPage < 1 || iPage > m_iTotalPage) {
+        ORVEX_MISUSE << "QPagingControl::SetCurPage: refused page" << iPage << "of" << m_iTotalPage;
         return;
+    }
     m_iCurPage = iPage;
+    // The buttons follow the page set, so that none offers a step beyond the first or last page.
+    SetBackEnabled(m_iCurPage > m_iFirstPage);
+    SetForwardEnabled(m_iCurPage < m_iLastPage);
     UpdatePageText();
 }
 
@@ -130,10 +140,12 @@ void QPagingControl::OnPerPageChanged(int iIndex)
 
 void QPagingControl::OnPrev()
 {
-    --m_iCurPage;
-    if (m_iCurPage <= m_iFirstPage) {
+    // Compared before stepping: the page never passes the first one, nor the edge of int.
+    if (m_iCurPage <= m_iFirstPage + 1) {
         m_iCurPage = m_iFirstPage;
         SetBackEnabled(false);
+    } else {
+        --m_iCurPage;
     }
     SetForwardEnabled(true);
     UpdatePageText();
@@ -142,10 +154,11 @@ void QPagingControl::OnPrev()
 
 void QPagingControl::OnNext()
 {
-    ++m_iCurPage;
-    if (m_iCurPage >= m_iLastPage) {
+    if (m_iCurPage >= m_iLastPage - 1) {
         m_iCurPage = m_iLastPage;
         SetForwardEnabled(false);
+    } else {
+        ++m_iCurPage;
     }
     SetBackEnabled(true);
     UpdatePageText();

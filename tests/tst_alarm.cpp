@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QtTest>
 #include <atomic>
+#include <limits>
 #include <thread>
 
 using namespace OrvexComponent;
@@ -108,8 +109,11 @@ private Q_SLOTS:
     void withoutLogicNothingHappens();
     void alarmOutChannelSwitchesThroughTheDeviceManager();
     void dialogStopsObservingWhenDestroyed();
+    void initLogicAgainLeavesTheEarlierLogic_data();
+    void initLogicAgainLeavesTheEarlierLogic();
 
     void panelShowsChannelsCountedFromOne();
+    void channelIndexWithoutANumberGetsNoButton();
     void allBoxFollowsTheButtons_data();
     void allBoxFollowsTheButtons();
     void clickingAButtonSwitchesItsOutput();
@@ -314,6 +318,61 @@ void TestAlarm::dialogStopsObservingWhenDestroyed()
     host.Notify(8, "42"); // reaches nobody
 }
 
+void TestAlarm::initLogicAgainLeavesTheEarlierLogic_data()
+{
+    QTest::addColumn<bool>("dialog");
+    QTest::addColumn<bool>("sameLogic");
+    QTest::addRow("dialog, another logic") << true << false;
+    QTest::addRow("dialog, the same logic") << true << true;
+    QTest::addRow("output list, another logic") << false << false;
+    QTest::addRow("output list, the same logic") << false << true;
+}
+
+void TestAlarm::initLogicAgainLeavesTheEarlierLogic()
+{
+    QFETCH(bool, dialog);
+    QFETCH(bool, sameLogic);
+    FakeDeviceManager dm;
+    FakeAlarmHost first;
+    FakeAlarmHost second;
+    first.infos["42"] = second.infos["42"] = hostInfo("Host", {false, false});
+    FakeAlarmHost& next = sameLogic ? first : second;
+    {
+        std::unique_ptr<QWidget> observer;
+        AlarmOutWidgetList* list = nullptr;
+        if (dialog) {
+            auto* d = new AlarmHostStateDialog;
+            observer.reset(d);
+            d->InitLogic(&dm, &first);
+            d->SetAlarmHostDeviceID(42);
+            d->InitLogic(&dm, &next);
+        } else {
+            list = new AlarmOutWidgetList;
+            observer.reset(list);
+            list->InitLogic(&dm, &first);
+            list->SetData({0, 1}, 42);
+            list->InitLogic(&dm, &next);
+        }
+        QCOMPARE(first.ObserverCount(), sameLogic ? 1 : 0);
+        QCOMPARE(second.ObserverCount(), sameLogic ? 0 : 1);
+        if (list) {
+            // The buttons switch through the logic now in force.
+            first.ClearCalls();
+            second.ClearCalls();
+            list->show();
+            QTest::mouseClick(list->GetChannelList().at(1), Qt::LeftButton);
+            QCOMPARE(next.Calls().filter(QStringLiteral("SetAlarmOutState")), QStringList{"SetAlarmOutState(42, 2, 1)"});
+            if (!sameLogic)
+                QVERIFY(first.Calls().isEmpty());
+        }
+    }
+    QCOMPARE(first.ObserverCount(), 0);
+    QCOMPARE(second.ObserverCount(), 0);
+    // Before, the first logic kept the destroyed observer and this reached freed memory.
+    first.Notify(8, "42");
+    first.Notify(14, "42");
+}
+
 void TestAlarm::panelShowsChannelsCountedFromOne()
 {
     PanelFixture f({0, 2, 5});
@@ -328,6 +387,23 @@ void TestAlarm::panelShowsChannelsCountedFromOne()
     QCOMPARE(buttons.first()->maximumSize(), QSize(24, 24));
     QVERIFY(f.host.Calls().contains(QStringLiteral("GetAlarmHostInfo(42)")));
     QVERIFY(f.host.Calls().filter(QStringLiteral("SetAlarmOutState")).isEmpty()); // showing switches nothing
+}
+
+void TestAlarm::channelIndexWithoutANumberGetsNoButton()
+{
+    // INT_MAX counted from 1 does not fit in an int: such an output cannot be switched.
+    constexpr int kMax = std::numeric_limits<int>::max();
+    PanelFixture f({0, kMax, kMax - 1});
+    QCOMPARE(f.labels(), (QStringList{"1*", QString::number(kMax)}));
+    QCOMPARE(f.list()->Count(), 2);
+    f.all()->click();
+    QCOMPARE(f.host.Calls().filter(QStringLiteral("SetAlarmOutState")),
+             (QStringList{"SetAlarmOutState(42, 1, 1)", QStringLiteral("SetAlarmOutState(42, %1, 1)").arg(kMax)}));
+    AlarmOutChannelCtrl button;
+    button.SetChannel(4);
+    button.SetChannel(kMax);
+    QCOMPARE(button.GetChannel(), 5);
+    QCOMPARE(button.LabelText(), QStringLiteral("5"));
 }
 
 void TestAlarm::allBoxFollowsTheButtons_data()
@@ -468,15 +544,25 @@ void TestAlarm::notificationsFromManyThreadsWhilePanelsComeAndGo()
     for (int d = 0; d < 4; ++d)
         host.infos[std::to_string(100 + d)] = hostInfo("Host", {true, false, true});
     // Four logic threads notify until the GUI thread is done, bounded in count; each waits while
-    // the GUI thread has much to catch up on, so that the run stays short.
+    // the GUI thread has much to catch up on, so that the run stays short. They are stopped and
+    // joined however the test leaves, a failed check included.
     constexpr int kMaxPerThread = 50000;
-    std::atomic<bool> stop{false};
     std::atomic<int> backlog{0};
-    std::vector<std::thread> logic;
+    struct LogicThreads
+    {
+        std::atomic<bool> stop{false};
+        std::vector<std::thread> threads;
+        ~LogicThreads()
+        {
+            stop.store(true);
+            for (std::thread& t : threads)
+                t.join();
+        }
+    } logic;
     for (int t = 0; t < 4; ++t) {
-        logic.emplace_back([&host, &stop, &backlog, t] {
-            for (int i = 0; i < kMaxPerThread && !stop.load(); ++i) {
-                while (backlog.load() > 400 && !stop.load())
+        logic.threads.emplace_back([&host, &logic, &backlog, t] {
+            for (int i = 0; i < kMaxPerThread && !logic.stop.load(); ++i) {
+                while (backlog.load() > 400 && !logic.stop.load())
                     std::this_thread::yield();
                 backlog.fetch_add(1);
                 host.Notify((i % 3 == 0) ? 8 : 14, std::to_string(100 + (i + t) % 4));
@@ -491,7 +577,8 @@ void TestAlarm::notificationsFromManyThreadsWhilePanelsComeAndGo()
     int checked = 0;
     while (rounds < 40) {
         const __int64 device = 100 + rounds % 4;
-        auto* dialog = new AlarmHostStateDialog;
+        const std::string deviceText = std::to_string(device);
+        auto dialog = std::make_unique<AlarmHostStateDialog>();
         dialog->InitLogic(&dm, &host);
         dialog->SetAlarmHostDeviceID(device);
         QMenu menu;
@@ -499,22 +586,32 @@ void TestAlarm::notificationsFromManyThreadsWhilePanelsComeAndGo()
         menu.addAction(action);
         AlarmOutWidgetList* list = menu.findChild<AlarmOutWidgetList*>();
         QVERIFY(list);
+        // The panel is built: it knows its device from here on. What reached it while it was
+        // being built, before it knew, it rightly ignored.
+        const quint64 token = host.Token(list);
+        QVERIFY(token != 0);
+        const int whileBuilt = host.Delivered(token, 14, deviceText);
         int received = 0;
         QObject::connect(list, &AlarmOutWidgetList::signalSelectedChanged, list, [&received] { ++received; });
         for (int spin = 0; spin < 3; ++spin)
             QCoreApplication::processEvents();
-        // Stop this list hearing more; everything it was told must still arrive.
+        // Stop this list hearing more. Each notification it was told of has been posted to it
+        // by the time RemoveObserver returns; deliver them all.
         host.RemoveObserver(list);
-        const int delivered = host.Delivered(list, 14, std::to_string(device));
-        QTRY_COMPARE_WITH_TIMEOUT(received, delivered, 30000);
-        checked += delivered;
+        QCoreApplication::sendPostedEvents(list, QEvent::MetaCall);
+        const int delivered = host.Delivered(token, 14, deviceText);
+        // Everything told after it was built arrives; nothing arrives that was not told.
+        QVERIFY2(received >= delivered - whileBuilt && received <= delivered,
+                 qPrintable(QStringLiteral("received %1, told %2 of which %3 while it was built")
+                                .arg(received).arg(delivered).arg(whileBuilt)));
+        checked += delivered - whileBuilt;
         host.AddObserver(list); // registered again, so that its destructor is what removes it
-        delete dialog;
         ++rounds;
     }
-    stop.store(true);
-    for (std::thread& t : logic)
+    logic.stop.store(true);
+    for (std::thread& t : logic.threads)
         t.join();
+    logic.threads.clear();
     QVERIFY(checked > 0);
     QCoreApplication::processEvents();
     QCOMPARE(host.ObserverCount(), 0);

@@ -1,4 +1,5 @@
 // The page navigator, the paging control, the copyable table and the paged table.
+#include "MessageCatcher.h"
 #include "StyledCopyTableView.h"
 #include "TamuTableView.h"
 #include "tables/QPageComponent.h"
@@ -16,8 +17,13 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <QtTest>
+#include <functional>
+#include <limits>
 
 using namespace OrvexComponent;
+
+using BarCalls = std::function<void(QPageComponent&, QPagingControl&)>;
+Q_DECLARE_METATYPE(BarCalls)
 
 namespace {
 
@@ -39,6 +45,35 @@ struct Navigator
             s += button(names[i])->isEnabled() ? QLatin1Char(letters[i]) : QLatin1Char('-');
         return s;
     }
+};
+
+struct Paging
+{
+    QPagingControl bar;
+    QLineEdit* input = bar.findChild<QLineEdit*>(QStringLiteral("edtGoto"));
+    QLabel* total = bar.findChild<QLabel*>(QStringLiteral("lblCurPage"));
+    QToolButton* button(const char* name) { return bar.findChild<QToolButton*>(QLatin1String(name)); }
+    // Which of first, previous, next, last are enabled, as "FPNL" with dashes for disabled.
+    QString enabled()
+    {
+        QString s;
+        const char* names[] = {"btnPageFirst", "btnPrev", "btnNext", "btnPageEnd"};
+        const char letters[] = "FPNL";
+        for (int i = 0; i < 4; ++i)
+            s += button(names[i])->isEnabled() ? QLatin1Char(letters[i]) : QLatin1Char('-');
+        return s;
+    }
+};
+
+// Turns the library's logging category on for as long as it lives.
+struct ComponentLogging
+{
+    explicit ComponentLogging(bool bOn)
+    {
+        if (bOn)
+            QLoggingCategory::setFilterRules(QStringLiteral("orvex.component=true"));
+    }
+    ~ComponentLogging() { QLoggingCategory::setFilterRules(QString()); }
 };
 
 // Answers the next popup menu: `key` Return picks the first entry, Escape closes it.
@@ -79,6 +114,12 @@ private Q_SLOTS:
     void pagingControlWalksThePages();
     void pagingControlGotoAndMessages();
     void pagingControlCountAndSizes();
+    void pagingControlNeverStepsPastItsEnds_data();
+    void pagingControlNeverStepsPastItsEnds();
+    void refusedValuesAreExplainedOnlyWhenAsked_data();
+    void refusedValuesAreExplainedOnlyWhenAsked();
+    void randomCallsKeepThePagesInRange_data();
+    void randomCallsKeepThePagesInRange();
 
     void copyMenuPutsTheCellOnTheClipboard();
     void emptyCellShowsNoMenu();
@@ -534,6 +575,200 @@ void TestPagedTables::pagedTableRowDoubleClick()
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, third);
     QCOMPARE(row.count(), 1);
     QCOMPARE(row.at(0).at(0).toInt(), 2);
+}
+
+void TestPagedTables::pagingControlNeverStepsPastItsEnds_data()
+{
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    QTest::addColumn<int>("total");
+    QTest::addColumn<int>("current"); // set with SetCurPage, 0 for none
+    QTest::addColumn<QString>("buttons"); // after SetCurPage
+    QTest::addColumn<QString>("steps");   // F first, P previous, N next, L last
+    QTest::addColumn<QList<int>>("emitted");
+    QTest::addRow("negative page count is one page") << -5 << 0 << "" << "NPN" << QList<int>{1, 1, 1};
+    QTest::addRow("INT_MIN page count is one page") << kMin << 0 << "" << "NPP" << QList<int>{1, 1, 1};
+    QTest::addRow("zero pages is one page") << 0 << 0 << "" << "NLP" << QList<int>{1, 1, 1};
+    QTest::addRow("last of INT_MAX pages") << kMax << kMax << "FP--" << "NN" << QList<int>{kMax, kMax};
+    QTest::addRow("next to last of INT_MAX pages") << kMax << kMax - 1 << "FPNL" << "NNP" << QList<int>{kMax, kMax, kMax - 1};
+    QTest::addRow("first of INT_MAX pages") << kMax << 0 << "" << "PPLF" << QList<int>{1, 1, kMax, 1};
+    QTest::addRow("SetCurPage to the last page") << 3 << 3 << "FP--" << "N" << QList<int>{3};
+    QTest::addRow("SetCurPage to the first page") << 3 << 1 << "--NL" << "P" << QList<int>{1};
+    QTest::addRow("SetCurPage between") << 3 << 2 << "FPNL" << "NP" << QList<int>{3, 2};
+}
+
+void TestPagedTables::pagingControlNeverStepsPastItsEnds()
+{
+    QFETCH(int, total);
+    QFETCH(int, current);
+    QFETCH(QString, buttons);
+    QFETCH(QString, steps);
+    QFETCH(QList<int>, emitted);
+    Paging p;
+    p.bar.SetTotalPage(total);
+    const int pages = qMax(1, total);
+    QCOMPARE(p.total->text(), QStringLiteral("/%1").arg(pages));
+    if (current) {
+        p.bar.SetCurPage(current);
+        QCOMPARE(p.bar.GetCurPage(), current);
+        QCOMPARE(p.enabled(), buttons);
+    }
+    QSignalSpy page(&p.bar, &QPagingControl::SignalOnPage);
+    // The slots are public: a host may call them whether or not a button is enabled.
+    for (QChar step : steps) {
+        switch (step.toLatin1()) {
+        case 'F': p.bar.OnPageFirst(); break;
+        case 'P': p.bar.OnPrev(); break;
+        case 'N': p.bar.OnNext(); break;
+        case 'L': p.bar.OnPageEnd(); break;
+        }
+        QVERIFY2(p.bar.GetCurPage() >= 1 && p.bar.GetCurPage() <= pages, qPrintable(QString::number(p.bar.GetCurPage())));
+    }
+    QList<int> seen;
+    for (const auto& args : page)
+        seen << args.at(0).toInt();
+    QCOMPARE(seen, emitted);
+    QCOMPARE(p.input->text(), QString::number(emitted.last()));
+}
+
+void TestPagedTables::refusedValuesAreExplainedOnlyWhenAsked_data()
+{
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    QTest::addColumn<BarCalls>("calls");
+    QTest::addColumn<int>("lines");
+    QTest::addRow("navigator: page beyond the last") << BarCalls([](QPageComponent& n, QPagingControl&) { n.SetCurPage(2); }) << 1;
+    QTest::addRow("navigator: page 0") << BarCalls([](QPageComponent& n, QPagingControl&) { n.SetCurPage(0); }) << 1;
+    QTest::addRow("navigator: page INT_MIN") << BarCalls([=](QPageComponent& n, QPagingControl&) { n.SetCurPage(kMin); }) << 1;
+    QTest::addRow("navigator: negative page count") << BarCalls([](QPageComponent& n, QPagingControl&) { n.SetTotalPage(-3); }) << 1;
+    QTest::addRow("navigator: page count beside a record count") << BarCalls([](QPageComponent& n, QPagingControl&) {
+        n.SetCount(10);
+        n.SetTotalPage(3);
+    }) << 1;
+    QTest::addRow("navigator: page sizes 0 and -5") << BarCalls([](QPageComponent& n, QPagingControl&) { n.SetNumOfOnePage({0, -5}); }) << 2;
+    QTest::addRow("navigator: page sizes 30, 0, 10") << BarCalls([](QPageComponent& n, QPagingControl&) { n.SetNumOfOnePage({30, 0, 10}); }) << 1;
+    QTest::addRow("paging control: page beyond the last") << BarCalls([=](QPageComponent&, QPagingControl& p) { p.SetCurPage(kMax); }) << 1;
+    QTest::addRow("paging control: page 0") << BarCalls([](QPageComponent&, QPagingControl& p) { p.SetCurPage(0); }) << 1;
+    QTest::addRow("paging control: negative page count") << BarCalls([=](QPageComponent&, QPagingControl& p) { p.SetTotalPage(kMin); }) << 1;
+    QTest::addRow("accepted values") << BarCalls([=](QPageComponent& n, QPagingControl& p) {
+        n.SetTotalPage(0);
+        n.SetTotalPage(kMax);
+        n.SetCurPage(kMax);
+        n.SetNumOfOnePage({1, kMax});
+        n.SetCount(kMax);
+        n.SetCount(-1);
+        p.SetTotalPage(0);
+        p.SetTotalPage(kMax);
+        p.SetCurPage(kMax);
+        p.SetCount(kMin);
+    }) << 0;
+}
+
+void TestPagedTables::refusedValuesAreExplainedOnlyWhenAsked()
+{
+    QFETCH(BarCalls, calls);
+    QFETCH(int, lines);
+    for (bool on : {false, true}) {
+        QPageComponent navigator;
+        QPagingControl paging;
+        ComponentLogging logging(on);
+        MessageCatcher catcher;
+        calls(navigator, paging);
+        QVERIFY2(catcher.Messages().size() == (on ? lines : 0),
+                 qPrintable(QStringLiteral("category %1: %2").arg(on ? QStringLiteral("on") : QStringLiteral("off"),
+                                                                 catcher.Messages().join(QStringLiteral(" | ")))));
+    }
+}
+
+void TestPagedTables::randomCallsKeepThePagesInRange_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed = 1; seed <= 12; ++seed)
+        QTest::addRow("seed %u", seed) << seed;
+}
+
+void TestPagedTables::randomCallsKeepThePagesInRange()
+{
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    // Mostly the edges, where the arithmetic breaks.
+    const int edges[] = {kMin, kMin + 1, -1, 0, 1, 2, 3, 101, kMax - 1, kMax};
+    auto value = [&] { return random.bounded(4) ? edges[random.bounded(int(std::size(edges)))] : int(random.generate()); };
+    auto digits = [&] {
+        // What a user can type: digits only, sometimes more than an int holds.
+        const int length = random.bounded(1, 13);
+        QString text;
+        for (int i = 0; i < length; ++i)
+            text += QLatin1Char(char('0' + random.bounded(10)));
+        return text;
+    };
+
+    Navigator n;
+    Paging p;
+    p.bar.SetNavigationVisible(true);
+    p.bar.SetTotalPage(1); // its page label reads "/10" until the first count
+    int pagingTotal = 1;   // what the host last set, as the paging control must show it
+    QStringList trail; // the latest calls, for the message
+    QStringList wrong;
+    // A page announced is a page that exists, and the bar is on it already.
+    QObject::connect(&n.bar, &QPageComponent::SignalOnPage, &n.bar, [&](int page) {
+        if (page < 1 || page > n.bar.GetTotalPage() || page != n.bar.GetCurPage())
+            wrong << QStringLiteral("navigator announced %1 on %2/%3").arg(page).arg(n.bar.GetCurPage()).arg(n.bar.GetTotalPage());
+    });
+    QObject::connect(&p.bar, &QPagingControl::SignalOnPage, &p.bar, [&](int page) {
+        if (page < 1 || page > pagingTotal || page != p.bar.GetCurPage())
+            wrong << QStringLiteral("paging control announced %1 on %2/%3").arg(page).arg(p.bar.GetCurPage()).arg(pagingTotal);
+    });
+    const char* navigatorButtons[] = {"btnFirst", "btnPre", "btnNext", "btnLast"};
+
+    for (int step = 0; step < 500; ++step) {
+        const int call = random.bounded(13);
+        const int v = value();
+        trail << QStringLiteral("%1(%2)").arg(call).arg(v);
+        if (trail.size() > 24)
+            trail.removeFirst();
+        switch (call) {
+        case 0: n.bar.SetTotalPage(v); break;
+        case 1: n.bar.SetCurPage(v); break;
+        case 2: n.bar.SetCount(v); break;
+        case 3: n.bar.SetNumOfOnePage({v, value()}); break;
+        case 4: n.button(navigatorButtons[random.bounded(4)])->click(); break;
+        case 5:
+            n.input->setText(digits());
+            QTest::keyClick(n.input, Qt::Key_Return);
+            break;
+        case 6:
+            p.bar.SetTotalPage(v);
+            pagingTotal = qMax(1, v);
+            break;
+        case 7: p.bar.SetCurPage(v); break;
+        // The paging control's slots are public: a host may call them whatever the buttons show.
+        case 8: p.bar.OnPrev(); break;
+        case 9: p.bar.OnNext(); break;
+        case 10: random.bounded(2) ? p.bar.OnPageFirst() : p.bar.OnPageEnd(); break;
+        case 11:
+            p.input->setText(digits());
+            p.bar.OnGoto();
+            break;
+        case 12: p.bar.SetCount(v); break;
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; ")) + QStringLiteral(" after ") + trail.join(QLatin1Char(' '))));
+        const int total = n.bar.GetTotalPage();
+        const int cur = n.bar.GetCurPage();
+        QVERIFY2(total >= 1 && cur >= 1 && cur <= total, qPrintable(QStringLiteral("navigator on %1/%2 after %3").arg(cur).arg(total).arg(trail.join(QLatin1Char(' ')))));
+        QCOMPARE(n.pages->text(), QStringLiteral("%1/%2").arg(cur).arg(total));
+        const QString buttons = QLatin1String(cur >= 2 ? "FP" : "--") + QLatin1String(cur < total ? "NL" : "--")
+                              + QLatin1String(total >= 2 ? "G" : "-");
+        QCOMPARE(n.enabled(), buttons);
+        const int pagingCur = p.bar.GetCurPage();
+        QVERIFY2(pagingCur >= 1 && pagingCur <= pagingTotal,
+                 qPrintable(QStringLiteral("paging control on %1/%2 after %3").arg(pagingCur).arg(pagingTotal).arg(trail.join(QLatin1Char(' ')))));
+        QCOMPARE(p.total->text(), QStringLiteral("/%1").arg(pagingTotal));
+        if (call == 6 || (call >= 8 && call <= 10))
+            QCOMPARE(p.input->text(), QString::number(pagingCur));
+    }
 }
 
 QTEST_MAIN(TestPagedTables)

@@ -5,8 +5,10 @@
 
 #include <QAbstractItemModelTester>
 #include <QMimeData>
+#include <QRandomGenerator>
 #include <QtTest>
 #include <functional>
+#include <memory>
 
 using namespace OrvexModel;
 using TreeNotation::Describe;
@@ -22,6 +24,88 @@ void setRole(GroupTreeModel& model, const char* name, int role, const QVariant& 
     QStandardItem* item = Find(model, QLatin1String(name));
     QVERIFY2(item, name);
     item->setData(value, role);
+}
+
+// One of the four trees: its model, its proxy and how its nodes nest.
+struct TreeKind
+{
+    std::unique_ptr<TreeModelBase> model;
+    std::unique_ptr<TreeProxyModelBase> proxy;
+    std::function<std::unique_ptr<TreeProxyModelBase>()> makeProxy;
+    // HideNodeP2PDevice, which every proxy publishes; it reads DeviceTypeRole, a role that
+    // QSortFilterProxyModel does not watch by itself.
+    std::function<void(TreeProxyModelBase&, bool)> hideP2P;
+    // Which node types a node may hold (0: the top level).
+    QMultiHash<int, int> children;
+    // The node type that carries DeviceTypeRole for HideNodeP2PDevice.
+    int p2pType = 0;
+};
+
+template <class Model, class Proxy>
+TreeKind makeKind(std::function<Proxy*()> newProxy, QMultiHash<int, int> children, int p2pType)
+{
+    TreeKind kind;
+    kind.model = std::make_unique<Model>();
+    kind.makeProxy = [newProxy] { return std::unique_ptr<TreeProxyModelBase>(newProxy()); };
+    kind.proxy = kind.makeProxy();
+    kind.hideP2P = [](TreeProxyModelBase& proxy, bool bHide) { static_cast<Proxy&>(proxy).HideNodeP2PDevice(bHide); };
+    kind.children = std::move(children);
+    kind.p2pType = p2pType;
+    return kind;
+}
+
+TreeKind treeKind(const QString& name)
+{
+    const QMultiHash<int, int> group{{0, GroupNode}, {GroupNode, GroupNode}, {GroupNode, DeviceNode},
+                                     {GroupNode, EmapNode}, {DeviceNode, ChannelNode}};
+    if (name == QLatin1String("group"))
+        return makeKind<GroupTreeModel, GroupTreeProxyModel>([] { return new GroupTreeProxyModel; }, group, DeviceNode);
+    if (name == QLatin1String("golf")) // in picture mode, which hides e-maps
+        return makeKind<GolfGroupTreeModel, GolfGroupTreeProxyModel>([] { return new GolfGroupTreeProxyModel(nullptr, 2); },
+                                                                     group, DeviceNode);
+    if (name == QLatin1String("region"))
+        return makeKind<RegionTreeModel, RegionTreeProxyModel>(
+            [] { return new RegionTreeProxyModel; },
+            {{0, RegionNode}, {RegionNode, RegionNode}, {RegionNode, RegionChannelNode}, {RegionNode, RegionEmapNode}},
+            RegionChannelNode);
+    return makeKind<VideoIntercomTreeModel, VideoIntercomTreeProxyModel>(
+        [] { return new VideoIntercomTreeProxyModel; },
+        {{0, IntercomGroupingFirst}, {IntercomGroupingFirst, IntercomGroupingFirst + 1},
+         {IntercomGroupingFirst + 1, IntercomGroupingLast}, {IntercomGroupingFirst + 1, IntercomDeviceNode},
+         {IntercomGroupingLast, IntercomDeviceNode}},
+        IntercomDeviceNode);
+}
+
+void addTreeKinds()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char* kind : {"group", "golf", "region", "intercom"})
+        QTest::addRow("%s", kind) << QString::fromLatin1(kind);
+}
+
+// Every node of the model, parents before their children.
+QVector<QStandardItem*> allItems(const QStandardItemModel& model)
+{
+    QVector<QStandardItem*> items;
+    QVector<QStandardItem*> pending{model.invisibleRootItem()};
+    while (!pending.isEmpty()) {
+        QStandardItem* item = pending.takeFirst();
+        for (int row = 0; row < item->rowCount(); ++row) {
+            items << item->child(row, 0);
+            pending << item->child(row, 0);
+        }
+    }
+    return items;
+}
+
+int nodeType(const QStandardItem* item)
+{
+    return item->data(NodeTypeRole).toInt();
+}
+
+__int64 nodeId(const QStandardItem* item)
+{
+    return __int64(item->data(NodeIdRole).toLongLong());
 }
 
 } // namespace
@@ -51,9 +135,15 @@ private Q_SLOTS:
     void searchPatternIsTheLastText();
     void expandSetOpensTheAncestorsOfEveryMatch();
     void searchDoesNotRevealHiddenNodes();
+    void renameDuringASearchRefiltersTheRenamedNodesDescendants();
 
     void sortTypesAndTopDevice_data();
     void sortTypesAndTopDevice();
+
+    void sameModelTwiceKeepsTheProxyListening_data();
+    void sameModelTwiceKeepsTheProxyListening();
+    void proxiesStaySoundThroughAChurnOfChanges_data();
+    void proxiesStaySoundThroughAChurnOfChanges();
 };
 
 void TestTreeModels::getItemFollowsAddMoveRenameAndRemove()
@@ -425,6 +515,22 @@ void TestTreeModels::searchDoesNotRevealHiddenNodes()
     QVERIFY(proxy.GetExpandAcceptsRow().empty());
 }
 
+void TestTreeModels::renameDuringASearchRefiltersTheRenamedNodesDescendants()
+{
+    GroupTreeModel model;
+    QVERIFY(TreeNotation::Build(model, QStringLiteral("[G1 [D2 [C3 C4] G5]]")));
+    GroupTreeProxyModel proxy;
+    QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    proxy.SetModel(&model);
+    proxy.Search(QStringLiteral("c3"));
+    QCOMPARE(Describe(proxy), QStringLiteral("[G1 [D2 [C3]]]"));
+    // The shown device comes to match: all its channels show; it stops: only the match again.
+    QVERIFY(model.RenameNode(2, 2, QStringLiteral("C3 box")));
+    QCOMPARE(Describe(proxy), QStringLiteral("[G1 [C3 box [C3 C4]]]"));
+    QVERIFY(model.RenameNode(2, 2, QStringLiteral("D2")));
+    QCOMPARE(Describe(proxy), QStringLiteral("[G1 [D2 [C3]]]"));
+}
+
 void TestTreeModels::sortTypesAndTopDevice_data()
 {
     QTest::addColumn<int>("sortType");
@@ -456,6 +562,158 @@ void TestTreeModels::sortTypesAndTopDevice()
     proxy.SetSortType(sortType);
     proxy.SetTopDevice(topDevice);
     QCOMPARE(Describe(proxy), shown);
+}
+
+void TestTreeModels::sameModelTwiceKeepsTheProxyListening_data()
+{
+    addTreeKinds();
+}
+
+void TestTreeModels::sameModelTwiceKeepsTheProxyListening()
+{
+    QFETCH(QString, kind);
+    TreeKind k = treeKind(kind);
+    TreeModelBase& model = *k.model;
+    TreeProxyModelBase& proxy = *k.proxy;
+    const int top = k.children.values(0).first();
+    const int leaf = k.p2pType;
+    int holder = top;
+    while (!k.children.values(holder).contains(leaf))
+        holder = k.children.values(holder).first();
+    QStandardItem* parent = model.AddNode(nullptr, top, 1, QStringLiteral("Top"));
+    if (holder != top)
+        parent = model.AddNode(parent, holder, 2, QStringLiteral("Holder"));
+    QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    proxy.SetModel(&model);
+    proxy.SetModel(&model);
+    QCOMPARE(proxy.sourceModel(), &model);
+    k.hideP2P(proxy, true);
+
+    // Rows added afterwards appear, and the filter runs again when a role it reads changes.
+    QStandardItem* added = model.AddNode(parent, leaf, 99, QStringLiteral("Added"));
+    QVERIFY2(Describe(proxy).contains(QLatin1String("Added")), qPrintable(Describe(proxy)));
+    added->setData(int(DeviceTypeP2P), DeviceTypeRole);
+    QVERIFY2(!Describe(proxy).contains(QLatin1String("Added")), qPrintable(Describe(proxy)));
+    added->setData(1, DeviceTypeRole);
+    proxy.Search(QStringLiteral("add"));
+    QCOMPARE(proxy.GetExpandAcceptsRow().count(parent->index()), size_t(1));
+    proxy.Search(QString());
+    QVERIFY(model.RemoveNode(leaf, 99));
+    QVERIFY(!Describe(proxy).contains(QLatin1String("Added")));
+}
+
+void TestTreeModels::proxiesStaySoundThroughAChurnOfChanges_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<quint32>("seed");
+    for (const char* kind : {"group", "golf", "region", "intercom"}) {
+        for (quint32 seed : {1u, 2u, 3u})
+            QTest::addRow("%s, seed %u", kind, seed) << QString::fromLatin1(kind) << seed;
+    }
+}
+
+void TestTreeModels::proxiesStaySoundThroughAChurnOfChanges()
+{
+    QFETCH(QString, kind);
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    TreeKind k = treeKind(kind);
+    TreeModelBase& model = *k.model;
+    TreeProxyModelBase& proxy = *k.proxy;
+    __int64 nextId = 1;
+    const QStringList names{QStringLiteral("Lobby"), QStringLiteral("Gate cam"), QStringLiteral("Yard 2"),
+                            QStringLiteral("door"), QStringLiteral("Camera"), QStringLiteral("Ärger")};
+    auto name = [&] { return names.at(random.bounded(names.size())); };
+    // Adds one node below a random node that may hold one (or at the top).
+    auto addSomewhere = [&](TreeModelBase& m) {
+        QVector<QStandardItem*> holders{nullptr};
+        for (QStandardItem* item : allItems(m)) {
+            if (k.children.contains(nodeType(item)))
+                holders << item;
+        }
+        QStandardItem* parent = holders.at(random.bounded(holders.size()));
+        const QList<int> types = k.children.values(parent ? nodeType(parent) : 0);
+        m.AddNode(parent, types.at(random.bounded(types.size())), nextId++, name());
+    };
+    auto fill = [&](TreeModelBase& m) {
+        for (int i = 0; i < 12; ++i)
+            addSomewhere(m);
+    };
+    fill(model);
+
+    QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    proxy.SetModel(&model);
+    QString search;
+    bool hideP2P = false;
+    int sortType = 0;
+    int topDevice = -1;
+    QStringList trail;
+    for (int step = 0; step < 120; ++step) {
+        const QVector<QStandardItem*> items = allItems(model);
+        QStandardItem* some = items.isEmpty() ? nullptr : items.at(random.bounded(items.size()));
+        const int op = random.bounded(11);
+        trail << QString::number(op);
+        switch (op) {
+        case 0:
+        case 1: addSomewhere(model); break;
+        case 2:
+            if (some && items.size() > 4)
+                model.RemoveNode(nodeType(some), nodeId(some));
+            break;
+        case 3:
+            if (some) {
+                QStandardItem* to = items.at(random.bounded(items.size()));
+                if (k.children.values(nodeType(to)).contains(nodeType(some)))
+                    model.MoveNode(nodeType(some), nodeId(some), nodeType(to), nodeId(to));
+            }
+            break;
+        case 4:
+            if (some)
+                model.RenameNode(nodeType(some), nodeId(some), name());
+            break;
+        case 5:
+            if (random.bounded(3) == 0)
+                model.LoadTree(fill);
+            break;
+        case 6: {
+            const QStringList texts{QString(), QStringLiteral("a"), QStringLiteral("cam"), QStringLiteral("GATE"), QStringLiteral("zz")};
+            search = texts.at(random.bounded(texts.size()));
+            proxy.Search(search);
+            break;
+        }
+        case 7:
+            hideP2P = !hideP2P;
+            k.hideP2P(proxy, hideP2P);
+            break;
+        case 8:
+            if (some && nodeType(some) == k.p2pType)
+                some->setData(random.bounded(2) ? int(DeviceTypeP2P) : 1, DeviceTypeRole);
+            break;
+        case 9:
+            if (random.bounded(2)) {
+                sortType = random.bounded(3);
+                proxy.SetSortType(sortType);
+            } else {
+                topDevice = random.bounded(2) ? -1 : int(DeviceTypeP2P);
+                proxy.SetTopDevice(topDevice);
+            }
+            break;
+        case 10: proxy.SetModel(&model); break;
+        }
+        // The proxy that lived through it all shows what a proxy set up afresh shows.
+        std::unique_ptr<TreeProxyModelBase> fresh = k.makeProxy();
+        fresh->SetModel(&model);
+        k.hideP2P(*fresh, hideP2P);
+        fresh->SetSortType(sortType);
+        fresh->SetTopDevice(topDevice);
+        fresh->Search(search);
+        QVERIFY2(Describe(proxy) == Describe(*fresh),
+                 qPrintable(QStringLiteral("after steps %1:\n  lived %2\n  fresh %3")
+                                .arg(trail.join(QLatin1Char(' ')), Describe(proxy), Describe(*fresh))));
+        QCOMPARE(proxy.GetExpandAcceptsRow(), fresh->GetExpandAcceptsRow());
+        if (QTest::currentTestFailed())
+            return;
+    }
 }
 
 QTEST_MAIN(TestTreeModels)

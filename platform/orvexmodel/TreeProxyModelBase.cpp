@@ -36,10 +36,16 @@ TreeProxyModelBase::TreeProxyModelBase(QObject* parent, NodeTypes types)
     setRecursiveFilteringEnabled(true);
     setFilterCaseSensitivity(Qt::CaseInsensitive);
     // The filter reads roles the base class does not watch: run it again when they change.
+    // During a search a node's name decides its descendants too, which the base class would not
+    // look at again when the name changes.
     connect(this, &QAbstractProxyModel::sourceModelChanged, this, [this] {
         if (QAbstractItemModel* source = sourceModel()) {
             connect(source, &QAbstractItemModel::dataChanged, this,
                     [this](const QModelIndex&, const QModelIndex&, const QVector<int>& roles) {
+                        if (!m_strSearch.isEmpty() && roles.contains(Qt::DisplayRole)) {
+                            invalidateFilter();
+                            return;
+                        }
                         for (int role : {int(OnlineRole), int(DeviceTypeRole), int(ChannelTypeRole), int(NodeTypeRole), int(NodeIdRole)}) {
                             if (roles.contains(role)) {
                                 invalidateFilter();
@@ -55,6 +61,10 @@ TreeProxyModelBase::~TreeProxyModelBase() = default;
 
 void TreeProxyModelBase::SetModel(QAbstractItemModel* pModel)
 {
+    // The same model again changes nothing. Going on would cut every connection to it, Qt's own
+    // included, and setSourceModel with the same model makes none anew: the proxy would go blind.
+    if (pModel == sourceModel())
+        return;
     if (QAbstractItemModel* old = sourceModel())
         disconnect(old, nullptr, this, nullptr);
     setSourceModel(pModel);

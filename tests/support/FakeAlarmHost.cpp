@@ -1,20 +1,24 @@
 #include "FakeAlarmHost.h"
 
+#include <algorithm>
+
+using Lock = std::lock_guard<std::mutex>;
+
 void FakeAlarmHost::Log(const QString& call)
 {
-    QMutexLocker lock(&m_callsMutex);
+    Lock lock(m_callsMutex);
     m_calls.append(call);
 }
 
 QStringList FakeAlarmHost::Calls() const
 {
-    QMutexLocker lock(&m_callsMutex);
+    Lock lock(m_callsMutex);
     return m_calls;
 }
 
 void FakeAlarmHost::ClearCalls()
 {
-    QMutexLocker lock(&m_callsMutex);
+    Lock lock(m_callsMutex);
     m_calls.clear();
 }
 
@@ -43,26 +47,39 @@ int FakeAlarmHost::SetAlarmOutState(const std::string& device, const int& channe
 
 void FakeAlarmHost::AddObserver(Pilvo::IAlarmHostObserver* observer)
 {
-    QMutexLocker lock(&m_observersMutex);
-    m_observers.insert(observer);
+    Lock lock(m_observersMutex);
+    m_registrations.push_back({observer, m_iNextToken++});
 }
 
 void FakeAlarmHost::RemoveObserver(Pilvo::IAlarmHostObserver* observer)
 {
-    QMutexLocker lock(&m_observersMutex);
-    m_observers.erase(observer);
+    Lock lock(m_observersMutex);
+    m_registrations.erase(std::remove_if(m_registrations.begin(), m_registrations.end(),
+                                         [observer](const Registration& r) { return r.observer == observer; }),
+                          m_registrations.end());
 }
 
 int FakeAlarmHost::ObserverCount() const
 {
-    QMutexLocker lock(&m_observersMutex);
-    return int(m_observers.size());
+    Lock lock(m_observersMutex);
+    return int(m_registrations.size());
 }
 
-int FakeAlarmHost::Delivered(const Pilvo::IAlarmHostObserver* observer, int type, const std::string& device) const
+quint64 FakeAlarmHost::Token(const Pilvo::IAlarmHostObserver* observer) const
 {
-    QMutexLocker lock(&m_observersMutex);
-    return m_delivered.value(std::make_tuple(observer, type, device));
+    Lock lock(m_observersMutex);
+    for (auto it = m_registrations.rbegin(); it != m_registrations.rend(); ++it) {
+        if (it->observer == observer)
+            return it->token;
+    }
+    return 0;
+}
+
+int FakeAlarmHost::Delivered(quint64 token, int type, const std::string& device) const
+{
+    Lock lock(m_observersMutex);
+    const auto it = m_delivered.find(std::make_tuple(token, type, device));
+    return it == m_delivered.end() ? 0 : it->second;
 }
 
 void FakeAlarmHost::Notify(int type, const std::string& device)
@@ -70,9 +87,10 @@ void FakeAlarmHost::Notify(int type, const std::string& device)
     Pilvo::IAlarmHostObserver::Param param;
     param.type = type;
     param.device = device;
-    QMutexLocker lock(&m_observersMutex);
-    for (Pilvo::IAlarmHostObserver* observer : m_observers) {
-        observer->NotifyAlarmHostState(param);
-        ++m_delivered[std::make_tuple(static_cast<const Pilvo::IAlarmHostObserver*>(observer), type, device)];
+    // Held while delivering: RemoveObserver returns only when no call is in flight.
+    Lock lock(m_observersMutex);
+    for (const Registration& registration : m_registrations) {
+        registration.observer->NotifyAlarmHostState(param);
+        ++m_delivered[std::make_tuple(registration.token, type, device)];
     }
 }
