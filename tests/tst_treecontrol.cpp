@@ -192,6 +192,7 @@ private Q_SLOTS:
     void strayEndLaysOutButNeverInsideAnOpenBracket();
     void hostBracketAroundAClickAndItsPropagationLaysOutAtItsEnd_data();
     void hostBracketAroundAClickAndItsPropagationLaysOutAtItsEnd();
+    void hostAnsweringAClickPropagatesInsideTheClicksBracket();
     void newModelClosesTheBracketsTheOldOneLeftOpen();
 
     void destroyingAControlWhileItsNameEditorIsOpenCommitsNothing_data();
@@ -383,6 +384,32 @@ void TestTreeControl::hostBracketAroundAClickAndItsPropagationLaysOutAtItsEnd()
     s.Apply([&](auto* c) { c->UpdateSelectedState(s.item(node), true); });
     QVERIFY2(view->IsLayoutDeferred(), "an inner end laid the view out inside the host's bracket");
     emit s.model->SignalDelayUpdate(false);
+    QVERIFY(!view->IsLayoutDeferred());
+}
+
+void TestTreeControl::hostAnsweringAClickPropagatesInsideTheClicksBracket()
+{
+    Site s(Tree::Group);
+    s.Apply([](auto* c) { c->EnableCheckBox(true); });
+    s.owner->show();
+    QVERIFY(QTest::qWaitForWindowExposed(s.owner.get()));
+    TreeViewBase* view = s.view();
+    bool deferredWhileAnswering = false;
+    auto* ctrl = qobject_cast<GroupTreeCtrl*>(s.ctrl);
+    connect(ctrl, &GroupTreeCtrl::SignalChecked, this, [&](const QModelIndex& index, bool bCheck) {
+        deferredWhileAnswering = view->IsLayoutDeferred();
+        ctrl->UpdateSelectedState(ctrl->GetItem(index), bCheck);
+    });
+    const QModelIndex root = s.index(QStringLiteral("G1"));
+    QStyleOptionViewItem option;
+    option.initFrom(view->viewport());
+    option.widget = view;
+    option.rect = view->visualRect(root);
+    const QRect check = s.delegate()->LayoutRow(option, root).geometry.rcCheckBox;
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, check.center());
+    QCOMPARE(s.item(QStringLiteral("G1"))->checkState(), Qt::Checked);
+    QCOMPARE(s.item(QStringLiteral("C3"))->checkState(), Qt::Checked);
+    QVERIFY2(deferredWhileAnswering, "the host's propagation ran outside the click's bracket");
     QVERIFY(!view->IsLayoutDeferred());
 }
 

@@ -69,7 +69,12 @@ public:
         m_pDelegate = ctrl->m_pItemDelegate = new TreeItemDelegate(ctrl);
         view->setItemDelegate(m_pDelegate);
         QObject::connect(m_pDelegate, &TreeItemDelegate::SignalEditFinished, ctrl, &Ctrl::OnEditFinished);
-        QObject::connect(m_pDelegate, &TreeItemDelegate::SignalChecked, ctrl, &Ctrl::SignalChecked);
+        // The host answers SignalChecked inside it (GetItem, UpdateSelectedState): one bracket
+        // around the emission makes the click, its write and the host's propagation lay out once.
+        QObject::connect(m_pDelegate, &TreeItemDelegate::SignalChecked, ctrl, [ctrl, view](const QModelIndex& iIndex, bool bCheck) {
+            const DeferredLayout bracket(view);
+            emit ctrl->SignalChecked(iIndex, bCheck);
+        });
         QObject::connect(m_pDelegate, &TreeItemDelegate::SignalDelayUpdate, ctrl, &Ctrl::OnDelayUpdate);
         if constexpr (kKind != TreeKind::Region)
             QObject::connect(m_pDelegate, &TreeItemDelegate::SignalVIButtonClicked, ctrl, &Ctrl::SignalVIButtonClicked);

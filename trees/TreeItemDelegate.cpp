@@ -5,6 +5,7 @@
 #include "TreeRoles.h"
 #include "skin/Diagnostics.h"
 #include "skin/SkinStyle.h"
+#include "trees/DeferredLayout.h"
 #include "trees/TreeEditing.h"
 
 #include <QAbstractProxyModel>
@@ -364,18 +365,19 @@ bool TreeItemDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, con
 void TreeItemDelegate::HandleCheckBoxClick(QAbstractItemModel* model, const QModelIndex& index)
 {
     const QPersistentModelIndex row(index);
-    emit SignalDelayUpdate(true);
-    auto state = Qt::CheckState(index.data(Qt::CheckStateRole).toInt());
-    if (state == Qt::PartiallyChecked && m_pLstPartialIndex) {
-        if (m_pLstPartialIndex->contains(index)) {
-            state = Qt::Checked;
-            m_pLstPartialIndex->removeAll(index);
-        } else {
-            m_pLstPartialIndex->append(index);
+    {
+        const BasicDeferredLayout<TreeItemDelegate> bracket(this);
+        auto state = Qt::CheckState(index.data(Qt::CheckStateRole).toInt());
+        if (state == Qt::PartiallyChecked && m_pLstPartialIndex) {
+            if (m_pLstPartialIndex->contains(index)) {
+                state = Qt::Checked;
+                m_pLstPartialIndex->removeAll(index);
+            } else {
+                m_pLstPartialIndex->append(index);
+            }
         }
+        model->setData(index, state == Qt::Checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
     }
-    model->setData(index, state == Qt::Checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
-    emit SignalDelayUpdate(false);
     if (!row.isValid())
         return;
     emit SignalChecked(row, row.data(Qt::CheckStateRole).toInt() == Qt::Checked);

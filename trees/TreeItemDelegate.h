@@ -19,6 +19,9 @@ public:
     explicit TreeItemDelegate(QObject* parent);
     ~TreeItemDelegate() override;
 
+    // Announces a layout bracket around its own writes (BasicDeferredLayout pairs the calls).
+    void DelayUpdate(bool bEnable) { emit SignalDelayUpdate(bEnable); }
+
     // The setters do not repaint; the caller updates the view.
     void EnableCheckBox(bool bEnable) { m_bEnableCheckBox = bEnable; }
     void EnableVIButton(bool bEnable) { m_bEnableVIButton = bEnable; }
