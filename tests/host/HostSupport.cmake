@@ -38,6 +38,34 @@ function(orvex_expect_match text regex what)
     endif()
 endfunction()
 
+# orvex_sync_tree(<source> <copy>)
+# Makes <copy> hold the tree's files as they are in <source>, its build folders left out. Only
+# changed files are written and files gone from the tree are removed, so that a build of the copy
+# stays incremental.
+function(orvex_sync_tree source copy)
+    file(GLOB entries RELATIVE ${source} ${source}/*)
+    set(files)
+    foreach(entry IN LISTS entries)
+        if(entry MATCHES "^(build|shots|\\.git)$")
+            continue()
+        elseif(IS_DIRECTORY ${source}/${entry})
+            file(GLOB_RECURSE below RELATIVE ${source} ${source}/${entry}/*)
+            list(APPEND files ${below})
+        else()
+            list(APPEND files ${entry})
+        endif()
+    endforeach()
+    foreach(file IN LISTS files)
+        configure_file(${source}/${file} ${copy}/${file} COPYONLY)
+    endforeach()
+    file(GLOB_RECURSE copied RELATIVE ${copy} ${copy}/*)
+    foreach(file IN LISTS copied)
+        if(NOT file IN_LIST files)
+            file(REMOVE ${copy}/${file})
+        endif()
+    endforeach()
+endfunction()
+
 # The configure arguments every outside build starts from: the suite's generator, compiler and
 # Qt, and no flags from the environment (the suite may run under sanitizer settings).
 set(ORVEX_CONFIGURE_ARGS -G ${ORVEX_GENERATOR} -DCMAKE_CXX_COMPILER=${ORVEX_CXX_COMPILER})

@@ -3,12 +3,15 @@
 # library's tests, and runs the host's one test: the consumer program.
 include(${CMAKE_CURRENT_LIST_DIR}/HostSupport.cmake)
 
-# Kept between runs for its objects, but configured afresh so that no cached choice hides a
-# changed default.
+# The host adds a copy of the tree, so that a later test can add files to it. The copy and the
+# build are kept between runs, but the build is configured afresh so that no cached choice hides
+# a changed default.
+message(STATUS "Bringing the copy of the tree in ${ORVEX_TREE_COPY} up to date")
+orvex_sync_tree(${ORVEX_SOURCE_DIR} ${ORVEX_TREE_COPY})
 file(REMOVE ${ORVEX_HOST_BUILD}/CMakeCache.txt)
 orvex_run("Configuring a host that adds the tree with add_subdirectory" COMMAND
     ${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR}/subdirectory -B ${ORVEX_HOST_BUILD} ${ORVEX_CONFIGURE_ARGS}
-    -DQt5_DIR=${ORVEX_QT5_DIR} -DORVEX_SOURCE_DIR=${ORVEX_SOURCE_DIR})
+    -DQt5_DIR=${ORVEX_QT5_DIR} -DORVEX_SOURCE_DIR=${ORVEX_TREE_COPY})
 orvex_run("Building the host" COMMAND ${CMAKE_COMMAND} --build ${ORVEX_HOST_BUILD} -j ${ORVEX_JOBS})
 
 file(GLOB_RECURSE library ${ORVEX_HOST_BUILD}/libOrvexComponent.so)
