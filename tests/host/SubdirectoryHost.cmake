@@ -1,0 +1,37 @@
+# tests/host/subdirectory: a host with its own libraries adds this tree with add_subdirectory.
+# It configures (no duplicate targets), builds against the host's libraries and none of the
+# library's tests, and runs the host's one test: the consumer program.
+include(${CMAKE_CURRENT_LIST_DIR}/HostSupport.cmake)
+
+# The host adds a copy of the tree, so that a later test can add files to it. The copy and the
+# build are kept between runs, but the build is configured afresh so that no cached choice hides
+# a changed default.
+message(STATUS "Bringing the copy of the tree in ${ORVEX_TREE_COPY} up to date")
+orvex_sync_tree(${ORVEX_SOURCE_DIR} ${ORVEX_TREE_COPY})
+file(REMOVE ${ORVEX_HOST_BUILD}/CMakeCache.txt)
+orvex_run("Configuring a host that adds the tree with add_subdirectory" COMMAND
+    ${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR}/subdirectory -B ${ORVEX_HOST_BUILD} ${ORVEX_CONFIGURE_ARGS}
+    -DQt5_DIR=${ORVEX_QT5_DIR} -DORVEX_SOURCE_DIR=${ORVEX_TREE_COPY})
+orvex_run("Building the host" COMMAND ${CMAKE_COMMAND} --build ${ORVEX_HOST_BUILD} -j ${ORVEX_JOBS})
+
+file(GLOB_RECURSE library ${ORVEX_HOST_BUILD}/libOrvexComponent.so)
+list(GET library 0 library)
+orvex_run("Reading what the library links" QUIET OUTPUT_VARIABLE dynamic COMMAND ${ORVEX_READELF} -d ${library})
+foreach(name KivGui OrvexModel Sarnkit)
+    orvex_expect_match("${dynamic}" "NEEDED[^\n]*\\[libHost${name}\\.so\\]" "the library links the host's ${name}")
+    if(dynamic MATCHES "\\[lib${name}\\.so")
+        message(FATAL_ERROR "the library links the stand-in ${name}")
+    endif()
+endforeach()
+message(STATUS "The library links libHostKivGui.so, libHostOrvexModel.so and libHostSarnkit.so")
+
+file(GLOB_RECURSE test_programs ${ORVEX_HOST_BUILD}/tst_*)
+if(test_programs)
+    message(FATAL_ERROR "The host's build made the library's tests: ${test_programs}")
+endif()
+orvex_run("Listing the host's tests" OUTPUT_VARIABLE listing WORKING_DIRECTORY ${ORVEX_HOST_BUILD}
+    COMMAND ${ORVEX_CTEST} -N)
+orvex_expect_match("${listing}" "Total Tests: 1\n" "only the host's own test")
+unset(ENV{LD_LIBRARY_PATH})
+orvex_run("Running the host's test" WORKING_DIRECTORY ${ORVEX_HOST_BUILD}
+    COMMAND ${ORVEX_CTEST} -V)
