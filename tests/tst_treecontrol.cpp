@@ -195,6 +195,8 @@ private Q_SLOTS:
     void hostAnsweringAClickPropagatesInsideTheClicksBracket();
     void newModelClosesTheBracketsTheOldOneLeftOpen();
 
+    void sameModelHandedInTwiceKeepsTheControlListening_data();
+    void sameModelHandedInTwiceKeepsTheControlListening();
     void destroyingAControlWhileItsNameEditorIsOpenCommitsNothing_data();
     void destroyingAControlWhileItsNameEditorIsOpenCommitsNothing();
 
@@ -425,6 +427,34 @@ void TestTreeControl::newModelClosesTheBracketsTheOldOneLeftOpen()
     // The old model's signal no longer reaches the control.
     emit s.model->SignalDelayUpdate(true);
     QVERIFY(!s.view()->IsLayoutDeferred());
+}
+
+void TestTreeControl::sameModelHandedInTwiceKeepsTheControlListening_data()
+{
+    QTest::addColumn<Tree>("tree");
+    QTest::addRow("group") << Tree::Group;
+    QTest::addRow("golf") << Tree::Golf;
+    QTest::addRow("region") << Tree::Region;
+    QTest::addRow("intercom") << Tree::Intercom;
+}
+
+void TestTreeControl::sameModelHandedInTwiceKeepsTheControlListening()
+{
+    QFETCH(Tree, tree);
+    Site s(tree);
+    s.Apply([&](auto* c) { c->SetModel(s.model.get()); });
+    // One relay of the model's brackets, not two and not none.
+    emit s.model->SignalDelayUpdate(true);
+    QVERIFY(s.view()->IsLayoutDeferred());
+    emit s.model->SignalDelayUpdate(false);
+    QVERIFY(!s.view()->IsLayoutDeferred());
+    // Rows added afterwards are shown.
+    QStandardItem* top = s.model->item(0);
+    const int group = tree == Tree::Intercom ? 257 : 1;
+    s.model->AddNode(top, group, 9001, QStringLiteral("Added"));
+    std::vector<QStandardItem*> shown;
+    s.Apply([&](auto* c) { c->GetAllVisibleItem(shown); });
+    QVERIFY(std::find(shown.begin(), shown.end(), s.model->GetItem(group, 9001)) != shown.end());
 }
 
 void TestTreeControl::destroyingAControlWhileItsNameEditorIsOpenCommitsNothing_data()
