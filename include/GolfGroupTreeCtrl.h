@@ -74,6 +74,9 @@ public:
     void SetOfflineChannelCheck(bool bCheck);
     void SetNoUserControlCheck(bool bCheck);
     void SetVisibleSearchEdit(bool bVisible);
+    // Off by default. On, the tree takes focus: the arrows move, Space toggles the current row's
+    // check box as a click does, F2 renames it, Return and Enter report it as a double-click.
+    void SetKeyboardNavigation(bool bEnable);
     void ClearTextContent();
 
     // Items and indexes. Null items are ignored; invalid indexes give null items.

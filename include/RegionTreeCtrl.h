@@ -35,6 +35,9 @@ public:
     // 0 no drag and drop, 1 drag only, 2 drop only, 3 both; other values are ignored.
     void SetDragDropMode(int iMode);
     void SetVisibleSearchEdit(bool bVisible);
+    // Off by default. On, the tree takes focus: the arrows move, Space toggles the current row's
+    // check box as a click does, F2 renames it, Return and Enter report it as a double-click.
+    void SetKeyboardNavigation(bool bEnable);
 
     void HideNodeEmap(bool bHide);
     void HideNodeP2PDevice(bool bHide);

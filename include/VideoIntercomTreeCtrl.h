@@ -39,6 +39,9 @@ public:
     void SetDragDropMode(int iMode);
     void SetTopDevice(int iTopDevice);
     void SetVisibleSearchEdit(bool bVisible);
+    // Off by default. On, the tree takes focus: the arrows move, Space toggles the current row's
+    // check box as a click does, F2 renames it, Return and Enter report it as a double-click.
+    void SetKeyboardNavigation(bool bEnable);
     void ClearTextContent();
 
     void HideNodeP2PDevice(bool bHide);

@@ -200,6 +200,8 @@ private Q_SLOTS:
     void destroyingAControlWhileItsNameEditorIsOpenCommitsNothing_data();
     void destroyingAControlWhileItsNameEditorIsOpenCommitsNothing();
 
+    void keysWorkTheTreeAsTheMouseDoes_data();
+    void keysWorkTheTreeAsTheMouseDoes();
     void messagesAreTranslatedInTheControlsOwnContext_data();
     void messagesAreTranslatedInTheControlsOwnContext();
 
@@ -493,6 +495,79 @@ void TestTreeControl::destroyingAControlWhileItsNameEditorIsOpenCommitsNothing()
         s.owner.reset();
     QVERIFY(!s.ctrl);
     QCOMPARE(s.writes(), QStringList());
+}
+
+void TestTreeControl::keysWorkTheTreeAsTheMouseDoes_data()
+{
+    QTest::addColumn<Tree>("tree");
+    QTest::addColumn<bool>("keyboard");   // SetKeyboardNavigation(true)
+    QTest::addColumn<QString>("current"); // the current row
+    QTest::addColumn<QString>("disabled"); // a row made disabled, or empty
+    QTest::addColumn<bool>("checkBoxes");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("expect"); // "checked N", "double N", "editor", "current N", "nothing"
+    const int space = Qt::Key_Space;
+    QTest::addRow("group: Space ticks the row") << Tree::Group << true << "D2" << "" << true << space << "checked D2";
+    QTest::addRow("golf: Space ticks the row") << Tree::Golf << true << "D2" << "" << true << space << "checked D2";
+    QTest::addRow("region: Space ticks the row") << Tree::Region << true << "C2" << "" << true << space << "checked C2";
+    QTest::addRow("intercom: Space ticks the row") << Tree::Intercom << true << "D3" << "" << true << space << "checked D3";
+    QTest::addRow("Space on a disabled row") << Tree::Group << true << "D2" << "D2" << true << space << "nothing";
+    QTest::addRow("Space without check boxes") << Tree::Group << true << "D2" << "" << false << space << "nothing";
+    QTest::addRow("Space with keyboard use off") << Tree::Group << false << "D2" << "" << true << space << "nothing";
+    QTest::addRow("F2 renames") << Tree::Group << true << "D2" << "" << true << int(Qt::Key_F2) << "editor";
+    QTest::addRow("F2 renames in the region tree") << Tree::Region << true << "R1" << "" << true << int(Qt::Key_F2) << "editor";
+    QTest::addRow("Return reports a double-click") << Tree::Group << true << "C3" << "" << true << int(Qt::Key_Return) << "double C3";
+    QTest::addRow("Enter reports a double-click") << Tree::Intercom << true << "D2" << "" << true << int(Qt::Key_Enter) << "double D2";
+    QTest::addRow("Down moves on") << Tree::Group << true << "D2" << "" << true << int(Qt::Key_Down) << "current C3";
+}
+
+void TestTreeControl::keysWorkTheTreeAsTheMouseDoes()
+{
+    QFETCH(Tree, tree);
+    QFETCH(bool, keyboard);
+    QFETCH(QString, current);
+    QFETCH(QString, disabled);
+    QFETCH(bool, checkBoxes);
+    QFETCH(int, key);
+    QFETCH(QString, expect);
+    Site s(tree);
+    TreeViewBase* view = s.view();
+    QCOMPARE(view->focusPolicy(), Qt::NoFocus); // as the form gives it
+    s.Apply([&](auto* c) {
+        c->EnableCheckBox(checkBoxes);
+        c->SetKeyboardNavigation(keyboard);
+        c->ExpandAllItem(s.item(tree == Tree::Region ? QStringLiteral("R1") : tree == Tree::Intercom ? QStringLiteral("A1") : QStringLiteral("G1")));
+    });
+    QCOMPARE(view->focusPolicy(), keyboard ? Qt::StrongFocus : Qt::NoFocus);
+    if (!disabled.isEmpty())
+        s.item(disabled)->setEnabled(false);
+    s.owner->show();
+    QVERIFY(QTest::qWaitForWindowExposed(s.owner.get()));
+    view->setCurrentIndex(s.index(current));
+    QSignalSpy checked(s.ctrl, SIGNAL(SignalChecked(QModelIndex,bool)));
+    QSignalSpy doubled(s.ctrl, SIGNAL(SignalDblClicked(QModelIndex)));
+    const QString before = TreeNotation::Describe(*s.model, s.letters);
+    QTest::keyClick(view, Qt::Key(key));
+    const QString what = expect.section(QLatin1Char(' '), 0, 0);
+    const QString node = expect.section(QLatin1Char(' '), 1);
+    if (what == QLatin1String("checked")) {
+        QCOMPARE(checked.count(), 1);
+        QCOMPARE(checked.at(0).at(0).toModelIndex(), s.index(node));
+        QCOMPARE(checked.at(0).at(1).toBool(), true);
+        QCOMPARE(s.item(node)->checkState(), Qt::Checked);
+    } else {
+        QCOMPARE(checked.count(), 0);
+        QCOMPARE(TreeNotation::Describe(*s.model, s.letters), before);
+    }
+    if (what == QLatin1String("double")) {
+        QCOMPARE(doubled.count(), 1);
+        QCOMPARE(doubled.at(0).at(0).toModelIndex(), s.index(node));
+    } else {
+        QCOMPARE(doubled.count(), 0);
+    }
+    QCOMPARE(view->viewport()->findChild<QLineEdit*>() != nullptr, what == QLatin1String("editor"));
+    if (what == QLatin1String("current"))
+        QCOMPARE(view->currentIndex(), s.index(node));
 }
 
 void TestTreeControl::messagesAreTranslatedInTheControlsOwnContext_data()

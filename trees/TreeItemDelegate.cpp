@@ -362,6 +362,17 @@ bool TreeItemDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, con
     return QStyledItemDelegate::editorEvent(event, model, option, index);
 }
 
+bool TreeItemDelegate::ToggleCheckBox(QAbstractItemModel* model, const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    if (!model || !index.isValid() || index.model() != model || !m_bEnableCheckBox)
+        return false;
+    const QStandardItem* item = SourceItem(index);
+    if (!item || !item->isEnabled() || !ShowsCheckBox(PrepareRow(option, index)))
+        return false;
+    HandleCheckBoxClick(model, index);
+    return true;
+}
+
 void TreeItemDelegate::HandleCheckBoxClick(QAbstractItemModel* model, const QModelIndex& index)
 {
     const QPersistentModelIndex row(index);

@@ -46,6 +46,10 @@ public:
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override;
 
+    // The keyboard's click on a row's check box: toggles it exactly as a click on it does, where a
+    // click would (check boxes on, the row enabled and showing one). False when refused.
+    bool ToggleCheckBox(QAbstractItemModel* model, const QStyleOptionViewItem& option, const QModelIndex& index);
+
     // The source item of a view index (through the view's proxy), or null.
     static QStandardItem* SourceItem(const QModelIndex& index);
 

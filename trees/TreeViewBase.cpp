@@ -1,10 +1,12 @@
 #include "trees/TreeViewBase.h"
 
 #include "TreeRoles.h"
+#include "trees/TreeItemDelegate.h"
 
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
@@ -84,6 +86,48 @@ void TreeViewBase::dataChanged(const QModelIndex& topLeft, const QModelIndex& bo
     if (m_iDelayDepth > 0 && ++m_iBracketChanges == kRowsUpdatedInPlace + 1)
         scheduleDelayedItemsLayout();
     KivGUI::KivTreeView::dataChanged(topLeft, bottomRight, roles);
+}
+
+void TreeViewBase::SetKeyboardNavigation(bool bEnable)
+{
+    if (bEnable == m_bKeyboardNavigation)
+        return;
+    m_bKeyboardNavigation = bEnable;
+    if (bEnable) {
+        m_eFocusPolicy = focusPolicy();
+        setFocusPolicy(Qt::StrongFocus);
+    } else {
+        setFocusPolicy(m_eFocusPolicy);
+    }
+}
+
+void TreeViewBase::keyPressEvent(QKeyEvent* event)
+{
+    const QModelIndex current = currentIndex();
+    if (!m_bKeyboardNavigation || !current.isValid() || state() == EditingState) {
+        KivGUI::KivTreeView::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Space:
+        if (auto* delegate = qobject_cast<TreeItemDelegate*>(itemDelegate(current))) {
+            QStyleOptionViewItem option = viewOptions();
+            option.rect = visualRect(current);
+            delegate->ToggleCheckBox(model(), option, current);
+        }
+        break;
+    case Qt::Key_F2:
+        edit(current);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        emit doubleClicked(current);
+        break;
+    default:
+        KivGUI::KivTreeView::keyPressEvent(event);
+        return;
+    }
+    event->accept();
 }
 
 bool TreeViewBase::EmapMayMove(__int64 id) const

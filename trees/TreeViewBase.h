@@ -31,6 +31,12 @@ public:
     // Inside a bracket: lay every row out at its end, whatever happens (many expands to come).
     void DeferFullLayout();
 
+    // Keyboard use, off by default (the view takes no focus then). On, the view takes focus;
+    // the arrows move as in any Qt tree, Space toggles the current row's check box as a click on
+    // it does, F2 opens the name editor on it, and Return and Enter report it as a double-click does.
+    void SetKeyboardNavigation(bool bEnable);
+    bool IsKeyboardNavigation() const { return m_bKeyboardNavigation; }
+
     // The drag image of a node: its 16 x 16 icon, then its name in black.
     QPixmap DragPixmap(const QModelIndex& index) const;
 
@@ -63,6 +69,7 @@ protected:
     virtual QObject* DragSourceOf(const QDropEvent* event) const;
 
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;
@@ -80,6 +87,8 @@ private:
     QPersistentModelIndex m_iDropIndex;
     int m_iScrollDirection = 1; // 0 up, 1 down
     int m_iDelayDepth = 0;      // open DelayUpdate(true) calls
+    bool m_bKeyboardNavigation = false;
+    Qt::FocusPolicy m_eFocusPolicy = Qt::NoFocus; // what the form gave, restored when keyboard use ends
     int m_iBracketChanges = 0;  // rows changed in the open bracket
 };
 
