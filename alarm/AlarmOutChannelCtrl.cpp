@@ -3,6 +3,7 @@
 #include "skin/Diagnostics.h"
 #include "skin/SkinStyle.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace OrvexComponent {
@@ -60,13 +61,37 @@ void AlarmOutChannelCtrl::SendSwitch(bool bOn)
     m_pAlarmHostFunction->SetAlarmOutState(std::to_string(m_lDeviceID), m_iChannel, state);
 }
 
-void AlarmOutChannelCtrl::mouseReleaseEvent(QMouseEvent* event)
+void AlarmOutChannelCtrl::Toggle()
 {
-    if (event->button() != Qt::LeftButton)
-        return;
     SetSelected(!m_bSelected);
     SendSwitch(m_bSelected);
     emit signalChannlSelected();
+}
+
+void AlarmOutChannelCtrl::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        Toggle();
+}
+
+void AlarmOutChannelCtrl::SetKeyboardNavigation(bool bEnable)
+{
+    if (bEnable == m_bKeyboardNavigation)
+        return;
+    m_bKeyboardNavigation = bEnable;
+    if (bEnable)
+        m_eFocusPolicy = focusPolicy();
+    setFocusPolicy(bEnable ? Qt::StrongFocus : m_eFocusPolicy);
+}
+
+void AlarmOutChannelCtrl::keyPressEvent(QKeyEvent* event)
+{
+    if (m_bKeyboardNavigation && event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+        Toggle();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace OrvexComponent

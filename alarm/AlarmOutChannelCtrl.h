@@ -28,6 +28,10 @@ public:
     void SetSelected(bool bSelected);
     // Asks the alarm-host logic to switch this output.
     void SendSwitch(bool bOn);
+    // What a click does: the output flips, the host is asked, the list hears of it.
+    void Toggle();
+    // On, the cell takes focus (Tab reaches it) and Space toggles it; off, as the form gives it.
+    void SetKeyboardNavigation(bool bEnable);
 
     QString LabelStyle() const { return ui.m_labelName->styleSheet(); }
     QString LabelText() const { return ui.m_labelName->text(); }
@@ -37,6 +41,7 @@ Q_SIGNALS:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Ui::AlarmOutChannelCtrl ui;
@@ -46,6 +51,8 @@ private:
     Pilvo::IAlarmHostFunction* m_pAlarmHostFunction = nullptr;
     QString m_strSelectedStyle;
     QString m_strUnselectedStyle;
+    bool m_bKeyboardNavigation = false;
+    Qt::FocusPolicy m_eFocusPolicy = Qt::NoFocus;
 };
 
 } // namespace OrvexComponent

@@ -39,6 +39,14 @@ void AlarmOutCtrl::SetData(const std::vector<int>& channels, __int64 lDeviceID)
     OnSelectedNumberChange();
 }
 
+void AlarmOutCtrl::SetKeyboardNavigation(bool bEnable)
+{
+    // The box is a check box, which takes focus and Space as its own click already; the channel
+    // buttons take neither until asked.
+    ui->m_btncheck->setFocusPolicy(Qt::StrongFocus);
+    ui->wgtAlarmList->SetKeyboardNavigation(bEnable);
+}
+
 void AlarmOutCtrl::OnCheckedChange(bool)
 {
     ui->wgtAlarmList->SelectAll(ui->m_btncheck->checkState() != Qt::Unchecked ? 2 : 0);

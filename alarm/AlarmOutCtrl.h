@@ -22,6 +22,8 @@ public:
 
     void InitLogic(OrvexLogic::IDeviceManager* pDeviceManager, Pilvo::IDeviceFunctionManager* pFunctionManager);
     void SetData(const std::vector<int>& channels, __int64 lDeviceID);
+    // The "All" box and the channel buttons take focus (Tab) and Space; off, as the form gives it.
+    void SetKeyboardNavigation(bool bEnable);
     AlarmOutWidgetList* List() const;
 
 public Q_SLOTS:

@@ -73,6 +73,7 @@ void AlarmOutWidgetList::SetData(const std::vector<int>& channels, __int64 lDevi
         button->InitLogic(m_pDeviceManager, m_pDeviceFunctionManager);
         button->SetChannel(channel);
         button->SetDeviceID(lDeviceID);
+        button->SetKeyboardNavigation(m_bKeyboardNavigation);
         if (read && channel >= 0 && size_t(channel) < info.alarmOutStates.size())
             button->SetSelected(info.alarmOutStates[size_t(channel)]);
         layout->addWidget(button);
@@ -81,6 +82,19 @@ void AlarmOutWidgetList::SetData(const std::vector<int>& channels, __int64 lDevi
     }
     layout->setGeometry(ui.wgtAlarmList->geometry());
     m_iCount = count;
+}
+
+void AlarmOutWidgetList::SetKeyboardNavigation(bool bEnable)
+{
+    if (bEnable == m_bKeyboardNavigation)
+        return;
+    m_bKeyboardNavigation = bEnable;
+    // Tab goes from button to button; the scroll area follows the focus and needs none itself.
+    if (bEnable)
+        m_eScrollFocusPolicy = ui.scrollArea->focusPolicy();
+    ui.scrollArea->setFocusPolicy(bEnable ? Qt::NoFocus : m_eScrollFocusPolicy);
+    for (AlarmOutChannelCtrl* button : qAsConst(m_lstChannel))
+        button->SetKeyboardNavigation(bEnable);
 }
 
 void AlarmOutWidgetList::SelectAll(int iCheckState)

@@ -31,6 +31,8 @@ public:
     void SelectAll(int iCheckState);
     QList<AlarmOutChannelCtrl*> GetChannelList() const { return m_lstChannel; }
     int Count() const { return m_iCount; }
+    // Every button, and those SetData makes later, takes focus and Space (see AlarmOutChannelCtrl).
+    void SetKeyboardNavigation(bool bEnable);
 
     // Called on the logic's threads: hands type 14 for this device over to the GUI thread.
     void NotifyAlarmHostState(const IAlarmHostObserver::Param& stParam) override;
@@ -48,6 +50,8 @@ private:
 
     Ui::AlarmOutWidgetList ui;
     int m_iCount = 0;
+    bool m_bKeyboardNavigation = false;
+    Qt::FocusPolicy m_eScrollFocusPolicy = Qt::StrongFocus;
     QList<AlarmOutChannelCtrl*> m_lstChannel;
     OrvexLogic::IDeviceManager* m_pDeviceManager = nullptr;
     Pilvo::IAlarmHostFunction* m_pAlarmHostFunction = nullptr;

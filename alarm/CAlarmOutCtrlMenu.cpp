@@ -22,6 +22,12 @@ CAlarmOutCtrlMenu::~CAlarmOutCtrlMenu()
         delete m_pAlarmOutCtrl;
 }
 
+void CAlarmOutCtrlMenu::SetKeyboardNavigation(bool bEnable)
+{
+    if (m_pAlarmOutCtrl)
+        m_pAlarmOutCtrl->SetKeyboardNavigation(bEnable);
+}
+
 QWidget* CAlarmOutCtrlMenu::createWidget(QWidget* parent)
 {
     if (!m_pAlarmOutCtrl)

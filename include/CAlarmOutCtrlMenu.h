@@ -23,6 +23,10 @@ public:
                       Pilvo::IDeviceFunctionManager* pFunctionManager, __int64 lDeviceID, const std::vector<int>& channels);
     ~CAlarmOutCtrlMenu() override;
 
+    // Off by default. On, the "All" box and the channel buttons are reached with Tab and switch
+    // with Space, as a click switches them.
+    void SetKeyboardNavigation(bool bEnable);
+
 protected:
     // Hands the one panel to the asking container (null once a container has deleted it).
     QWidget* createWidget(QWidget* parent) override;

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QVBoxLayout>
 #include <QtTest>
 #include <atomic>
 #include <limits>
@@ -119,6 +121,8 @@ private Q_SLOTS:
     void clickingAButtonSwitchesItsOutput();
     void rightClickChangesNothing();
     void allBoxSwitchesEveryOutput();
+    void keysSwitchOutputsAsClicksDo_data();
+    void keysSwitchOutputsAsClicksDo();
     void typeFourteenForThisDeviceOnlyRereads_data();
     void typeFourteenForThisDeviceOnlyRereads();
     void whiteSkinStyles();
@@ -462,6 +466,50 @@ void TestAlarm::allBoxSwitchesEveryOutput()
     QCOMPARE(f.labels(), (QStringList{"1", "3", "6"}));
     QCOMPARE(f.host.Calls().filter(QStringLiteral("SetAlarmOutState")).size(), 3);
     QVERIFY(f.host.Calls().last().endsWith(QLatin1String(", 0)")));
+}
+
+void TestAlarm::keysSwitchOutputsAsClicksDo_data()
+{
+    QTest::addColumn<bool>("keyboard"); // SetKeyboardNavigation(true)
+    QTest::addColumn<int>("tabs");      // Tab presses from the "All" box
+    QTest::addColumn<QString>("labels");
+    QTest::addColumn<QStringList>("switched");
+    QTest::addRow("Space on the All box switches every output")
+        << true << 0 << "1* 3* 6*" << QStringList{"SetAlarmOutState(42, 1, 1)", "SetAlarmOutState(42, 3, 1)", "SetAlarmOutState(42, 6, 1)"};
+    QTest::addRow("Tab reaches the first button, Space switches it")
+        << true << 1 << "1 3 6" << QStringList{"SetAlarmOutState(42, 1, 0)"};
+    QTest::addRow("Tab twice reaches the second button")
+        << true << 2 << "1* 3* 6" << QStringList{"SetAlarmOutState(42, 3, 1)"};
+    QTest::addRow("keyboard use off: Tab passes the buttons by") << false << 1 << "1* 3 6" << QStringList();
+}
+
+void TestAlarm::keysSwitchOutputsAsClicksDo()
+{
+    QFETCH(bool, keyboard);
+    QFETCH(int, tabs);
+    QFETCH(QString, labels);
+    QFETCH(QStringList, switched);
+    PanelFixture f({0, 2, 5});
+    f.action->SetKeyboardNavigation(keyboard);
+    // The panel in a plain window, where keyboard focus works as in a shown menu; it goes back
+    // to no parent before the window closes, however the test ends.
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    f.panel->setParent(&window);
+    f.panel->setWindowFlags(Qt::Widget);
+    layout->addWidget(f.panel);
+    const auto giveBack = qScopeGuard([&] { f.panel->setParent(nullptr); });
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    f.all()->setFocus();
+    for (int i = 0; i < tabs; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused);
+    QTest::keyClick(focused, Qt::Key_Space);
+    QCOMPARE(f.labels().join(QLatin1Char(' ')), labels);
+    QCOMPARE(f.host.Calls().filter(QStringLiteral("SetAlarmOutState")), switched);
 }
 
 void TestAlarm::typeFourteenForThisDeviceOnlyRereads_data()
