@@ -63,6 +63,7 @@ QWidget* BuildAlarmHostPage(const Options& options)
         menu.addSection(QObject::tr("Alarm outputs of %1").arg(row->text()));
         auto* outputs = new OrvexComponent::CAlarmOutCtrlMenu(&menu, site, simulator, __int64(row->data(Qt::UserRole).toLongLong()),
                                                               {0, 1, 2, 3, 4, 5, 6, 7});
+        outputs->SetKeyboardNavigation(true);
         menu.addAction(outputs);
         menu.exec(hosts->viewport()->mapToGlobal(pos));
     });
@@ -84,6 +85,7 @@ QWidget* BuildAlarmHostPage(const Options& options)
     auto showPanel = [=] {
         delete shown->data();
         auto* outputs = new OrvexComponent::CAlarmOutCtrlMenu(menuHost, site, simulator, currentHost(), {0, 1, 2, 3, 4, 5, 6, 7});
+        outputs->SetKeyboardNavigation(true);
         QWidget* panel = outputs->requestWidget(panelHere);
         panel->setWindowFlags(Qt::Widget);
         panelLayout->insertWidget(0, panel);

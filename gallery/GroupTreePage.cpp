@@ -17,6 +17,7 @@ QWidget* BuildGroupTreePage(const Options& options)
         tree->SetDeviceManager(site);
         tree->SetModel(site->GroupModel());
         tree->EnableCheckBox(true);
+        tree->SetKeyboardNavigation(true);
         tree->SetDragDropMode(3);
         return tree;
     });

@@ -20,6 +20,7 @@ QWidget* BuildGolfTreePage(const Options& options)
         tree->SetDeviceManager(site);
         tree->SetModel(site->GolfModel());
         tree->EnableCheckBox(true);
+        tree->SetKeyboardNavigation(true);
         tree->SetDragDropMode(3);
         return tree;
     });
@@ -59,6 +60,7 @@ QWidget* BuildRegionTreePage(const Options& options)
         tree->SetDeviceManager(site);
         tree->SetModel(site->RegionModel());
         tree->EnableCheckBox(true);
+        tree->SetKeyboardNavigation(true);
         tree->SetDragDropMode(3);
         return tree;
     });
@@ -77,6 +79,7 @@ QWidget* BuildIntercomTreePage(const Options& options)
         tree->SetDeviceManager(site);
         tree->SetModel(site->IntercomModel());
         tree->EnableCheckBox(true);
+        tree->SetKeyboardNavigation(true);
         return tree;
     });
     VideoIntercomTreeCtrl* tree = demo.tree;
