@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "OrvexInt64.h"
+#include "OrvexTypes.h"
 
 namespace Ui { class AlarmOutCtrlMenu; }
 namespace OrvexLogic { class IDeviceManager; }

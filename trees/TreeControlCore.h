@@ -3,7 +3,7 @@
 // indexes and the host's source items, the pre-order walks over the proxy, select-and-reveal,
 // expand, collapse and check inside a deferred layout, and the relay of the brackets that the
 // delegate and the host's model announce. TreeControl adds what needs the control's own types.
-#include "OrvexInt64.h"
+#include "OrvexTypes.h"
 #include "trees/DeferredLayout.h"
 
 #include <QModelIndex>
