@@ -30,67 +30,22 @@
 #include <cmath>
 #include <map>
 #include <memory>
-#include <set>
 
 using namespace OrvexComponent;
 using namespace OrvexModel;
 
 namespace {
 
-template <class T>
-T& keep(std::map<int, std::unique_ptr<T>>& store, int key, const std::function<std::unique_ptr<T>()>& make)
-{
-    if (store.empty())
-        Bench::Cleanups().push_back([&store] { store.clear(); });
-    auto& slot = store[key];
-    if (!slot)
-        slot = make();
-    return *slot;
-}
-
-Gallery::SampleSite& siteFor(int devices)
-{
-    static std::map<int, std::unique_ptr<Gallery::SampleSite>> sites;
-    return keep<Gallery::SampleSite>(sites, devices, [devices] {
-        Gallery::SampleSite::Shape shape;
-        shape.iDevices = devices;
-        shape.iChannelsPerDevice = 16;
-        shape.bSnapshots = false;
-        shape.bRegionAllChannels = true;
-        shape.iIntercomDevices = devices;
-        return std::make_unique<Gallery::SampleSite>(shape);
-    });
-}
-
-template <class Ctrl>
-void showExpanded(Ctrl& tree)
-{
-    tree.EnableCheckBox(true);
-    tree.resize(360, 900);
-    tree.show();
-    tree.ExpandAllItem(nullptr);
-    QApplication::processEvents();
-}
+using Bench::keep;
+using Bench::showExpanded;
+using Bench::siteFor;
+using Bench::viewOf;
 
 // The group control that several benchmarks share: shown, expanded, check boxes on.
 GroupTreeCtrl& groupTree(int devices)
 {
     static std::map<int, std::unique_ptr<GroupTreeCtrl>> trees;
-    return keep<GroupTreeCtrl>(trees, devices, [devices] {
-        auto tree = std::make_unique<GroupTreeCtrl>();
-        Gallery::SampleSite& site = siteFor(devices);
-        tree->SetDeviceManager(&site);
-        tree->SetModel(site.GroupModel());
-        showExpanded(*tree);
-        tree->ExpandAllItem(site.GroupModel()->GetItem(1, 1));
-        QApplication::processEvents();
-        return tree;
-    });
-}
-
-TreeViewBase* viewOf(QWidget& tree)
-{
-    return tree.findChild<TreeViewBase*>(QStringLiteral("tvDevTree"));
+    return keep<GroupTreeCtrl>(trees, devices, [devices] { return Bench::makeGroupTree(devices); });
 }
 
 // UpdateSelectedState on the root (the top-level node), checking then unchecking.
@@ -243,58 +198,13 @@ QString onePercentOf(int devices)
 void Search(benchmark::State& state)
 {
     const int n = int(state.range(0));
-    GroupTreeCtrl& tree = groupTree(n);
-    const QString text = onePercentOf(n);
-    for (auto _ : state) {
-        QString filter = text;
-        QMetaObject::invokeMethod(&tree, "OnSearch", Q_ARG(QString&, filter));
-        QApplication::processEvents();
-        QString none;
-        QMetaObject::invokeMethod(&tree, "OnSearch", Q_ARG(QString&, none));
-        QApplication::processEvents();
-    }
+    Bench::searchAndClear(state, groupTree(n), onePercentOf(n));
 }
 
 void SearchBaseline(benchmark::State& state)
 {
     const int n = int(state.range(0));
-    GroupTreeModel* model = siteFor(n).GroupModel();
-    QSortFilterProxyModel proxy;
-    proxy.setRecursiveFilteringEnabled(true);
-    proxy.setFilterCaseSensitivity(Qt::CaseInsensitive);
-    proxy.setSourceModel(model);
-    QTreeView view;
-    view.setHeaderHidden(true);
-    view.setModel(&proxy);
-    view.resize(360, 900);
-    view.show();
-    view.expandAll();
-    QApplication::processEvents();
-    const QString text = onePercentOf(n);
-    for (auto _ : state) {
-        proxy.setFilterFixedString(text);
-        // The same expansion: every ancestor of a match.
-        std::set<QModelIndex> open;
-        std::vector<QModelIndex> pending{QModelIndex()};
-        while (!pending.empty()) {
-            const QModelIndex parent = pending.back();
-            pending.pop_back();
-            for (int row = 0; row < model->rowCount(parent); ++row) {
-                const QModelIndex child = model->index(row, 0, parent);
-                if (child.data().toString().contains(text, Qt::CaseInsensitive)) {
-                    for (QModelIndex up = parent; up.isValid() && open.insert(up).second; up = up.parent()) {
-                    }
-                }
-                if (model->hasChildren(child))
-                    pending.push_back(child);
-            }
-        }
-        for (const QModelIndex& index : open)
-            view.expand(proxy.mapFromSource(index));
-        QApplication::processEvents();
-        proxy.setFilterFixedString(QString());
-        QApplication::processEvents();
-    }
+    Bench::plainSearchAndClear(state, siteFor(n).GroupModel(), onePercentOf(n));
 }
 
 void checkHalfTheChannels(GroupTreeCtrl& tree)
