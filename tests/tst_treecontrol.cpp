@@ -188,6 +188,7 @@ private Q_SLOTS:
     void bracketLaysOutOnlyWhenTheRowsNeedIt_data();
     void bracketLaysOutOnlyWhenTheRowsNeedIt();
     void bracketedEditsLeaveTheViewAsAFullLayoutWould();
+    void clearingASearchKeepsWhatWasExpanded();
     void bracketOutlivingItsViewIsHarmless();
     void strayEndLaysOutButNeverInsideAnOpenBracket();
     void hostBracketAroundAClickAndItsPropagationLaysOutAtItsEnd_data();
@@ -339,6 +340,45 @@ void TestTreeControl::bracketedEditsLeaveTheViewAsAFullLayoutWould()
     root->setCheckState(Qt::Unchecked);
     lazy.UpdateSelectedState(root, false);
     compare(QStringLiteral("uncheck the root"));
+}
+
+void TestTreeControl::clearingASearchKeepsWhatWasExpanded()
+{
+    GroupTreeModel model;
+    FakeDeviceManager dm;
+    TreeNotation::Build(model, QStringLiteral("[G1 [G2 [D3 [C4 C5] D6 [C7]] G8 [D9 [C10]]]]"));
+    for (QStandardItem* c : model.findItems(QStringLiteral("C"), Qt::MatchStartsWith | Qt::MatchRecursive))
+        c->setData(int(ChannelTypeVideo), ChannelTypeRole);
+    GroupTreeCtrl ctrl;
+    ctrl.SetDeviceManager(&dm);
+    ctrl.SetModel(&model);
+    ctrl.show();
+    auto* view = ctrl.findChild<TreeViewBase*>();
+    auto* proxy = qobject_cast<QAbstractProxyModel*>(view->model());
+    auto index = [&](const char* name) { return proxy->mapFromSource(model.indexFromItem(TreeNotation::Find(model, QLatin1String(name)))); };
+    auto expanded = [&] {
+        QStringList names;
+        for (const char* name : {"G1", "G2", "D3", "D6", "G8", "D9"}) {
+            if (index(name).isValid() && view->isExpanded(index(name)))
+                names << QLatin1String(name);
+        }
+        return names;
+    };
+    ctrl.ExpandAllItem(TreeNotation::Find(model, QStringLiteral("G1")));
+    QString text = QStringLiteral("C4");
+    QMetaObject::invokeMethod(&ctrl, "OnSearch", Q_ARG(QString&, text));
+    QCOMPARE(expanded(), (QStringList{"G1", "G2", "D3"})); // what leads to the match
+    view->collapse(index("D3"));
+    QString none;
+    QMetaObject::invokeMethod(&ctrl, "OnSearch", Q_ARG(QString&, none));
+    // The rows are back; what was open when the search was cleared still is, and the root.
+    QCOMPARE(expanded(), (QStringList{"G1", "G2"}));
+    QVERIFY(index("C7").isValid() && index("C10").isValid());
+    text = QStringLiteral("C");
+    QMetaObject::invokeMethod(&ctrl, "OnSearch", Q_ARG(QString&, text));
+    QCOMPARE(expanded(), (QStringList{"G1", "G2", "D3", "D6", "G8", "D9"}));
+    QMetaObject::invokeMethod(&ctrl, "OnSearch", Q_ARG(QString&, none));
+    QCOMPARE(expanded(), (QStringList{"G1", "G2", "D3", "D6", "G8", "D9"}));
 }
 
 void TestTreeControl::bracketOutlivingItsViewIsHarmless()

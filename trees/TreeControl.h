@@ -135,7 +135,7 @@ public:
             // One layout at the end, however many rows the filter hides, shows and opens.
             const DeferredLayout bracket(View());
             View()->DeferFullLayout();
-            m_pProxy->Search(QString());
+            ShowEveryRow();
             if (strFilter.isEmpty()) {
                 InitDisplay();
             } else {
@@ -248,6 +248,25 @@ public:
     }
 
 private:
+    // The proxy's Search with an empty text. Rows coming back under an expanded node cost Qt an
+    // update of every persistent index (each expanded node is one) per inserted run of rows,
+    // which grows with the square of the site; so the expanded nodes are closed while the rows
+    // come back and opened again after, and the same nodes end expanded.
+    void ShowEveryRow()
+    {
+        if (m_pProxy->filterRegExp().pattern().isEmpty()) {
+            m_pProxy->Search(QString());
+            return;
+        }
+        const std::vector<QStandardItem*> expanded = ExpandedItems();
+        for (QStandardItem* item : expanded)
+            View()->collapse(ProxyIndexOf(item));
+        m_pProxy->Search(QString());
+        View()->DeferFullLayout();
+        for (QStandardItem* item : expanded)
+            View()->expand(ProxyIndexOf(item));
+    }
+
     auto Propagation() const
     {
         OrvexLogic::IDeviceManager* dm = m_pCtrl->m_pDeviceManager;

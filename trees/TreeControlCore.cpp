@@ -169,6 +169,28 @@ void TreeControlCore::ForEachShownChild(const QModelIndex& parent, Visit visit) 
         visit(child);
 }
 
+std::vector<QStandardItem*> TreeControlCore::ExpandedItems() const
+{
+    std::vector<QStandardItem*> items;
+    QStandardItemModel* source = SourceModel();
+    if (!source)
+        return items;
+    std::vector<QModelIndex> pending;
+    ForEachShownChild(QModelIndex(), [&pending](const QModelIndex& top) { pending.push_back(top); });
+    while (!pending.empty()) {
+        const QModelIndex index = pending.back();
+        pending.pop_back();
+        if (!m_pProxy->hasChildren(index))
+            continue;
+        if (m_pView->isExpanded(index)) {
+            if (QStandardItem* item = source->itemFromIndex(m_pProxy->mapToSource(index)))
+                items.push_back(item);
+        }
+        ForEachShownChild(index, [&pending](const QModelIndex& child) { pending.push_back(child); });
+    }
+    return items;
+}
+
 std::vector<QStandardItem*> TreeControlCore::ShownChildren(const QStandardItem* pItem) const
 {
     std::vector<QStandardItem*> children;

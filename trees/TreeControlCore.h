@@ -63,6 +63,8 @@ public:
     void CollectFrom(const QModelIndex& proxyIndex, Pick pick, std::vector<QStandardItem*>& items) const;
     void CollectFrom(const QStandardItem* pItem, Pick pick, std::vector<QStandardItem*>& items) const;
     bool HasShownChildren(const QStandardItem* pItem) const;
+    // The source items of the shown nodes that the view has expanded, in pre-order.
+    std::vector<QStandardItem*> ExpandedItems() const;
     // The source items of the children of `pItem` that the proxy shows, in the proxy's order.
     std::vector<QStandardItem*> ShownChildren(const QStandardItem* pItem) const;
 
