@@ -64,11 +64,10 @@ void TreeViewBase::DelayUpdate(bool bEnable)
     // Whatever scheduled a layout meanwhile (Qt's view does for inserted, removed and moved rows
     // and for layout changes; DeferFullLayout and dataChanged below do too) is carried out now.
     if (m_iBracketChanges > 0 && m_iBracketChanges <= kRowsUpdatedInPlace) {
-        // The rows were updated where they are; what a full layout would also have redone is
-        // the column fitted to its names and the scroll ranges (the header reads at most its
-        // resize precision's worth of rows).
+        // The rows were updated where they are, and the header refitted the column to its
+        // names as it does for any change; what a full layout would also have redone is the
+        // scroll ranges, which follow the column's width.
         m_iBracketChanges = 0;
-        header()->doItemsLayout();
         updateGeometries();
     }
     executeDelayedItemsLayout();
