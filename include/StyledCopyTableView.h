@@ -14,8 +14,4 @@ public:
 
 protected Q_SLOTS:
     void OnRightMenu(const QPoint& pos);
-
-private:
-    // Names the corner button for screen readers; the table itself is named by whoever places it.
-    void UpdateAccessibleTexts();
 };

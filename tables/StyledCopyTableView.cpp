@@ -1,9 +1,6 @@
 #include "StyledCopyTableView.h"
 
 #include "KivMenu.h"
-#include "skin/AccessibleText.h"
-
-#include <QAbstractButton>
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,15 +11,6 @@ StyledCopyTableView::StyledCopyTableView(QWidget* parent)
 {
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this, &StyledCopyTableView::OnRightMenu);
-    UpdateAccessibleTexts();
-}
-
-void StyledCopyTableView::UpdateAccessibleTexts()
-{
-    // Qt's corner button, the table's one button child, selects every cell.
-    const auto buttons = findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
-    for (QAbstractButton* corner : buttons)
-        OrvexComponent::SetAccessibleTexts(corner, tr("Select all"), tr("Selects every cell of the table"));
 }
 
 StyledCopyTableView::~StyledCopyTableView() = default;
