@@ -2,9 +2,11 @@
 
 #include "IDeviceManager.h"
 #include "alarm/ObserverRegistration.h"
+#include "skin/AccessibleText.h"
 #include "ui_AlarmHostStateDialog.h"
 
 #include <QDateTime>
+#include <QPushButton>
 
 namespace OrvexComponent {
 
@@ -25,6 +27,28 @@ AlarmHostStateDialog::AlarmHostStateDialog(QWidget* parent)
     connect(this, &AlarmHostStateDialog::signalGetHostInfo, this, &AlarmHostStateDialog::SlotGetHostInfo);
     for (QLabel* label : {ui->m_labelHostName, ui->labelTime, ui->m_labelVersion, ui->label_7, ui->m_labelPowerState, ui->m_labelPower})
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    UpdateAccessibleTexts();
+}
+
+void AlarmHostStateDialog::UpdateAccessibleTexts()
+{
+    SetAccessibleTexts(GetButton(KivGUI::KivCustomDialog::Ok), QObject::tr("Refresh"),
+                       QObject::tr("Reads the alarm host's state again"));
+    SetAccessibleTexts(GetButton(KivGUI::KivCustomDialog::Cancel), QObject::tr("Cancel"), QObject::tr("Closes the dialog"));
+    // A selectable value label takes focus; a reader names it by its field and reads its value.
+    const auto value = [](QLabel* field, QLabel* label, const QString& strDescription) {
+        QString caption = field->text().trimmed();
+        if (caption.endsWith(QLatin1Char(':')))
+            caption.chop(1);
+        const QString text = label->text().trimmed();
+        SetAccessibleTexts(label, text.isEmpty() ? caption : QObject::tr("%1: %2").arg(caption, text), strDescription);
+    };
+    value(ui->label, ui->m_labelHostName, QObject::tr("The alarm host's name"));
+    value(ui->label_2, ui->labelTime, QObject::tr("The alarm host's time"));
+    value(ui->label_5, ui->m_labelVersion, QObject::tr("The alarm host's version"));
+    value(ui->label_4, ui->label_7, QObject::tr("When the alarm host's software was built"));
+    value(ui->label_6, ui->m_labelPowerState, QObject::tr("Whether the alarm host's power is on"));
+    value(ui->label_8, ui->m_labelPower, QObject::tr("The battery's charge"));
 }
 
 AlarmHostStateDialog::~AlarmHostStateDialog()
@@ -61,6 +85,7 @@ void AlarmHostStateDialog::SetPower(Pilvo::Power_e& power)
     case Pilvo::Power_Fault: ui->m_labelPowerState->setText(QObject::tr("Fault")); break;
     default: break;
     }
+    UpdateAccessibleTexts();
 }
 
 void AlarmHostStateDialog::NotifyAlarmHostState(const IAlarmHostObserver::Param& stParam)
@@ -122,6 +147,7 @@ void AlarmHostStateDialog::SlotGetHostInfo(const IAlarmHostObserver::Param&)
     }
     SetPower(info.power);
     ui->m_labelPower->setText(info.capacity >= 0 ? QStringLiteral("%1%").arg(info.capacity) : QObject::tr("NULL"));
+    UpdateAccessibleTexts();
 }
 
 } // namespace OrvexComponent

@@ -1,5 +1,6 @@
 #include "alarm/AlarmOutChannelCtrl.h"
 
+#include "skin/AccessibleText.h"
 #include "skin/Diagnostics.h"
 #include "skin/SkinStyle.h"
 
@@ -21,6 +22,13 @@ AlarmOutChannelCtrl::AlarmOutChannelCtrl(QWidget* parent)
     }
     ui.m_labelName->setStyleSheet(m_strUnselectedStyle);
     setMaximumSize(24, 24);
+    UpdateAccessibleTexts();
+}
+
+void AlarmOutChannelCtrl::UpdateAccessibleTexts()
+{
+    SetAccessibleTexts(this, m_bSelected ? tr("Output %1, on").arg(m_iChannel) : tr("Output %1, off").arg(m_iChannel),
+                       tr("Switches the alarm output on or off"));
 }
 
 AlarmOutChannelCtrl::~AlarmOutChannelCtrl() = default;
@@ -45,12 +53,14 @@ void AlarmOutChannelCtrl::SetChannel(int iIndex)
     }
     m_iChannel = iIndex + 1;
     ui.m_labelName->setText(QString::number(m_iChannel));
+    UpdateAccessibleTexts();
 }
 
 void AlarmOutChannelCtrl::SetSelected(bool bSelected)
 {
     m_bSelected = bSelected;
     ui.m_labelName->setStyleSheet(bSelected ? m_strSelectedStyle : m_strUnselectedStyle);
+    UpdateAccessibleTexts();
 }
 
 void AlarmOutChannelCtrl::SendSwitch(bool bOn)

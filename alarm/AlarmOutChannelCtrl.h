@@ -44,6 +44,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Names the cell for screen readers by its number and state ("Output 3, on"), in the
+    // current language; it runs again whenever either changes.
+    void UpdateAccessibleTexts();
+
     Ui::AlarmOutChannelCtrl ui;
     bool m_bSelected = false;
     int m_iChannel = 0;

@@ -2,6 +2,7 @@
 
 #include "alarm/AlarmOutChannelCtrl.h"
 #include "alarm/AlarmOutWidgetList.h"
+#include "skin/AccessibleText.h"
 #include "ui_AlarmOutCtrl.h"
 
 namespace OrvexComponent {
@@ -15,6 +16,12 @@ AlarmOutCtrl::AlarmOutCtrl(QWidget* parent)
     connect(ui->m_btncheck, &QCheckBox::clicked, this, &AlarmOutCtrl::OnCheckedChange);
     connect(ui->wgtAlarmList, &AlarmOutWidgetList::signalSelectedChanged, this, &AlarmOutCtrl::OnSelectedNumberChange);
     OnSelectedNumberChange();
+    UpdateAccessibleTexts();
+}
+
+void AlarmOutCtrl::UpdateAccessibleTexts()
+{
+    SetAccessibleTexts(ui->m_btncheck, tr("All outputs"), tr("Switches every alarm output on or off"));
 }
 
 AlarmOutCtrl::~AlarmOutCtrl()

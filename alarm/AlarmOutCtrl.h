@@ -32,6 +32,9 @@ public Q_SLOTS:
     void OnSelectedNumberChange();
 
 private:
+    // Names the parts for screen readers, in the current language.
+    void UpdateAccessibleTexts();
+
     Ui::AlarmOutCtrlMenu* ui;
 };
 

@@ -3,6 +3,7 @@
 #include "alarm/AlarmOutChannelCtrl.h"
 #include "alarm/ObserverRegistration.h"
 #include "alarm/QSelfAdaptingLayout.h"
+#include "skin/AccessibleText.h"
 #include "skin/Diagnostics.h"
 #include "skin/SkinStyle.h"
 
@@ -18,6 +19,12 @@ AlarmOutWidgetList::AlarmOutWidgetList(QWidget* parent)
     if (!Skin::IsWhite())
         setStyleSheet(QStringLiteral("background: #222528;"));
     connect(this, &AlarmOutWidgetList::signalGetAlarmOutStatus, this, &AlarmOutWidgetList::SlotGetAlarmOutStatus);
+    UpdateAccessibleTexts();
+}
+
+void AlarmOutWidgetList::UpdateAccessibleTexts()
+{
+    SetAccessibleTexts(ui.scrollArea, tr("Alarm outputs"), tr("The alarm host's outputs; each switches on a click"));
 }
 
 AlarmOutWidgetList::~AlarmOutWidgetList()

@@ -45,6 +45,8 @@ public Q_SLOTS:
     void SlotGetAlarmOutStatus();
 
 private:
+    // Names the parts for screen readers, in the current language.
+    void UpdateAccessibleTexts();
     bool ReadInfo(Pilvo::AlarmHostInfo& info);
     QString DeviceId() const;
 

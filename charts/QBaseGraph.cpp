@@ -1,5 +1,6 @@
 #include "QBaseGraph.h"
 
+#include "charts/ChartAccessible.h"
 #include "charts/ChartLayout.h"
 #include "skin/Diagnostics.h"
 
@@ -23,6 +24,7 @@ QBaseGraph::QBaseGraph(QWidget* parent)
     : QWidget(parent)
 {
     setMinimumSize(100, 80);
+    ChartAccessibility::Install();
 }
 
 QBaseGraph::~QBaseGraph() = default;
@@ -75,6 +77,7 @@ void QBaseGraph::setPrecision(int iPrecision)
         ORVEX_MISUSE << "setPrecision: the tips show 0 to" << kMaxPrecision << "decimals;" << iPrecision << "is held at" << precision;
     m_iPrecision = precision;
     updateChartRect();
+    ChartAccessibility::NotifyDataChanged(this); // the cells show the values with the precision
 }
 
 void QBaseGraph::setXLabel(const QString& strLabel)
@@ -87,6 +90,7 @@ void QBaseGraph::setYLabel(const QString& strLabel)
 {
     m_strYLabel = strLabel;
     update(Layout(size()).yLabel);
+    ChartAccessibility::NotifyDataChanged(this); // the cells show the values with the caption
 }
 
 bool QBaseGraph::setYRange(double dMinimum, double dMaximum)
@@ -122,6 +126,7 @@ void QBaseGraph::setXTitles(const QStringList& titles, int iCount)
     m_iXCount = iCount;
     m_lstContrastXTitles.clear();
     update(XTitleStrip());
+    ChartAccessibility::NotifyDataChanged(this);
 }
 
 void QBaseGraph::setContrastXTitles(const QStringList& titles)
@@ -179,6 +184,7 @@ void QBaseGraph::setChartData(const QList<lineChartData>& series)
     QRegion dirty(LegendBox());
     m_lstChartData = series;
     ++m_uSeriesRevision;
+    ChartAccessibility::NotifyDataChanged(this);
     updateChartRect();
     dirty += LegendBox();
     if (PositionCount(m_iXCount, m_lstChartData) != before)
@@ -200,6 +206,7 @@ void QBaseGraph::updatePoint(int iSeries, int iPoint, int iValid, float fValue)
     points[iPoint].valid = iValid != 0;
     points[iPoint].value = double(fValue);
     ++m_uSeriesRevision;
+    ChartAccessibility::NotifyDataChanged(this);
     updateChartRect();
 }
 
@@ -208,6 +215,7 @@ int QBaseGraph::addLineData(const lineChartData& series)
     const int before = PositionCount(m_iXCount, m_lstChartData);
     m_lstChartData.append(series);
     ++m_uSeriesRevision;
+    ChartAccessibility::NotifyDataChanged(this);
     if (series.points.size() > before)
         update(XTitleStrip());
     updateChartRect();
@@ -222,6 +230,7 @@ void QBaseGraph::removeLine(int iIndex)
     if (iIndex >= 0 && iIndex < m_lstChartData.size()) {
         m_lstChartData.removeAt(iIndex);
         ++m_uSeriesRevision;
+    ChartAccessibility::NotifyDataChanged(this);
     } else {
         ORVEX_MISUSE << "removeLine: no series" << iIndex << "among" << m_lstChartData.size();
     }
@@ -238,6 +247,7 @@ void QBaseGraph::clearChartData()
     const QRect legend = LegendBox();
     m_lstChartData.clear();
     ++m_uSeriesRevision;
+    ChartAccessibility::NotifyDataChanged(this);
     updateChartRect();
     if (!legend.isEmpty())
         update(legend);

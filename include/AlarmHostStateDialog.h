@@ -44,6 +44,10 @@ public Q_SLOTS:
     void SlotGetHostInfo(const IAlarmHostObserver::Param& stParam);
 
 private:
+    // Names the buttons and the shown values for screen readers, in the current language; the
+    // values' names carry the values, so it runs again whenever they change.
+    void UpdateAccessibleTexts();
+
     Ui::AlarmHostStateDialog* ui;
     __int64 m_lDeviceID = 0;
     OrvexLogic::IDeviceManager* m_pDeviceManager = nullptr;

@@ -148,6 +148,8 @@ protected:
 private:
     // Hands `mode` to the delegate and lays the rows out in their new heights.
     void ShowMode(int mode);
+    // Names the search box, the tree and the buttons for screen readers, in the current language.
+    void UpdateAccessibleTexts();
 
     Ui::GolfGroupTreeCtrl* ui;
     OrvexLogic::IDeviceManager* m_pDeviceManager = nullptr;

@@ -139,6 +139,9 @@ protected:
     bool IsPembNoUserOprationAllowCheck(__int64 deviceId);
 
 private:
+    // Names the search box, the tree and the buttons for screen readers, in the current language.
+    void UpdateAccessibleTexts();
+
     Ui::GroupTreeCtrl* ui;
     OrvexLogic::IDeviceManager* m_pDeviceManager = nullptr;
     OrvexModel::GroupTreeProxyModel* m_pProxyModel = nullptr;

@@ -12,6 +12,7 @@ class QPainter;
 namespace OrvexComponent {
 
 struct ChartLayout;
+struct ChartAccess;
 
 class ORVEXCOMPONENT_EXPORT QBaseGraph : public QWidget
 {
@@ -118,6 +119,9 @@ protected:
     QList<GraphBackground> m_lstBackground;
 
 private:
+    // Reads the chart for screen readers.
+    friend struct ChartAccess;
+
     quint64 m_uSeriesRevision = 0;
 
     QRect PlotArea() const;

@@ -103,6 +103,9 @@ protected:
     void InitDisplay();
 
 private:
+    // Names the search box, the tree and the buttons for screen readers, in the current language.
+    void UpdateAccessibleTexts();
+
     Ui::RegionTreeCtrl* ui;
     OrvexLogic::IDeviceManager* m_pDeviceManager = nullptr;
     OrvexModel::RegionTreeProxyModel* m_pProxyModel = nullptr;

@@ -47,6 +47,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Names the parts for screen readers, in the current language.
+    void UpdateAccessibleTexts();
+
     Ui::SplitToolBar* ui;
 };
 

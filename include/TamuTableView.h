@@ -48,6 +48,8 @@ protected Q_SLOTS:
     void OnRowSelected(const QModelIndex& index);
 
 private:
+    // Names the parts for screen readers, in the current language.
+    void UpdateAccessibleTexts();
     void Init();
     void LoadSkin();
 

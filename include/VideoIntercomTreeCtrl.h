@@ -108,6 +108,9 @@ protected:
     bool CheckChannelStatus(__int64 channelId, bool bCheck);
 
 private:
+    // Names the search box, the tree and the buttons for screen readers, in the current language.
+    void UpdateAccessibleTexts();
+
     Ui::VideoIntercomTreeCtrl* ui;
     OrvexLogic::IDeviceManager* m_pDeviceManager = nullptr;
     OrvexModel::VideoIntercomTreeProxyModel* m_pProxyModel = nullptr;

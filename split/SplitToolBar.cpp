@@ -1,5 +1,6 @@
 #include "SplitToolBar.h"
 
+#include "skin/AccessibleText.h"
 #include "skin/SkinStyle.h"
 #include "ui_SplitToolBar.h"
 
@@ -35,6 +36,22 @@ SplitToolBar::SplitToolBar(QWidget* parent)
     connect(ui->btnCustom, &QToolButton::clicked, this, &SplitToolBar::SignalCustom);
     connect(ui->btnFullScreen, &QToolButton::clicked, this, &SplitToolBar::SignalFullScreen);
     connect(ui->cmbScale, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &SplitToolBar::SignalScaleChanged);
+    UpdateAccessibleTexts();
+}
+
+void SplitToolBar::UpdateAccessibleTexts()
+{
+    const QList<QPair<int, QToolButton*>> buttons = {
+        {1, ui->btnSplit_1}, {4, ui->btnSplit_4}, {6, ui->btnSplit_6}, {8, ui->btnSplit_8}, {9, ui->btnSplit_9},
+        {16, ui->btnSplit_16}, {25, ui->btnSplit_25}, {36, ui->btnSplit_36}, {64, ui->btnSplit_64},
+    };
+    for (const auto& button : buttons) {
+        SetAccessibleTexts(button.second, button.first == 1 ? tr("One window") : tr("Split into %1").arg(button.first),
+                           tr("Shows %n video window(s)", nullptr, button.first));
+    }
+    SetAccessibleTexts(ui->btnCustom, tr("Custom split"), tr("Arranges the video windows in a split of your own"));
+    SetAccessibleTexts(ui->btnFullScreen, tr("Full screen"), tr("Shows the video windows on the whole screen"));
+    SetAccessibleTexts(ui->cmbScale, tr("Aspect ratio"), tr("The ratio in which the videos are shown"));
 }
 
 SplitToolBar::~SplitToolBar()

@@ -1,5 +1,6 @@
 #include "tables/QPageComponent.h"
 
+#include "skin/AccessibleText.h"
 #include "skin/Diagnostics.h"
 #include "skin/SkinStyle.h"
 #include "ui_QPageComponent.h"
@@ -40,6 +41,18 @@ QPageComponent::QPageComponent(QWidget* parent)
     ui->btnLast->setToolTip(tr("End Page"));
     UpdatePageState();
     ui->edtPageNum->setValidator(new QRegExpValidator(QRegExp(QStringLiteral("^[0-9]*$")), ui->edtPageNum));
+    UpdateAccessibleTexts();
+}
+
+void QPageComponent::UpdateAccessibleTexts()
+{
+    SetAccessibleTexts(ui->btnFirst, tr("First page"), tr("Goes to the first page"));
+    SetAccessibleTexts(ui->btnPre, tr("Previous page"), tr("Goes back one page"));
+    SetAccessibleTexts(ui->btnNext, tr("Next page"), tr("Goes forward one page"));
+    SetAccessibleTexts(ui->btnLast, tr("Last page"), tr("Goes to the last page"));
+    SetAccessibleTexts(ui->comboBox, tr("Records per page"), tr("How many records one page shows"));
+    SetAccessibleTexts(ui->edtPageNum, tr("Page number"), tr("Type a page number and press Return to go to it"));
+    SetAccessibleTexts(ui->btnGoto, tr("Go to page"), tr("Goes to the page typed in the page number"));
 }
 
 QPageComponent::~QPageComponent()

@@ -44,6 +44,8 @@ protected Q_SLOTS:
     void OnGoto();
 
 private:
+    // Names the parts for screen readers, in the current language.
+    void UpdateAccessibleTexts();
     void UpdatePageState();
     void GoTo(int iPage);
     void ShowMessage(const QString& strText);

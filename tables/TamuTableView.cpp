@@ -1,6 +1,7 @@
 #include "TamuTableView.h"
 
 #include "tables/QPageComponent.h"
+#include "skin/AccessibleText.h"
 #include "skin/SkinStyle.h"
 #include "ui_TamuTableView.h"
 
@@ -15,6 +16,12 @@ TamuTableView::TamuTableView(QWidget* parent)
     ui->setupUi(this);
     Init();
     LoadSkin();
+    UpdateAccessibleTexts();
+}
+
+void TamuTableView::UpdateAccessibleTexts()
+{
+    SetAccessibleTexts(m_pTableView, tr("Records"), tr("The records of the current page; a double-click opens a record"));
 }
 
 TamuTableView::~TamuTableView()

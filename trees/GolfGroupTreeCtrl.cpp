@@ -2,7 +2,9 @@
 
 #include "TreeModels.h"
 #include "TreeProxyModels.h"
+#include "skin/AccessibleText.h"
 #include "trees/TreeControl.h"
+#include "trees/TreeViewAccessible.h"
 #include "ui_GolfGroupTreeCtrl.h"
 
 #include "CommonFun.h"
@@ -38,6 +40,7 @@ GolfGroupTreeCtrl::GolfGroupTreeCtrl(QWidget* parent, int mode)
     QString sheet;
     if (Sarn::CommonFun::loadStyleSheet(Sarn::CommonFun::GetSkinPath(QStringLiteral("GroupTreeCtrl"), objectName() + QStringLiteral(".qss")), sheet))
         setStyleSheet(sheet);
+    UpdateAccessibleTexts();
 }
 
 GolfGroupTreeCtrl::~GolfGroupTreeCtrl()
@@ -170,6 +173,25 @@ void GolfGroupTreeCtrl::ShowMode(int mode)
     ui->tvDevTree->update();
     // Row heights follow the mode, and the rows are not of uniform height: lay them out again.
     ui->tvDevTree->doItemsLayout();
+    UpdateAccessibleTexts();
+}
+
+void GolfGroupTreeCtrl::UpdateAccessibleTexts()
+{
+    TreeAccessibility::ControlTexts texts;
+    texts.strSearchName = tr("Search");
+    texts.strSearchDescription = tr("Type a name and press Return to show the matching nodes");
+    texts.strClearName = tr("Clear search");
+    texts.strTreeName = tr("Device groups");
+    texts.strTreeDescription = tr("Groups with their devices, channels and e-maps");
+    TreeAccessibility::NameSearchAndTree(ui->wgtSearch, ui->tvDevTree, texts);
+    SetAccessibleTexts(ui->btnPicture, tr("Picture view"),
+                       m_iGroupTreeMode == 2 ? tr("Shows big snapshot pictures; shown now") : tr("Shows big snapshot pictures"));
+    SetAccessibleTexts(ui->btnVertical, tr("List with pictures"),
+                       m_iGroupTreeMode == 1 ? tr("Shows a list with small snapshot pictures; shown now")
+                                             : tr("Shows a list with small snapshot pictures"));
+    SetAccessibleTexts(ui->btnGrid, tr("Grid view"), tr("Shows the snapshot pictures in a grid"));
+    SetAccessibleTexts(ui->btnRefresh, tr("Refresh snapshots"), tr("Takes the snapshot pictures again"));
 }
 
 } // namespace OrvexComponent

@@ -2,7 +2,9 @@
 
 #include "TreeModels.h"
 #include "TreeProxyModels.h"
+#include "skin/AccessibleText.h"
 #include "trees/TreeControl.h"
+#include "trees/TreeViewAccessible.h"
 #include "ui_GroupTreeCtrl.h"
 
 namespace OrvexComponent {
@@ -24,6 +26,7 @@ GroupTreeCtrl::GroupTreeCtrl(QWidget* parent)
     m_pProxyModel = new OrvexModel::GroupTreeProxyModel(this);
     m_pCore = std::make_unique<TreeControl<GroupTreeCtrl>>(this);
     m_pItemDelegate->SetTreeMode(0);
+    UpdateAccessibleTexts();
 }
 
 GroupTreeCtrl::~GroupTreeCtrl()
@@ -121,5 +124,16 @@ void GroupTreeCtrl::InitDisplay() { m_pCore->InitDisplay(); }
 bool GroupTreeCtrl::CheckChannelStatus(__int64 channelId, bool bCheck) { return m_pCore->CheckChannelStatus(channelId, bCheck); }
 bool GroupTreeCtrl::IsStroageChannelAllowCheck(__int64 deviceId) { return CheckRules::IsStorageChannelAllowCheck(m_pDeviceManager, deviceId, m_bOfflineChannelCheck); }
 bool GroupTreeCtrl::IsPembNoUserOprationAllowCheck(__int64 deviceId) { return CheckRules::IsNoUserOperationAllowCheck(m_pDeviceManager, deviceId, m_bNoUserControlCheck); }
+
+void GroupTreeCtrl::UpdateAccessibleTexts()
+{
+    TreeAccessibility::ControlTexts texts;
+    texts.strSearchName = tr("Search");
+    texts.strSearchDescription = tr("Type a name and press Return to show the matching nodes");
+    texts.strClearName = tr("Clear search");
+    texts.strTreeName = tr("Device groups");
+    texts.strTreeDescription = tr("Groups with their devices, channels and e-maps");
+    TreeAccessibility::NameSearchAndTree(ui->wgtSearch, ui->tvDevTree, texts);
+}
 
 } // namespace OrvexComponent

@@ -2,7 +2,9 @@
 
 #include "TreeModels.h"
 #include "TreeProxyModels.h"
+#include "skin/AccessibleText.h"
 #include "trees/TreeControl.h"
+#include "trees/TreeViewAccessible.h"
 #include "ui_RegionTreeCtrl.h"
 
 namespace OrvexComponent {
@@ -24,6 +26,7 @@ RegionTreeCtrl::RegionTreeCtrl(QWidget* parent)
     m_pCore = std::make_unique<TreeControl<RegionTreeCtrl>>(this);
     // The vertical, picture and grid buttons have no function in this tree.
     connect(ui->btnRefresh, &QPushButton::clicked, this, &RegionTreeCtrl::OnRefreshSnapshot);
+    UpdateAccessibleTexts();
 }
 
 RegionTreeCtrl::~RegionTreeCtrl()
@@ -103,5 +106,21 @@ void RegionTreeCtrl::OnRefreshSnapshot()
 QModelIndex RegionTreeCtrl::mapToSource(const QModelIndex& proxyIndex) const { return m_pCore->MapToSource(proxyIndex); }
 QModelIndex RegionTreeCtrl::mapFromSource(const QModelIndex& sourceIndex) const { return m_pCore->MapFromSource(sourceIndex); }
 void RegionTreeCtrl::InitDisplay() { m_pCore->InitDisplay(); }
+
+void RegionTreeCtrl::UpdateAccessibleTexts()
+{
+    TreeAccessibility::ControlTexts texts;
+    texts.strSearchName = tr("Search");
+    texts.strSearchDescription = tr("Type a name and press Return to show the matching nodes");
+    texts.strClearName = tr("Clear search");
+    texts.strTreeName = tr("Regions");
+    texts.strTreeDescription = tr("Regions with their channels and e-maps");
+    TreeAccessibility::NameSearchAndTree(ui->wgtSearch, ui->tvDevTree, texts);
+    // Only the refresh button works in this tree; the view buttons are there for the look.
+    SetAccessibleTexts(ui->btnVertical, tr("List with pictures"), tr("Not offered in the region tree"));
+    SetAccessibleTexts(ui->btnPicture, tr("Picture view"), tr("Not offered in the region tree"));
+    SetAccessibleTexts(ui->btnGrid, tr("Grid view"), tr("Not offered in the region tree"));
+    SetAccessibleTexts(ui->btnRefresh, tr("Refresh snapshots"), tr("Takes the snapshot pictures again"));
+}
 
 } // namespace OrvexComponent

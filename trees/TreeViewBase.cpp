@@ -2,6 +2,9 @@
 
 #include "TreeRoles.h"
 #include "trees/TreeItemDelegate.h"
+#include "trees/TreeViewAccessible.h"
+
+#include <QAccessible>
 
 #include <QDrag>
 #include <QDragEnterEvent>
@@ -11,6 +14,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
+#include <utility>
 
 namespace OrvexComponent {
 namespace {
@@ -20,6 +24,8 @@ constexpr int kExpandInterval = 1000;
 // Beyond this many changed rows in one bracket, one layout of every row is cheaper than
 // updating each where it is.
 constexpr int kRowsUpdatedInPlace = 64;
+// Changed check states kept for readers while a bracket is open.
+constexpr int kAccessibleChecksKept = 1024;
 } // namespace
 
 TreeViewBase::TreeViewBase(QWidget* parent)
@@ -33,6 +39,7 @@ TreeViewBase::TreeViewBase(QWidget* parent)
     setDropIndicatorShown(true);
     setAutoScroll(false);
     setTextElideMode(Qt::ElideNone); // the row delegate elides itself
+    TreeAccessibility::Install();
 
     m_pScrollTimer = new QTimer(this);
     connect(m_pScrollTimer, &QTimer::timeout, this, &TreeViewBase::OnTimeoutScrollItem);
@@ -71,6 +78,14 @@ void TreeViewBase::DelayUpdate(bool bEnable)
         updateGeometries();
     }
     executeDelayedItemsLayout();
+    if (!m_vecAccessibleChecks.isEmpty() || m_bAccessibleChecksOverflow || m_bAccessibleFocusPending) {
+        const QVector<QPersistentModelIndex> checks = std::exchange(m_vecAccessibleChecks, {});
+        const bool all = std::exchange(m_bAccessibleChecksOverflow, false);
+        const bool focus = std::exchange(m_bAccessibleFocusPending, false);
+        TreeAccessibility::NotifyStateChanged(this, checks, all);
+        if (focus)
+            TreeAccessibility::NotifyFocus(this, currentIndex());
+    }
 }
 
 void TreeViewBase::DeferFullLayout()
@@ -85,6 +100,65 @@ void TreeViewBase::dataChanged(const QModelIndex& topLeft, const QModelIndex& bo
     if (m_iDelayDepth > 0 && ++m_iBracketChanges == kRowsUpdatedInPlace + 1)
         scheduleDelayedItemsLayout();
     KivGUI::KivTreeView::dataChanged(topLeft, bottomRight, roles);
+    // Readers hear of a changed check state, of the rows they met only; at most a bounded number
+    // of rows is remembered, beyond it every row a reader met is told.
+    if (!QAccessible::isActive() || !topLeft.isValid() || topLeft.parent() != bottomRight.parent()
+        || !(roles.isEmpty() || roles.contains(Qt::CheckStateRole)))
+        return;
+    const int count = bottomRight.row() - topLeft.row() + 1;
+    if (count > kAccessibleChecksKept - m_vecAccessibleChecks.size()) {
+        m_bAccessibleChecksOverflow = true;
+    } else {
+        for (int row = topLeft.row(); row <= bottomRight.row(); ++row)
+            m_vecAccessibleChecks.append(topLeft.sibling(row, 0));
+    }
+    if (m_iDelayDepth == 0) {
+        TreeAccessibility::NotifyStateChanged(this, std::exchange(m_vecAccessibleChecks, {}),
+                                              std::exchange(m_bAccessibleChecksOverflow, false));
+    }
+}
+
+// QTreeView's own handlers tell readers of the change with its private row numbers, which this
+// view's accessible interface does not share. While a reader listens, the view's own events go
+// instead; the handlers do nothing else for a one-column view.
+void TreeViewBase::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    if (!QAccessible::isActive()) {
+        KivGUI::KivTreeView::currentChanged(current, previous);
+        return;
+    }
+    QAbstractItemView::currentChanged(current, previous);
+    if (m_iDelayDepth > 0)
+        m_bAccessibleFocusPending = true;
+    else
+        TreeAccessibility::NotifyFocus(this, current);
+}
+
+void TreeViewBase::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    if (!QAccessible::isActive()) {
+        KivGUI::KivTreeView::selectionChanged(selected, deselected);
+        return;
+    }
+    QAbstractItemView::selectionChanged(selected, deselected);
+    if (m_iDelayDepth == 0)
+        TreeAccessibility::NotifySelection(this, selected.indexes().value(0), deselected.indexes().value(0));
+}
+
+bool TreeViewBase::ShowsCheckBox(const QModelIndex& index) const
+{
+    const auto* delegate = qobject_cast<const TreeItemDelegate*>(itemDelegate(index));
+    return delegate && delegate->IsCheckBoxEnabled() && index.isValid() && index.data(Qt::CheckStateRole).isValid();
+}
+
+bool TreeViewBase::ToggleCheckBoxOf(const QModelIndex& index)
+{
+    auto* delegate = qobject_cast<TreeItemDelegate*>(itemDelegate(index));
+    if (!delegate || !index.isValid() || index.model() != model())
+        return false;
+    QStyleOptionViewItem option = viewOptions();
+    option.rect = visualRect(index);
+    return delegate->ToggleCheckBox(model(), option, index);
 }
 
 void TreeViewBase::SetKeyboardNavigation(bool bEnable)
@@ -109,11 +183,7 @@ void TreeViewBase::keyPressEvent(QKeyEvent* event)
     }
     switch (event->key()) {
     case Qt::Key_Space:
-        if (auto* delegate = qobject_cast<TreeItemDelegate*>(itemDelegate(current))) {
-            QStyleOptionViewItem option = viewOptions();
-            option.rect = visualRect(current);
-            delegate->ToggleCheckBox(model(), option, current);
-        }
+        ToggleCheckBoxOf(current);
         break;
     case Qt::Key_F2:
         edit(current);

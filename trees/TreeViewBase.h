@@ -37,6 +37,11 @@ public:
     void SetKeyboardNavigation(bool bEnable);
     bool IsKeyboardNavigation() const { return m_bKeyboardNavigation; }
 
+    // Whether the row shows a check box: check boxes are on and the row has a check state.
+    bool ShowsCheckBox(const QModelIndex& index) const;
+    // Toggles the row's check box exactly as a click on it does; false when refused.
+    bool ToggleCheckBoxOf(const QModelIndex& index);
+
     // The drag image of a node: its 16 x 16 icon, then its name in black.
     QPixmap DragPixmap(const QModelIndex& index) const;
 
@@ -76,6 +81,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
     void startDrag(Qt::DropActions supportedActions) override;
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QVector<int>& roles) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 
 private:
     OrvexLogic::IDeviceManager* m_pDeviceManager = nullptr;
@@ -90,6 +97,11 @@ private:
     bool m_bKeyboardNavigation = false;
     Qt::FocusPolicy m_eFocusPolicy = Qt::NoFocus; // what the form gave, restored when keyboard use ends
     int m_iBracketChanges = 0;  // rows changed in the open bracket
+    // For screen readers, while a bracket is open: rows whose check state changed, and whether
+    // the current row did. They are told at the bracket's end, once the rows are laid out.
+    QVector<QPersistentModelIndex> m_vecAccessibleChecks;
+    bool m_bAccessibleChecksOverflow = false; // too many to keep: every row a reader met is told
+    bool m_bAccessibleFocusPending = false;
 };
 
 } // namespace OrvexComponent

@@ -1,7 +1,9 @@
 #include "VideoIntercomTreeCtrl.h"
 
 #include "TreeProxyModels.h"
+#include "skin/AccessibleText.h"
 #include "trees/TreeControl.h"
+#include "trees/TreeViewAccessible.h"
 #include "ui_VideoIntercomTreeCtrl.h"
 
 namespace OrvexComponent {
@@ -20,6 +22,7 @@ VideoIntercomTreeCtrl::VideoIntercomTreeCtrl(QWidget* parent)
     ui->setupUi(this);
     m_pProxyModel = new OrvexModel::VideoIntercomTreeProxyModel(this);
     m_pCore = std::make_unique<TreeControl<VideoIntercomTreeCtrl>>(this);
+    UpdateAccessibleTexts();
 }
 
 VideoIntercomTreeCtrl::~VideoIntercomTreeCtrl()
@@ -95,5 +98,16 @@ QModelIndex VideoIntercomTreeCtrl::mapToSource(const QModelIndex& proxyIndex) co
 QModelIndex VideoIntercomTreeCtrl::mapFromSource(const QModelIndex& sourceIndex) const { return m_pCore->MapFromSource(sourceIndex); }
 void VideoIntercomTreeCtrl::InitDisplay() { m_pCore->InitDisplay(); }
 bool VideoIntercomTreeCtrl::CheckChannelStatus(__int64 channelId, bool bCheck) { return m_pCore->CheckChannelStatus(channelId, bCheck); }
+
+void VideoIntercomTreeCtrl::UpdateAccessibleTexts()
+{
+    TreeAccessibility::ControlTexts texts;
+    texts.strSearchName = tr("Search");
+    texts.strSearchDescription = tr("Type a name and press Return to show the matching nodes");
+    texts.strClearName = tr("Clear search");
+    texts.strTreeName = tr("Video intercom devices");
+    texts.strTreeDescription = tr("Video intercom devices and their channels");
+    TreeAccessibility::NameSearchAndTree(ui->wgtSearch, ui->tvDevTree, texts);
+}
 
 } // namespace OrvexComponent

@@ -1,0 +1,360 @@
+#include "charts/ChartAccessible.h"
+
+#include "QBarGraph.h"
+#include "QLineChart.h"
+#include "charts/ChartLayout.h"
+
+#include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QHash>
+#include <QPointer>
+#include <QWindow>
+
+namespace OrvexComponent {
+
+// The chart's data as the table shows it; a friend of QBaseGraph.
+struct ChartAccess
+{
+    static int Rows(const QBaseGraph* chart) { return PositionCount(chart->m_iXCount, chart->m_lstChartData); }
+    static int Columns(const QBaseGraph* chart) { return chart->m_lstChartData.size(); }
+
+    static QString RowLabel(const QBaseGraph* chart, int row)
+    {
+        return chart->m_bIndexXTitles ? QString::number(row + 1) : chart->m_lstXTitles.value(row);
+    }
+
+    static QString ColumnLabel(const QBaseGraph* chart, int column)
+    {
+        const QString name = chart->m_lstChartData.value(column).name;
+        return name.isEmpty() ? QCoreApplication::translate("OrvexComponent::QBaseGraph", "Series %1").arg(column + 1) : name;
+    }
+
+    // The value as the hover tip shows it; a point that is not drawn has none.
+    static QString CellText(const QBaseGraph* chart, int row, int column)
+    {
+        const QList<pointData>& points = chart->m_lstChartData.at(column).points;
+        if (row >= points.size() || !Drawable(points.at(row)))
+            return QCoreApplication::translate("OrvexComponent::QBaseGraph", "No value");
+        return QString::number(points.at(row).value, 'f', chart->m_iPrecision) + chart->m_strYLabel;
+    }
+
+    // The tip's first line, the point's own text.
+    static QString CellDescription(const QBaseGraph* chart, int row, int column)
+    {
+        return chart->m_lstChartData.at(column).points.value(row).text;
+    }
+
+    static QString Description(const QBaseGraph* chart)
+    {
+        const char* context = "OrvexComponent::QBaseGraph";
+        const int columns = Columns(chart);
+        QStringList names;
+        for (int i = 0; i < columns; ++i)
+            names << ColumnLabel(chart, i);
+        QString text = columns == 0 ? QCoreApplication::translate(context, "No series.")
+                                    : QCoreApplication::translate(context, "%n series: %1.", nullptr, columns).arg(names.join(QStringLiteral(", ")));
+        const int rows = Rows(chart);
+        text += QLatin1Char(' ')
+            + QCoreApplication::translate(context, "X axis %1: %2 to %3.")
+                  .arg(chart->m_strXLabel, RowLabel(chart, 0), RowLabel(chart, rows - 1));
+        text += QLatin1Char(' ')
+            + QCoreApplication::translate(context, "Y axis %1: %2 to %3.")
+                  .arg(chart->m_strYLabel, QString::number(chart->m_dYMinimum), QString::number(chart->m_dYMaximum));
+        return text;
+    }
+
+    // Where a point is painted, in the chart's coordinates.
+    static QRect CellRect(const QBaseGraph* chart, int row, int column)
+    {
+        const ChartLayout layout = chart->Layout(chart->size());
+        const int x = TruncToInt(layout.AnchorX(row));
+        const int width = qMax(4, TruncToInt(layout.xStep));
+        const pointData point = chart->m_lstChartData.at(column).points.value(row);
+        if (!Drawable(point))
+            return QRect(x - width / 2, layout.draw.top(), width, layout.draw.height());
+        return QRect(x - width / 2, layout.Y(point.value) - 4, width, 8);
+    }
+
+    static QRect RowHeaderRect(const QBaseGraph* chart, int row)
+    {
+        const ChartLayout layout = chart->Layout(chart->size());
+        const int width = qMax(4, layout.titleWidth);
+        return QRect(TruncToInt(layout.AnchorX(row)) - width / 2, layout.xTitle.top(), width, layout.xTitle.height());
+    }
+
+    static QRect ColumnHeaderRect(const QBaseGraph* chart, int column)
+    {
+        const ChartLayout layout = chart->Layout(chart->size());
+        return layout.hasLegend ? layout.LegendRow(column) : QRect();
+    }
+};
+
+namespace {
+
+class ChartTableAccessible;
+
+// A cell of the chart's table: a value, an X label (row header) or a series name (column header).
+class ChartCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface
+{
+public:
+    ChartCellAccessible(QBaseGraph* pChart, QAccessible::Role eRole, int iRow, int iColumn)
+        : m_pChart(pChart)
+        , m_eRole(eRole)
+        , m_iRow(iRow)
+        , m_iColumn(iColumn)
+    {
+    }
+
+    bool isValid() const override
+    {
+        if (!m_pChart)
+            return false;
+        const bool rowIn = m_iRow >= 0 && m_iRow < ChartAccess::Rows(m_pChart);
+        const bool columnIn = m_iColumn >= 0 && m_iColumn < ChartAccess::Columns(m_pChart);
+        switch (m_eRole) {
+        case QAccessible::RowHeader: return rowIn;
+        case QAccessible::ColumnHeader: return columnIn;
+        default: return rowIn && columnIn;
+        }
+    }
+
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_pChart ? m_pChart->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return m_pChart ? QAccessible::queryAccessibleInterface(m_pChart) : nullptr; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessible::Role role() const override { return m_eRole; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (!isValid())
+            return QString();
+        if (t == QAccessible::Name) {
+            switch (m_eRole) {
+            case QAccessible::RowHeader: return ChartAccess::RowLabel(m_pChart, m_iRow);
+            case QAccessible::ColumnHeader: return ChartAccess::ColumnLabel(m_pChart, m_iColumn);
+            default: return ChartAccess::CellText(m_pChart, m_iRow, m_iColumn);
+            }
+        }
+        if (t == QAccessible::Description && m_eRole == QAccessible::Cell)
+            return ChartAccess::CellDescription(m_pChart, m_iRow, m_iColumn);
+        return QString();
+    }
+
+    QRect rect() const override
+    {
+        if (!isValid())
+            return QRect();
+        QRect local;
+        switch (m_eRole) {
+        case QAccessible::RowHeader: local = ChartAccess::RowHeaderRect(m_pChart, m_iRow); break;
+        case QAccessible::ColumnHeader: local = ChartAccess::ColumnHeaderRect(m_pChart, m_iColumn); break;
+        default: local = ChartAccess::CellRect(m_pChart, m_iRow, m_iColumn); break;
+        }
+        return local.isValid() ? QRect(m_pChart->mapToGlobal(local.topLeft()), local.size()) : QRect();
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State st;
+        st.invalid = !isValid();
+        st.readOnly = true;
+        return st;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        return t == QAccessible::TableCellInterface && m_eRole == QAccessible::Cell
+            ? static_cast<QAccessibleTableCellInterface*>(this)
+            : nullptr;
+    }
+
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override;
+    QList<QAccessibleInterface*> rowHeaderCells() const override;
+    int columnIndex() const override { return m_iColumn; }
+    int rowIndex() const override { return m_iRow; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return parent(); }
+
+    QAccessible::Role Role() const { return m_eRole; }
+    int Row() const { return m_iRow; }
+    int Column() const { return m_iColumn; }
+
+private:
+    QPointer<QBaseGraph> m_pChart;
+    QAccessible::Role m_eRole;
+    int m_iRow;
+    int m_iColumn;
+};
+
+// The chart: a QAccessibleWidget with a table. Children: the column headers, then per row its
+// header and its cells, as Qt's own tables with both headers are laid out.
+class ChartTableAccessible : public QAccessibleWidget, public QAccessibleTableInterface
+{
+public:
+    ChartTableAccessible(QBaseGraph* pChart, const char* pKind)
+        : QAccessibleWidget(pChart, QAccessible::Chart)
+        , m_pKind(pKind)
+    {
+    }
+
+    ~ChartTableAccessible() override { DropCells(); }
+
+    QBaseGraph* Chart() const { return static_cast<QBaseGraph*>(widget()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && Chart()->accessibleName().isEmpty())
+            return QCoreApplication::translate(Chart()->metaObject()->className(), m_pKind);
+        if (t == QAccessible::Description && Chart()->accessibleDescription().isEmpty())
+            return ChartAccess::Description(Chart());
+        return QAccessibleWidget::text(t);
+    }
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TableInterface)
+            return static_cast<QAccessibleTableInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    int childCount() const override
+    {
+        const int columns = ChartAccess::Columns(Chart());
+        return columns + ChartAccess::Rows(Chart()) * (columns + 1);
+    }
+
+    QAccessibleInterface* child(int i) const override
+    {
+        const int columns = ChartAccess::Columns(Chart());
+        if (i < 0 || i >= childCount())
+            return nullptr;
+        if (i < columns)
+            return Cell(QAccessible::ColumnHeader, -1, i);
+        const int row = (i - columns) / (columns + 1);
+        const int column = (i - columns) % (columns + 1) - 1;
+        return column < 0 ? Cell(QAccessible::RowHeader, row, -1) : Cell(QAccessible::Cell, row, column);
+    }
+
+    int indexOfChild(const QAccessibleInterface* pChild) const override
+    {
+        if (!pChild || pChild->parent() != this || !pChild->isValid())
+            return -1;
+        const auto* cell = static_cast<const ChartCellAccessible*>(pChild);
+        const int columns = ChartAccess::Columns(Chart());
+        switch (cell->Role()) {
+        case QAccessible::ColumnHeader: return cell->Column();
+        case QAccessible::RowHeader: return columns + cell->Row() * (columns + 1);
+        case QAccessible::Cell: return columns + cell->Row() * (columns + 1) + 1 + cell->Column();
+        default: return -1;
+        }
+    }
+
+    // Table.
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override
+    {
+        if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+            return nullptr;
+        return Cell(QAccessible::Cell, row, column);
+    }
+    int columnCount() const override { return ChartAccess::Columns(Chart()); }
+    int rowCount() const override { return ChartAccess::Rows(Chart()); }
+    QString columnDescription(int column) const override
+    {
+        return column >= 0 && column < columnCount() ? ChartAccess::ColumnLabel(Chart(), column) : QString();
+    }
+    QString rowDescription(int row) const override
+    {
+        return row >= 0 && row < rowCount() ? ChartAccess::RowLabel(Chart(), row) : QString();
+    }
+    int selectedCellCount() const override { return 0; }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+
+    void modelChange(QAccessibleTableModelChangeEvent*) override { DropCells(); }
+
+    // The interface of a cell, made on first request and kept until the data changes.
+    ChartCellAccessible* Cell(QAccessible::Role eRole, int iRow, int iColumn) const
+    {
+        const quint64 key = (quint64(quint32(eRole)) << 56) ^ (quint64(quint32(iRow + 1)) << 28) ^ quint64(quint32(iColumn + 1));
+        if (const QAccessible::Id id = m_hashCells.value(key)) {
+            if (auto* cell = static_cast<ChartCellAccessible*>(QAccessible::accessibleInterface(id)))
+                return cell;
+        }
+        auto* cell = new ChartCellAccessible(Chart(), eRole, iRow, iColumn);
+        m_hashCells.insert(key, QAccessible::registerAccessibleInterface(cell));
+        return cell;
+    }
+
+    void DropCells() const
+    {
+        for (QAccessible::Id id : qAsConst(m_hashCells))
+            QAccessible::deleteAccessibleInterface(id);
+        m_hashCells.clear();
+    }
+
+private:
+    const char* m_pKind;
+    mutable QHash<quint64, QAccessible::Id> m_hashCells;
+};
+
+QList<QAccessibleInterface*> ChartCellAccessible::columnHeaderCells() const
+{
+    auto* table = static_cast<ChartTableAccessible*>(parent());
+    return table ? QList<QAccessibleInterface*>{table->Cell(QAccessible::ColumnHeader, -1, m_iColumn)} : QList<QAccessibleInterface*>{};
+}
+
+QList<QAccessibleInterface*> ChartCellAccessible::rowHeaderCells() const
+{
+    auto* table = static_cast<ChartTableAccessible*>(parent());
+    return table ? QList<QAccessibleInterface*>{table->Cell(QAccessible::RowHeader, m_iRow, -1)} : QList<QAccessibleInterface*>{};
+}
+
+QAccessibleInterface* chartFactory(const QString&, QObject* object)
+{
+    if (auto* bars = qobject_cast<QBarGraph*>(object))
+        return new ChartTableAccessible(bars, QT_TRANSLATE_NOOP("OrvexComponent::QBarGraph", "Bar graph"));
+    if (auto* lines = qobject_cast<QLineChart*>(object))
+        return new ChartTableAccessible(lines, QT_TRANSLATE_NOOP("OrvexComponent::QLineChart", "Line chart"));
+    return nullptr;
+}
+
+// Removes the factory when the library goes: Qt would call into unloaded code otherwise.
+struct FactoryGuard
+{
+    FactoryGuard() { QAccessible::installFactory(&chartFactory); }
+    ~FactoryGuard() { QAccessible::removeFactory(&chartFactory); }
+};
+
+} // namespace
+
+void ChartAccessibility::Install()
+{
+    static FactoryGuard guard;
+}
+
+void ChartAccessibility::NotifyDataChanged(QBaseGraph* pChart)
+{
+    if (!pChart || !QAccessible::isActive())
+        return;
+    QAccessibleTableModelChangeEvent event(pChart, QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace OrvexComponent

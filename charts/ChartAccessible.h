@@ -1,0 +1,18 @@
+#pragma once
+// What a screen reader sees of a chart: its name (the host's, or what kind of chart it is), a
+// description of its series and ranges, and its data as a table: the X labels as rows, the
+// series as columns, each cell's text the value as the hover tip shows it.
+namespace OrvexComponent {
+
+class QBaseGraph;
+
+namespace ChartAccessibility {
+
+// Installs the interface factory, once; the charts call it when they are built, so that a library
+// that only loads does nothing. The factory goes when the library is unloaded.
+void Install();
+// The series, titles or ranges changed: a listening reader reads the table again.
+void NotifyDataChanged(QBaseGraph* pChart);
+
+} // namespace ChartAccessibility
+} // namespace OrvexComponent

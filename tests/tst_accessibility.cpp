@@ -1,0 +1,457 @@
+// What a screen reader meets: every focusable or icon-only part of every exported widget has a
+// name and a description, the tree rows report their check states, and the charts read as tables.
+#include "AlarmHostStateDialog.h"
+#include "CAlarmOutCtrlMenu.h"
+#include "FakeAlarmHost.h"
+#include "FakeDeviceManager.h"
+#include "GolfGroupTreeCtrl.h"
+#include "GroupTreeCtrl.h"
+#include "QBarGraph.h"
+#include "QLineChart.h"
+#include "RegionTreeCtrl.h"
+#include "SplitToolBar.h"
+#include "StyledCopyTableView.h"
+#include "TamuTableView.h"
+#include "TreeModels.h"
+#include "TreeNotation.h"
+#include "TreeRoles.h"
+#include "VideoIntercomTreeCtrl.h"
+#include "alarm/AlarmOutChannelCtrl.h"
+#include "alarm/AlarmOutCtrl.h"
+#include "trees/TreeViewBase.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QMenu>
+#include <QStandardItemModel>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+using namespace OrvexComponent;
+using namespace OrvexModel;
+
+namespace {
+
+// Widgets a reader must be able to name: those that take focus, and buttons that show no text.
+bool MustBeNamed(const QWidget* widget)
+{
+    if (widget->focusPolicy() != Qt::NoFocus)
+        return true;
+    const auto* button = qobject_cast<const QAbstractButton*>(widget);
+    return button && button->text().trimmed().isEmpty();
+}
+
+// Every part of `root` below it that a reader reaches (not other windows, such as popups).
+void CollectParts(QWidget* root, QList<QWidget*>& parts)
+{
+    const auto children = root->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget* child : children) {
+        if (child->isWindow())
+            continue;
+        parts.append(child);
+        CollectParts(child, parts);
+    }
+}
+
+QString Describe(const QWidget* widget)
+{
+    return QStringLiteral("%1 (%2)").arg(widget->objectName(), QString::fromLatin1(widget->metaObject()->className()));
+}
+
+using Holder = std::shared_ptr<void>;
+using Build = std::function<QWidget*(std::vector<Holder>&)>;
+
+QStandardItemModel* GroupModel(std::vector<Holder>& keep, const QString& tree = QStringLiteral("[G1 [D2 [C3* C4~] D5-]]"))
+{
+    auto model = std::make_shared<GroupTreeModel>();
+    TreeNotation::Build(*model, tree);
+    // Channels of a kind the group tree shows.
+    for (QStandardItem* c : model->findItems(QStringLiteral("C"), Qt::MatchStartsWith | Qt::MatchRecursive))
+        c->setData(int(ChannelTypeVideo), ChannelTypeRole);
+    keep.push_back(model);
+    return model.get();
+}
+
+Pilvo::AlarmHostInfo OutputsInfo()
+{
+    Pilvo::AlarmHostInfo info;
+    info.name = "Lobby";
+    info.alarmOutStates = {true, false, true};
+    return info;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Build)
+
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void everyFocusableOrIconOnlyPartHasANameAndADescription_data();
+    void everyFocusableOrIconOnlyPartHasANameAndADescription();
+    void anOutputCellIsNamedAfterItsNumberAndState();
+    void theStateDialogNamesItsValuesWithTheirFields();
+    void treeRowsReportTheirCheckStates_data();
+    void treeRowsReportTheirCheckStates();
+    void treeExposesTheLaidOutRowsAndTheCurrentRowOnly();
+    void treeRowsAreTableCellsOfTheTree();
+    void treeRowToggleActionTicksAsAClickDoes();
+    void chartsReadAsATableOfTheirSeries_data();
+    void chartsReadAsATableOfTheirSeries();
+    void chartTableFollowsItsData();
+    void aHostsNameForAChartWins();
+};
+
+void TestAccessibility::everyFocusableOrIconOnlyPartHasANameAndADescription_data()
+{
+    QTest::addColumn<Build>("build");
+    // Widgets made of Qt's inert parts only (scroll bars, headers, viewports): nothing to name.
+    QTest::addColumn<bool>("leaf");
+    QTest::addRow("group tree") << Build([](std::vector<Holder>& keep) {
+        auto* c = new GroupTreeCtrl;
+        c->SetModel(GroupModel(keep));
+        c->SetKeyboardNavigation(true);
+        return c;
+    }) << false;
+    QTest::addRow("golf group tree") << Build([](std::vector<Holder>&) { return new GolfGroupTreeCtrl(nullptr, 1); }) << false;
+    QTest::addRow("region tree") << Build([](std::vector<Holder>&) { return new RegionTreeCtrl; }) << false;
+    QTest::addRow("intercom tree") << Build([](std::vector<Holder>&) { return new VideoIntercomTreeCtrl; }) << false;
+    QTest::addRow("paged table") << Build([](std::vector<Holder>&) { return new TamuTableView; }) << false;
+    QTest::addRow("copyable table") << Build([](std::vector<Holder>&) { return new StyledCopyTableView; }) << true;
+    QTest::addRow("bar graph") << Build([](std::vector<Holder>&) { return new QBarGraph; }) << true;
+    QTest::addRow("line chart") << Build([](std::vector<Holder>&) { return new QLineChart; }) << true;
+    QTest::addRow("split toolbar") << Build([](std::vector<Holder>&) { return new SplitToolBar; }) << false;
+    QTest::addRow("state dialog") << Build([](std::vector<Holder>&) { return new AlarmHostStateDialog; }) << false;
+    QTest::addRow("alarm output panel") << Build([](std::vector<Holder>& keep) -> QWidget* {
+        auto dm = std::make_shared<FakeDeviceManager>();
+        auto host = std::make_shared<FakeAlarmHost>();
+        host->infos["42"] = OutputsInfo();
+        auto menu = std::make_shared<QMenu>();
+        keep.push_back(menu); // the menu goes first, with the panel, while the managers still live
+        keep.push_back(host);
+        keep.push_back(dm);
+        auto* action = new CAlarmOutCtrlMenu(menu.get(), dm.get(), host.get(), 42, {0, 1, 2});
+        menu->addAction(action);
+        auto* panel = menu->findChild<AlarmOutCtrl*>();
+        panel->SetKeyboardNavigation(true);
+        return panel;
+    }) << false;
+}
+
+void TestAccessibility::everyFocusableOrIconOnlyPartHasANameAndADescription()
+{
+    QFETCH(Build, build);
+    std::vector<Holder> keep;
+    QWidget* widget = build(keep);
+    // The panel belongs to the menu that asked for it.
+    std::unique_ptr<QWidget> owned(widget->parent() ? nullptr : widget);
+
+    QList<QWidget*> parts;
+    CollectParts(widget, parts);
+    int checked = 0;
+    for (QWidget* part : qAsConst(parts)) {
+        if (!MustBeNamed(part))
+            continue;
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(part);
+        QVERIFY2(iface, qPrintable(Describe(part)));
+        QVERIFY2(!iface->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(QStringLiteral("no accessible name: ") + Describe(part)));
+        QVERIFY2(!iface->text(QAccessible::Description).trimmed().isEmpty(),
+                 qPrintable(QStringLiteral("no accessible description: ") + Describe(part)));
+        ++checked;
+    }
+    // A walk that met nothing would pass whatever the widgets do.
+    QFETCH(bool, leaf);
+    QVERIFY2(leaf || checked > 0, "the walk met no part that needs a name");
+}
+
+void TestAccessibility::anOutputCellIsNamedAfterItsNumberAndState()
+{
+    AlarmOutChannelCtrl cell;
+    cell.SetChannel(2);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&cell);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Output 3, off"));
+    cell.SetSelected(true);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Output 3, on"));
+    cell.SetKeyboardNavigation(true);
+    QTest::keyClick(&cell, Qt::Key_Space);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Output 3, off"));
+}
+
+void TestAccessibility::theStateDialogNamesItsValuesWithTheirFields()
+{
+    FakeDeviceManager dm;
+    FakeAlarmHost host;
+    Pilvo::AlarmHostInfo info = OutputsInfo();
+    info.capacity = 64;
+    info.power = Pilvo::Power_Open;
+    host.infos["42"] = info;
+    AlarmHostStateDialog dialog;
+    dialog.InitLogic(&dm, &host);
+    dialog.SetAlarmHostDeviceID(42);
+    auto* name = dialog.findChild<QLabel*>(QStringLiteral("m_labelHostName"));
+    auto* power = dialog.findChild<QLabel*>(QStringLiteral("m_labelPower"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(name)->text(QAccessible::Name), QStringLiteral("Name"));
+    dialog.SlotGetHostInfo({});
+    QCOMPARE(QAccessible::queryAccessibleInterface(name)->text(QAccessible::Name), QStringLiteral("Name: Lobby"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(power)->text(QAccessible::Name), QStringLiteral("Power: 64%"));
+}
+
+void TestAccessibility::treeRowsReportTheirCheckStates_data()
+{
+    QTest::addColumn<bool>("checkBoxes");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<bool>("checkable");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<bool>("mixed");
+    QTest::addColumn<bool>("expandable");
+    QTest::addColumn<bool>("disabled");
+    QTest::addRow("checked channel") << true << "C3" << true << true << false << false << false;
+    QTest::addRow("partly checked channel") << true << "C4" << true << false << true << false << false;
+    QTest::addRow("unchecked device with channels") << true << "D2" << true << false << false << true << false;
+    QTest::addRow("disabled device") << true << "D5" << true << false << false << false << true;
+    QTest::addRow("checked channel without check boxes") << false << "C3" << false << false << false << false << false;
+    QTest::addRow("partly checked without check boxes") << false << "C4" << false << false << false << false << false;
+}
+
+void TestAccessibility::treeRowsReportTheirCheckStates()
+{
+    QFETCH(bool, checkBoxes);
+    QFETCH(QString, row);
+    std::vector<Holder> keep;
+    QStandardItemModel* model = GroupModel(keep);
+    GroupTreeCtrl ctrl;
+    ctrl.SetModel(model);
+    ctrl.EnableCheckBox(checkBoxes);
+    ctrl.ExpandAllItem(TreeNotation::Find(*model, QStringLiteral("G1")));
+    ctrl.resize(300, 400);
+    ctrl.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ctrl));
+
+    auto* view = ctrl.findChild<TreeViewBase*>(QStringLiteral("tvDevTree"));
+    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(view);
+    QCOMPARE(tree->role(), QAccessible::Tree);
+    QAccessibleInterface* found = nullptr;
+    for (int i = 0; i < tree->childCount(); ++i) {
+        QAccessibleInterface* child = tree->child(i);
+        QVERIFY(child);
+        QCOMPARE(child->role(), QAccessible::TreeItem);
+        QCOMPARE(tree->indexOfChild(child), i);
+        QCOMPARE(child->parent(), tree);
+        if (child->text(QAccessible::Name) == row)
+            found = child;
+    }
+    QVERIFY2(found, qPrintable(QStringLiteral("row %1 is not among the tree's children").arg(row)));
+    const QAccessible::State state = found->state();
+    QTEST(bool(state.checkable), "checkable");
+    QTEST(bool(state.checked), "checked");
+    QTEST(bool(state.checkStateMixed), "mixed");
+    QTEST(bool(state.expandable), "expandable");
+    QTEST(bool(state.disabled), "disabled");
+    if (state.expandable)
+        QVERIFY(state.expanded);
+    QVERIFY(!found->rect().isEmpty());
+    QVERIFY(view->viewport()->rect().translated(view->viewport()->mapToGlobal(QPoint(0, 0))).contains(found->rect().center()));
+}
+
+void TestAccessibility::treeExposesTheLaidOutRowsAndTheCurrentRowOnly()
+{
+    // A tall tree: far more rows than the viewport shows.
+    QString text = QStringLiteral("[G1 [");
+    for (int i = 0; i < 2000; ++i)
+        text += QStringLiteral("D%1 ").arg(i + 10);
+    text += QStringLiteral("]]");
+    std::vector<Holder> keep;
+    QStandardItemModel* model = GroupModel(keep, text);
+    GroupTreeCtrl ctrl;
+    ctrl.SetModel(model);
+    ctrl.resize(300, 400);
+    ctrl.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ctrl));
+    auto* view = ctrl.findChild<TreeViewBase*>(QStringLiteral("tvDevTree"));
+    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(view);
+
+    const int shown = tree->childCount();
+    QVERIFY2(shown > 1 && shown < 40, qPrintable(QString::number(shown)));
+    QCOMPARE(tree->child(0)->text(QAccessible::Name), QStringLiteral("G1"));
+
+    // The current row far below is reachable too, as the last child, and it is the focus child.
+    ctrl.SetKeyboardNavigation(true);
+    view->setFocus();
+    ctrl.SelectItem(TreeNotation::Find(*model, QStringLiteral("D1500")));
+    view->scrollToTop();
+    QCOMPARE(tree->childCount(), shown + 1);
+    QAccessibleInterface* last = tree->child(shown);
+    QCOMPARE(last->text(QAccessible::Name), QStringLiteral("D1500"));
+    QVERIFY(last->state().offscreen);
+    QVERIFY(last->state().active);
+    QTRY_VERIFY(view->hasFocus());
+    QCOMPARE(tree->focusChild(), last);
+    QVERIFY(last->state().focused);
+    QCOMPARE(tree->childAt(tree->child(1)->rect().center().x(), tree->child(1)->rect().center().y()), tree->child(1));
+}
+
+void TestAccessibility::treeRowsAreTableCellsOfTheTree()
+{
+    std::vector<Holder> keep;
+    QStandardItemModel* model = GroupModel(keep);
+    GroupTreeCtrl ctrl;
+    ctrl.SetModel(model);
+    ctrl.ExpandAllItem(TreeNotation::Find(*model, QStringLiteral("G1")));
+    ctrl.resize(300, 400);
+    ctrl.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ctrl));
+    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(ctrl.findChild<TreeViewBase*>(QStringLiteral("tvDevTree")));
+    QAccessibleTableInterface* table = tree->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->columnCount(), 1);
+    QCOMPARE(table->rowCount(), tree->childCount());
+    QCOMPARE(table->rowCount(), 5); // G1, D2, C3, C4, D5 and nothing else
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QAccessibleInterface* cell = table->cellAt(row, 0);
+        QCOMPARE(cell, tree->child(row));
+        QAccessibleTableCellInterface* cellInterface = cell->tableCellInterface();
+        QVERIFY(cellInterface);
+        QCOMPARE(cellInterface->rowIndex(), row);
+        QCOMPARE(cellInterface->columnIndex(), 0);
+        QCOMPARE(cellInterface->table(), tree);
+    }
+    QVERIFY(!table->cellAt(0, 1));
+    QVERIFY(!table->cellAt(table->rowCount(), 0));
+}
+
+void TestAccessibility::treeRowToggleActionTicksAsAClickDoes()
+{
+    std::vector<Holder> keep;
+    QStandardItemModel* model = GroupModel(keep);
+    GroupTreeCtrl ctrl;
+    ctrl.SetModel(model);
+    ctrl.EnableCheckBox(true);
+    ctrl.ExpandAllItem(TreeNotation::Find(*model, QStringLiteral("G1")));
+    ctrl.resize(300, 400);
+    ctrl.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ctrl));
+    QSignalSpy checked(&ctrl, &GroupTreeCtrl::SignalChecked);
+    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(ctrl.findChild<TreeViewBase*>(QStringLiteral("tvDevTree")));
+    QAccessibleInterface* c3 = nullptr;
+    QAccessibleInterface* d5 = nullptr;
+    for (int i = 0; i < tree->childCount(); ++i) {
+        const QString name = tree->child(i)->text(QAccessible::Name);
+        if (name == QLatin1String("C3"))
+            c3 = tree->child(i);
+        else if (name == QLatin1String("D5"))
+            d5 = tree->child(i);
+    }
+    QVERIFY(c3 && d5);
+    QVERIFY(c3->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    c3->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QCOMPARE(checked.count(), 1);
+    QCOMPARE(checked.at(0).at(1).toBool(), false);
+    QVERIFY(!c3->state().checked);
+    // A disabled row offers no toggle, as a click on it does nothing.
+    QVERIFY(!d5->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    d5->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QCOMPARE(checked.count(), 1);
+}
+
+void TestAccessibility::chartsReadAsATableOfTheirSeries_data()
+{
+    QTest::addColumn<bool>("bars");
+    QTest::addColumn<QString>("name");
+    QTest::addRow("bar graph") << true << "Bar graph";
+    QTest::addRow("line chart") << false << "Line chart";
+}
+
+void TestAccessibility::chartsReadAsATableOfTheirSeries()
+{
+    QFETCH(bool, bars);
+    std::unique_ptr<QBaseGraph> chart(bars ? static_cast<QBaseGraph*>(new QBarGraph) : new QLineChart);
+    chart->setYLabel(QStringLiteral("ms"));
+    chart->setPrecision(1);
+    chart->setYRange(0, 200);
+    chart->setXTitles({QStringLiteral("Mon"), QStringLiteral("Tue"), QStringLiteral("Wed")}, 3);
+    lineChartData cpu;
+    cpu.name = QStringLiteral("CPU");
+    cpu.points = {{true, 12.34, QStringLiteral("Mon CPU")}, {false, 0, QString()}, {true, 150, QStringLiteral("Wed CPU")}};
+    lineChartData disk;
+    disk.name = QStringLiteral("Disk");
+    disk.points = {{true, 3, QStringLiteral("Mon disk")}};
+    chart->setChartData({cpu, disk});
+    chart->resize(400, 300);
+
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(chart.get());
+    QCOMPARE(iface->role(), QAccessible::Chart);
+    QTEST(iface->text(QAccessible::Name), "name");
+    const QString description = iface->text(QAccessible::Description);
+    for (const char* part : {"CPU", "Disk", "Mon", "Wed", "0", "200", "ms"})
+        QVERIFY2(description.contains(QLatin1String(part)), qPrintable(description));
+
+    QAccessibleTableInterface* table = iface->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), 3);
+    QCOMPARE(table->columnCount(), 2);
+    QCOMPARE(table->rowDescription(1), QStringLiteral("Tue"));
+    QCOMPARE(table->columnDescription(1), QStringLiteral("Disk"));
+    const QStringList expected = {QStringLiteral("12.3ms"), QStringLiteral("3.0ms"),   QStringLiteral("No value"),
+                                  QStringLiteral("No value"), QStringLiteral("150.0ms"), QStringLiteral("No value")};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 2; ++column) {
+            QAccessibleInterface* cell = table->cellAt(row, column);
+            QVERIFY(cell);
+            QCOMPARE(cell->role(), QAccessible::Cell);
+            QCOMPARE(cell->text(QAccessible::Name), expected.at(row * 2 + column));
+            QCOMPARE(iface->child(iface->indexOfChild(cell)), cell);
+            QAccessibleTableCellInterface* cellInterface = cell->tableCellInterface();
+            QCOMPARE(cellInterface->rowIndex(), row);
+            QCOMPARE(cellInterface->columnIndex(), column);
+            QCOMPARE(cellInterface->columnHeaderCells().value(0)->text(QAccessible::Name), column == 0 ? QStringLiteral("CPU") : QStringLiteral("Disk"));
+            QCOMPARE(cellInterface->rowHeaderCells().value(0)->role(), QAccessible::RowHeader);
+            QCOMPARE(cellInterface->rowHeaderCells().value(0)->text(QAccessible::Name), table->rowDescription(row));
+        }
+    }
+    QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Description), QStringLiteral("Mon CPU"));
+    QVERIFY(!table->cellAt(3, 0));
+    QVERIFY(!table->cellAt(0, 2));
+    // Column headers first, then each row's header and cells.
+    QCOMPARE(iface->childCount(), 2 + 3 * 3);
+    QCOMPARE(iface->child(0)->role(), QAccessible::ColumnHeader);
+    QCOMPARE(iface->child(2)->role(), QAccessible::RowHeader);
+    QCOMPARE(iface->child(2)->text(QAccessible::Name), QStringLiteral("Mon"));
+}
+
+void TestAccessibility::chartTableFollowsItsData()
+{
+    QLineChart chart;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&chart);
+    QAccessibleTableInterface* table = iface->tableInterface();
+    QCOMPARE(table->columnCount(), 0);
+    QCOMPARE(table->rowCount(), 1); // the one X position of an empty chart
+    lineChartData series;
+    series.points = {{true, 1, {}}, {true, 2, {}}};
+    QCOMPARE(chart.addLineData(series), 0);
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(table->rowDescription(1), QStringLiteral("2")); // numbered X titles
+    QCOMPARE(table->columnDescription(0), QStringLiteral("Series 1"));
+    QCOMPARE(table->cellAt(1, 0)->text(QAccessible::Name), QStringLiteral("2.0"));
+    chart.updatePoint(0, 1, 1, 7.5f);
+    QCOMPARE(table->cellAt(1, 0)->text(QAccessible::Name), QStringLiteral("7.5"));
+    QAccessibleInterface* cell = table->cellAt(1, 0);
+    chart.removeLine(0);
+    QCOMPARE(table->columnCount(), 0);
+    QVERIFY(!table->cellAt(1, 0));
+    QVERIFY(!cell->isValid()); // a reader that kept it reads nothing stale
+}
+
+void TestAccessibility::aHostsNameForAChartWins()
+{
+    QBarGraph chart;
+    chart.setAccessibleName(QStringLiteral("Alarms per day"));
+    chart.setAccessibleDescription(QStringLiteral("Last week"));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&chart);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Alarms per day"));
+    QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("Last week"));
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
