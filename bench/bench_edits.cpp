@@ -289,12 +289,16 @@ BENCHMARK(RenameChannel)->Name("RenameChannel") ORVEX_EDIT_SIZES;
 BENCHMARK(DropDevice)->Name("DropDevice") ORVEX_EDIT_SIZES;
 BENCHMARK(ClickRootCheck)->Name("ClickRootCheck") ORVEX_EDIT_SIZES;
 BENCHMARK(ExpandAllMemory)->Name("ExpandAllMemory")->Iterations(1) ORVEX_EDIT_SIZES;
-// Clearing a search that leaves one channel of every device brings rows back under every
-// device, and Qt then visits every persistent index of the view each time: at 50,000 devices a
-// single run takes many minutes, so it runs once.
-BENCHMARK(SearchChannel)->Name("SearchChannel")->Arg(1000)->Arg(10000) ORVEX_EDIT_UNITS;
-BENCHMARK(SearchChannel)->Name("SearchChannel")->Arg(50000)->Iterations(1) ORVEX_EDIT_UNITS;
+BENCHMARK(SearchChannel)->Name("SearchChannel") ORVEX_EDIT_SIZES;
 BENCHMARK(SearchChannelBaseline)->Name("SearchChannelBaseline")->Arg(1000)->Arg(10000) ORVEX_EDIT_UNITS;
-BENCHMARK(SearchChannelBaseline)->Name("SearchChannelBaseline")->Arg(50000)->Iterations(1) ORVEX_EDIT_UNITS;
+// Clearing a search that leaves one channel of every device brings rows back under every
+// device, and plain Qt then visits every persistent index of the view each time: at 50,000
+// devices one run of the baseline takes about ten minutes. It runs on request only
+// (ORVEX_BENCH_SLOW=1), so that the whole run stays within minutes.
+const bool kSlowBaselineRegistered = [] {
+    if (qEnvironmentVariableIsSet("ORVEX_BENCH_SLOW"))
+        benchmark::RegisterBenchmark("SearchChannelBaseline", SearchChannelBaseline)->Arg(50000)->Iterations(1) ORVEX_EDIT_UNITS;
+    return true;
+}();
 BENCHMARK(SearchAll)->Name("SearchAll") ORVEX_EDIT_SIZES;
 BENCHMARK(SearchAllBaseline)->Name("SearchAllBaseline") ORVEX_EDIT_SIZES;
