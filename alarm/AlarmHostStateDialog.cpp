@@ -6,9 +6,55 @@
 #include "ui_AlarmHostStateDialog.h"
 
 #include <QDateTime>
+#include <QEvent>
+#include <QHash>
 #include <QPushButton>
 
 namespace OrvexComponent {
+namespace {
+
+// The captions keep their width of at most 115 whatever the platform's fonts: one that does
+// not fit is cut with an ellipsis and shows in full as its tooltip. The font is final only once
+// the dialog's sheets are in force, so the fit is made again whenever a caption's font changes.
+class CaptionFitter : public QObject
+{
+public:
+    CaptionFitter(QObject* parent, const QList<QLabel*>& captions)
+        : QObject(parent)
+    {
+        for (QLabel* label : captions) {
+            m_mapFullText.insert(label, label->text());
+            label->installEventFilter(this);
+            Fit(label);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::FontChange || pEvent->type() == QEvent::Polish) {
+            if (auto* label = qobject_cast<QLabel*>(pObject))
+                Fit(label);
+        }
+        return false;
+    }
+
+private:
+    void Fit(QLabel* label)
+    {
+        const QString text = m_mapFullText.value(label);
+        // What the frame, the margins and the sheet's padding take from the width.
+        const int taken = label->width() - label->contentsRect().width();
+        const int room = label->maximumWidth() - taken - 2 * label->margin() - qMax(label->indent(), 0);
+        const QString elided = label->fontMetrics().elidedText(text, Qt::ElideRight, room);
+        label->setToolTip(elided == text ? QString() : text);
+        label->setText(elided);
+    }
+
+    QHash<QLabel*, QString> m_mapFullText;
+};
+
+} // namespace
 
 AlarmHostStateDialog::AlarmHostStateDialog(QWidget* parent)
     : KivGUI::KivCustomDialog(KivGUI::KivCustomDialog::Ok | KivGUI::KivCustomDialog::Cancel, parent, 1)
@@ -27,6 +73,7 @@ AlarmHostStateDialog::AlarmHostStateDialog(QWidget* parent)
     connect(this, &AlarmHostStateDialog::signalGetHostInfo, this, &AlarmHostStateDialog::SlotGetHostInfo);
     for (QLabel* label : {ui->m_labelHostName, ui->labelTime, ui->m_labelVersion, ui->label_7, ui->m_labelPowerState, ui->m_labelPower})
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    new CaptionFitter(this, {ui->label, ui->label_2, ui->label_5, ui->label_4, ui->label_6, ui->label_8, ui->label_9});
     UpdateAccessibleTexts();
 }
 
@@ -37,7 +84,8 @@ void AlarmHostStateDialog::UpdateAccessibleTexts()
     SetAccessibleTexts(GetButton(KivGUI::KivCustomDialog::Cancel), QObject::tr("Cancel"), QObject::tr("Closes the dialog"));
     // A selectable value label takes focus; a reader names it by its field and reads its value.
     const auto value = [](QLabel* field, QLabel* label, const QString& strDescription) {
-        QString caption = field->text().trimmed();
+        // A caption cut to its width carries its whole text as the tooltip.
+        QString caption = (field->toolTip().isEmpty() ? field->text() : field->toolTip()).trimmed();
         if (caption.endsWith(QLatin1Char(':')))
             caption.chop(1);
         const QString text = label->text().trimmed();

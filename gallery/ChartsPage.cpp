@@ -3,6 +3,7 @@
 // step and precision controls, and a button per chart that saves it as a PNG.
 #include "GalleryPages.h"
 
+#include "KivSkin.h"
 #include "QBarGraph.h"
 #include "QLineChart.h"
 
@@ -82,6 +83,11 @@ void setUp(Chart* chart)
     chart->setBackground(dayBands());
     chart->setChartData(alarmsPerHour());
     chart->setMinimumHeight(260);
+    // The host chooses the chart's text and axis colours: ones that read (4.5:1 or more) on the
+    // skin's page, #F6F6F6 in the white skin and #2F3337 in the dark one.
+    const bool white = KivGUI::GetSkinVersion().contains(QLatin1String("white"), Qt::CaseInsensitive);
+    chart->setFontColor(white ? QColor(0x4A, 0x4A, 0x4A) : QColor(0xDD, 0xDD, 0xDD));
+    chart->setXYColor(white ? QColor(0x5F, 0x66, 0x70) : QColor(0x9A, 0xA1, 0xAA));
 }
 
 QPushButton* saveButton(QBaseGraph* chart, const QString& name, QWidget* parent)

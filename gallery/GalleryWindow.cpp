@@ -2,11 +2,18 @@
 
 #include "KivSkin.h"
 
+#include "AlarmHostStateDialog.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 
 namespace Gallery {
@@ -72,6 +79,51 @@ void GalleryWindow::RebuildPages()
         m_pTabs->setCurrentIndex(current);
 }
 
+namespace {
+
+// Lets the event loop run for `ms`, so that what the simulated hosts answer arrives.
+void settle(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The alarm host tab's panels that open on demand, as a user opens them: the state dialog from
+// its button, and the alarm-output panel from a host's context menu.
+bool saveAlarmHostPanels(QWidget* page, const QString& dir, int first)
+{
+    bool ok = true;
+    QPushButton* open = nullptr;
+    for (QPushButton* button : page->findChildren<QPushButton*>()) {
+        if (button->text() == QObject::tr("Open the state dialog"))
+            open = button;
+    }
+    if (open) {
+        open->click();
+        settle(500); // the simulated host answers the refresh after 300 ms
+        if (auto* dialog = page->findChild<OrvexComponent::AlarmHostStateDialog*>()) {
+            ok &= dialog->grab().save(QDir(dir).filePath(QStringLiteral("%1-state-dialog.png").arg(first, 2, 10, QLatin1Char('0'))), "PNG");
+            dialog->close();
+        }
+    }
+    auto* hosts = page->findChild<QListWidget*>();
+    if (hosts && hosts->count() > 0) {
+        const QPoint pos = hosts->visualItemRect(hosts->item(0)).center();
+        // The menu runs its own loop: grab it from there, then close it.
+        QTimer::singleShot(300, page, [&ok, dir, first] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                ok &= menu->grab().save(QDir(dir).filePath(QStringLiteral("%1-alarm-output-menu.png").arg(first + 1, 2, 10, QLatin1Char('0'))), "PNG");
+                menu->close();
+            }
+        });
+        emit hosts->customContextMenuRequested(pos);
+    }
+    return ok;
+}
+
+} // namespace
+
 bool GalleryWindow::SaveScreenshots(const QString& dir)
 {
     if (!QDir().mkpath(dir))
@@ -83,6 +135,15 @@ bool GalleryWindow::SaveScreenshots(const QString& dir)
         const QString slug = m_pTabs->tabText(i).toLower().replace(QLatin1Char(' '), QLatin1Char('-'));
         const QString file = QDir(dir).filePath(QStringLiteral("%1-%2.png").arg(i, 2, 10, QLatin1Char('0')).arg(slug));
         ok &= grab().save(file, "PNG");
+    }
+    const QVector<Page> pages = AllPages();
+    for (int i = 0; i < m_pTabs->count() && i < pages.size(); ++i) {
+        using Build = QWidget* (*)(const Options&);
+        const Build* build = pages[i].build.target<Build>();
+        if (build && *build == &BuildAlarmHostPage) {
+            m_pTabs->setCurrentIndex(i);
+            ok &= saveAlarmHostPanels(m_pTabs->widget(i), dir, m_pTabs->count());
+        }
     }
     return ok;
 }

@@ -12,12 +12,11 @@
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("orvex-gallery"));
+    QCoreApplication::setApplicationName(QStringLiteral("orvex-gallery"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Sample host of the OrvexComponent widgets."));
-    parser.addHelpOption();
+    const QCommandLineOption help = parser.addHelpOption();
     QCommandLineOption screenshot(QStringLiteral("screenshot"),
                                   QStringLiteral("Write one PNG per tab into <dir> and exit."), QStringLiteral("dir"));
     QCommandLineOption skin(QStringLiteral("skin"), QStringLiteral("Start in skin <name>: dark or white."),
@@ -25,7 +24,22 @@ int main(int argc, char** argv)
     QCommandLineOption devices(QStringLiteral("devices"), QStringLiteral("Size the sample site to <n> devices."),
                                QStringLiteral("n"), QStringLiteral("200"));
     parser.addOptions({screenshot, skin, devices});
+
+    // The usage needs no display: answer --help before the application connects to one.
+    {
+        const QCoreApplication probe(argc, argv);
+        parser.parse(QCoreApplication::arguments());
+        if (parser.isSet(help)) {
+            std::fputs(qPrintable(parser.helpText()), stdout);
+            return 0;
+        }
+    }
+
+    QApplication app(argc, argv);
     parser.process(app);
+
+    // A relative screenshot folder is the caller's, taken before the folder changes below.
+    const QString screenshotDir = parser.isSet(screenshot) ? QFileInfo(parser.value(screenshot)).absoluteFilePath() : QString();
 
     // The library reads its skin files relative to the working directory, as the host's
     // installation lays them out: find the Skin/ folder beside the program when not started there.
@@ -52,7 +66,7 @@ int main(int argc, char** argv)
     window.show();
 
     if (parser.isSet(screenshot)) {
-        const QString dir = parser.value(screenshot);
+        const QString dir = screenshotDir;
         int rc = 0;
         QTimer::singleShot(0, &window, [&] {
             rc = window.SaveScreenshots(dir) ? 0 : 1;

@@ -3,6 +3,7 @@
 #include <QString>
 
 class QWidget;
+class QPaintDevice;
 
 namespace OrvexComponent {
 namespace Skin {
@@ -19,9 +20,36 @@ QString Folder();
 // `whitePath` in the white skin, `defaultPath` otherwise.
 QString Pick(const QString& defaultPath, const QString& whitePath);
 
-// Sets the UTF-8 sheet at `path` (a file or a resource) as the widget's own style sheet.
-// A sheet that cannot be read is skipped silently and leaves the widget as it was.
+// Sets the UTF-8 sheet at `path` (a file or a resource) as the widget's own style sheet, taken
+// at the widget's screen ratio (see SheetForRatio). A sheet that cannot be read is skipped
+// silently and leaves the widget as it was.
 bool ApplyStyleSheetFile(QWidget* pWidget, const QString& path);
+
+// Sets `sheet` as the widget's own style sheet, taken at the widget's screen ratio and taken
+// again when the widget moves to a screen of another ratio.
+void ApplyStyleSheet(QWidget* pWidget, const QString& sheet);
+
+// The high-resolution twin of a picture: "name@2x.png" beside "name.png".
+QString TwinPath(const QString& path);
+
+// The picture to load for a device of `ratio`: the twin when the ratio is above 1 and the twin
+// exists, else `path` itself.
+QString PicturePath(const QString& path, qreal ratio);
+
+// The ratio of the device a painter draws on (1 without a device).
+qreal PaintRatio(const QPaintDevice* pDevice);
+
+// The sheet as it must be set on a screen of `ratio`. On a screen above 1x Qt 5 loads the twin
+// of a border image by itself but keeps the slices in the 1x picture's pixels, which cuts a
+// sprite at the wrong frames. So there each border image that has a twin names the twin with
+// its slices doubled; at 1x, and for pictures without a twin, the sheet stays as it is.
+// (An image: is left to Qt: it draws a twin at the size of the twin's own pixels where the
+// content is larger than the picture, so sheets give such pictures as border images.)
+QString SheetForRatio(const QString& strSheet, qreal ratio);
+
+// The ratio Qt's style sheets load pictures for on this widget: its screen's, else the
+// application's highest.
+qreal SheetRatio(const QWidget* pWidget);
 
 } // namespace Skin
 } // namespace OrvexComponent

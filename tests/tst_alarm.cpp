@@ -8,6 +8,7 @@
 #include "alarm/AlarmOutCtrl.h"
 #include "alarm/AlarmOutWidgetList.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateTime>
 #include <QLabel>
@@ -94,6 +95,8 @@ class TestAlarm : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void captionsKeepTheirWidthAndShowWhatIsCutAsTooltip_data();
+    void captionsKeepTheirWidthAndShowWhatIsCutAsTooltip();
     void init() { KivGUI::SetSkinVersion(QStringLiteral("DustyBlue")); }
 
     void dialogStartsEmptyAndObserves();
@@ -664,6 +667,46 @@ void TestAlarm::notificationsFromManyThreadsWhilePanelsComeAndGo()
     QCoreApplication::processEvents();
     QCOMPARE(host.ObserverCount(), 0);
     qInfo("%d panels and dialogs came and went; %d notifications reached live panels", rounds, checked);
+}
+
+void TestAlarm::captionsKeepTheirWidthAndShowWhatIsCutAsTooltip_data()
+{
+    QTest::addColumn<int>("pixelSize");
+    QTest::addRow("12 px") << 12;
+    QTest::addRow("16 px") << 16;
+    QTest::addRow("24 px") << 24;
+}
+
+void TestAlarm::captionsKeepTheirWidthAndShowWhatIsCutAsTooltip()
+{
+    QFETCH(int, pixelSize);
+    const QFont before = QApplication::font();
+    QFont font = before;
+    font.setPixelSize(pixelSize);
+    QApplication::setFont(font);
+    AlarmHostStateDialog dialog;
+    dialog.show(); // the dialog's own sheets are in force from here
+    QApplication::setFont(before);
+    const QList<QPair<const char*, QString>> captions = {
+        {"label", QStringLiteral("Name:")}, {"label_2", QStringLiteral("Time:")}, {"label_5", QStringLiteral("Version:")},
+        {"label_4", QStringLiteral("Building Time:")}, {"label_6", QStringLiteral("Power state:")},
+        {"label_8", QStringLiteral("Power:")}, {"label_9", QStringLiteral("Capacity:")}};
+    for (const auto& caption : captions) {
+        auto* label = dialog.findChild<QLabel*>(QLatin1String(caption.first));
+        QVERIFY(label);
+        QCOMPARE(label->maximumWidth(), 115);
+        const QFontMetrics metrics(label->font());
+        QVERIFY2(metrics.horizontalAdvance(label->text()) <= 115, caption.first);
+        if (metrics.horizontalAdvance(caption.second) <= 115) {
+            QCOMPARE(label->text(), caption.second);
+            QVERIFY(label->toolTip().isEmpty());
+        } else {
+            QVERIFY2(label->text().endsWith(QChar(0x2026)), qPrintable(label->text()));
+            QCOMPARE(label->toolTip(), caption.second);
+        }
+    }
+    if (pixelSize == 24)
+        QVERIFY(!dialog.findChild<QLabel*>(QStringLiteral("label_4"))->toolTip().isEmpty());
 }
 
 QTEST_MAIN(TestAlarm)

@@ -1,11 +1,13 @@
 // The sample host: its tabs come and go, on a skin switch and on exit, in the order the library
 // asks of a host (the host's logic outlives the widgets).
+#include "Contrast.h"
 #include "GalleryPages.h"
 #include "GalleryWindow.h"
 #include "KivSkin.h"
 #include "MessageCatcher.h"
 
 #include "AlarmHostStateDialog.h"
+#include "QBaseGraph.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -23,6 +25,8 @@ private Q_SLOTS:
 
     void alarmHostPageGoesBeforeItsLogic();
     void everyTabIsRebuiltOnASkinSwitchAndGoesOnExit();
+    void chartTextsAndAxesReadInBothSkins_data();
+    void chartTextsAndAxesReadInBothSkins();
 };
 
 void TestGallery::alarmHostPageGoesBeforeItsLogic()
@@ -69,6 +73,40 @@ void TestGallery::everyTabIsRebuiltOnASkinSwitchAndGoesOnExit()
     }
     window.reset();
     QVERIFY2(catcher.Messages().isEmpty(), qPrintable(catcher.Messages().join(QLatin1Char('\n'))));
+}
+
+void TestGallery::chartTextsAndAxesReadInBothSkins_data()
+{
+    QTest::addColumn<QString>("skin");
+    QTest::addRow("DustyBlue") << "DustyBlue";
+    QTest::addRow("White") << "White";
+}
+
+// The Y value column of each chart, as painted on the skin's page: its text, and the axis bar.
+void TestGallery::chartTextsAndAxesReadInBothSkins()
+{
+    QFETCH(QString, skin);
+    Options options;
+    options.iDevices = 60;
+    GalleryWindow window(options); // applies the skin's look to the application
+    KivGUI::SetSkinVersion(skin);
+    window.findChild<QComboBox*>()->setCurrentIndex(window.findChild<QComboBox*>()->findData(skin));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QList<OrvexComponent::QBaseGraph*> charts = window.findChildren<OrvexComponent::QBaseGraph*>();
+    QCOMPARE(charts.size(), 2);
+    for (OrvexComponent::QBaseGraph* chart : charts) {
+        const QColor page = chart->parentWidget()->palette().color(QPalette::Window);
+        const double axis = ContrastRatio(chart->getXYColor(), page);
+        QVERIFY2(axis >= 4.5, qPrintable(QStringLiteral("axis %1 on %2: %3:1").arg(chart->getXYColor().name(), page.name()).arg(axis)));
+        // The Y labels: the most legible colour painted in the value column left of the axis.
+        const QImage shot = chart->grab(QRect(0, 40, 40, chart->height() - 80)).toImage();
+        double best = 1;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                best = qMax(best, ContrastRatio(QColor(shot.pixel(x, y)), page));
+        QVERIFY2(best >= 4.5, qPrintable(QStringLiteral("%1: the axis texts read %2:1 on %3").arg(chart->metaObject()->className()).arg(best).arg(page.name())));
+    }
 }
 
 QTEST_MAIN(TestGallery)

@@ -1,5 +1,8 @@
 // The page navigator, the paging control, the copyable table and the paged table.
+#include "Contrast.h"
+#include "KivSkin.h"
 #include "MessageCatcher.h"
+#include "skin/SkinStyle.h"
 #include "StyledCopyTableView.h"
 #include "TamuTableView.h"
 #include "tables/QPageComponent.h"
@@ -13,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QToolButton>
 #include <QToolTip>
@@ -97,6 +101,8 @@ class TestPagedTables : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void recordCountReadsOnTheBarInBothSkins_data();
+    void recordCountReadsOnTheBarInBothSkins();
     void navigatorStartsWithOnePage();
     void navigatorCounts_data();
     void navigatorCounts();
@@ -174,7 +180,9 @@ void TestPagedTables::navigatorCounts()
     QCOMPARE(n.pages->text(), label);
     QCOMPARE(n.enabled(), buttons);
     QVERIFY(n.count->isVisible());
-    QCOMPARE(n.count->text(), QStringLiteral("A total of <font color = #1259C3>%1</font> records.").arg(count));
+    QCOMPARE(n.count->text(), QStringLiteral("A total of <font color = %1>%2</font> records.")
+                                  .arg(Skin::IsWhite() ? QStringLiteral("#1259C3") : QStringLiteral("#6AA8F0"))
+                                  .arg(count));
     QCOMPARE(page.count(), 0); // on page 1 nothing moves
     n.bar.SetCount(-1);
     QVERIFY(!n.count->isVisible());
@@ -769,6 +777,32 @@ void TestPagedTables::randomCallsKeepThePagesInRange()
         if (call == 6 || (call >= 8 && call <= 10))
             QCOMPARE(p.input->text(), QString::number(pagingCur));
     }
+}
+
+void TestPagedTables::recordCountReadsOnTheBarInBothSkins_data()
+{
+    QTest::addColumn<QString>("skin");
+    QTest::addColumn<QColor>("background");
+    // The bar's backgrounds: the paged table's sheet and the sheets registered for the host.
+    QTest::addRow("dark, paged-table sheet") << "DustyBlue" << QColor(54, 58, 63);
+    QTest::addRow("dark, page-bar sheet") << "DustyBlue" << QColor(0x2F, 0x33, 0x37);
+    QTest::addRow("white, page-bar sheet") << "White" << QColor(0xF6, 0xF6, 0xF6);
+}
+
+void TestPagedTables::recordCountReadsOnTheBarInBothSkins()
+{
+    QFETCH(QString, skin);
+    QFETCH(QColor, background);
+    const QString before = KivGUI::GetSkinVersion();
+    KivGUI::SetSkinVersion(skin);
+    QPageComponent bar(nullptr);
+    bar.SetCount(250);
+    KivGUI::SetSkinVersion(before);
+    const QString text = bar.findChild<QLabel*>(QStringLiteral("lblCount"))->text();
+    const QRegularExpressionMatch colour = QRegularExpression(QStringLiteral("color = (#[0-9A-Fa-f]{6})>250<")).match(text);
+    QVERIFY2(colour.hasMatch(), qPrintable(text));
+    const double ratio = ContrastRatio(QColor(colour.captured(1)), background);
+    QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("the count %1 on %2 reads %3:1").arg(colour.captured(1), background.name()).arg(ratio, 0, 'f', 2)));
 }
 
 QTEST_MAIN(TestPagedTables)

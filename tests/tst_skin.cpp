@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -106,6 +107,9 @@ private Q_SLOTS:
     void everyImageASheetNamesExistsWithItsFrames_data();
     void everyImageASheetNamesExistsWithItsFrames();
     void treeImagesExistInBothSkins();
+    void everySkinPictureHasATwinOfTwiceItsSize();
+    void sheetsNameTheTwinsWithDoubledSlicesAboveOneX_data();
+    void sheetsNameTheTwinsWithDoubledSlicesAboveOneX();
 
     void missingSheetIsSkippedSilently();
     void sarnSkinPathAndSheetLoading();
@@ -466,6 +470,53 @@ void TestSkin::sarnSkinPathAndSheetLoading()
     QVERIFY(!Sarn::CommonFun::loadStyleSheet(path + QStringLiteral(".missing"), text));
     QCOMPARE(text, QStringLiteral("untouched"));
     KivGUI::SetSkinVersion(QStringLiteral("DustyBlue"));
+}
+
+void TestSkin::everySkinPictureHasATwinOfTwiceItsSize()
+{
+    int pictures = 0;
+    for (const char* skin : {"DustyBlue", "White"}) {
+        QDirIterator it(QStringLiteral("Skin/%1").arg(QLatin1String(skin)), {QStringLiteral("*.png")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (path.endsWith(QLatin1String("@2x.png")))
+                continue;
+            ++pictures;
+            const QImage twin(Skin::TwinPath(path));
+            QVERIFY2(!twin.isNull(), qPrintable(path + QLatin1String(" has no @2x twin")));
+            QCOMPARE(twin.size(), QImage(path).size() * 2);
+        }
+    }
+    QVERIFY(pictures > 0);
+}
+
+void TestSkin::sheetsNameTheTwinsWithDoubledSlicesAboveOneX_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QString>("expected");
+    const QString sprite = QStringLiteral("QPushButton { border-image: url(./Skin/DustyBlue/TamuTableView/next.png) 0 36 0 0; }");
+    QTest::addRow("1x: as it is") << sprite << 1.0 << sprite;
+    QTest::addRow("2x: the twin, slices doubled")
+        << sprite << 2.0 << QStringLiteral("QPushButton { border-image: url(\"./Skin/DustyBlue/TamuTableView/next@2x.png\") 0 72 0 0; }");
+    QTest::addRow("1.5x: the twin too, as Qt loads it")
+        << sprite << 1.5 << QStringLiteral("QPushButton { border-image: url(\"./Skin/DustyBlue/TamuTableView/next@2x.png\") 0 72 0 0; }");
+    QTest::addRow("quoted, one slice, then the tile rule")
+        << QStringLiteral("a { border-image:url('Skin/White/SplitToolBar/ComboBox.png') 1 stretch; }") << 2.0
+        << QStringLiteral("a { border-image: url(\"Skin/White/SplitToolBar/ComboBox@2x.png\") 2 stretch; }");
+    const QString missing = QStringLiteral("b { border-image: url(./Skin/DustyBlue/NoSuch/next.png) 0 36 0 0; }");
+    QTest::addRow("no twin: as it is") << missing << 2.0 << missing;
+    const QString image = QStringLiteral("c { image: url(./Skin/DustyBlue/SplitToolBar/DropDownNormal.png); }");
+    QTest::addRow("image: left to Qt") << image << 2.0 << image;
+}
+
+void TestSkin::sheetsNameTheTwinsWithDoubledSlicesAboveOneX()
+{
+    QFETCH(QString, sheet);
+    QFETCH(qreal, ratio);
+    QFETCH(QString, expected);
+    QCOMPARE(Skin::SheetForRatio(sheet, ratio), expected);
 }
 
 QTEST_MAIN(TestSkin)

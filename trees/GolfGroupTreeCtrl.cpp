@@ -3,6 +3,7 @@
 #include "TreeModels.h"
 #include "TreeProxyModels.h"
 #include "skin/AccessibleText.h"
+#include "skin/SkinStyle.h"
 #include "trees/TreeControl.h"
 #include "trees/TreeViewAccessible.h"
 #include "ui_GolfGroupTreeCtrl.h"
@@ -39,7 +40,7 @@ GolfGroupTreeCtrl::GolfGroupTreeCtrl(QWidget* parent, int mode)
     setObjectName(QStringLiteral("GolfGroupTreeCtrl"));
     QString sheet;
     if (Sarn::CommonFun::loadStyleSheet(Sarn::CommonFun::GetSkinPath(QStringLiteral("GroupTreeCtrl"), objectName() + QStringLiteral(".qss")), sheet))
-        setStyleSheet(sheet);
+        Skin::ApplyStyleSheet(this, sheet); // as it is, with the pictures' twins on a high-DPI screen
     UpdateAccessibleTexts();
 }
 

@@ -63,12 +63,13 @@ QString skinImage(const QString& skin, const char* file)
     return QStringLiteral("./Skin/%1/").arg(skin) + QLatin1String(file);
 }
 
-// Loads a picture of the skin folder. A missing one is reported once per path, and only when a
-// host has turned the diagnostics on: rows are painted at every repaint.
-QPixmap loadSkinPicture(const QString& skin, const char* file)
+// Loads a picture of the skin folder, its "@2x" twin when the painter draws above 1x. A missing
+// one is reported once per path, and only when a host has turned the diagnostics on: rows are
+// painted at every repaint.
+QPixmap loadSkinPicture(const QPainter* painter, const QString& skin, const char* file)
 {
     const QString path = skinImage(skin, file);
-    QPixmap image(path);
+    QPixmap image(Skin::PicturePath(path, Skin::PaintRatio(painter->device())));
     if (image.isNull() && lcComponent().isWarningEnabled()) {
         static QSet<QString> reported;
         if (!reported.contains(path)) {
@@ -116,9 +117,9 @@ void drawPicture(QPainter* painter, const TreeRowLayout& row, const QString& fil
     if (!file.isEmpty() && QFileInfo::exists(file))
         image.load(file);
     else if (mode == 1)
-        image = loadSkinPicture(skin, "TreeCtrl/LoadPicFail_small.png");
+        image = loadSkinPicture(painter, skin, "TreeCtrl/LoadPicFail_small.png");
     else if (mode == 2)
-        image = loadSkinPicture(skin, "TreeCtrl/LoadPicFail_big.png");
+        image = loadSkinPicture(painter, skin, "TreeCtrl/LoadPicFail_big.png");
     if (!image.isNull())
         painter->drawPixmap(row.geometry.rcImage, image);
 }
@@ -154,7 +155,7 @@ void drawMark(QPainter* painter, const TreeRowLayout& row, int playState, const 
     case 5: mark = "TreeCtrl/Playback.png"; break;
     default: return;
     }
-    const QPixmap image = loadSkinPicture(skin, mark);
+    const QPixmap image = loadSkinPicture(painter, skin, mark);
     if (!image.isNull()) {
         const QRect& picture = row.geometry.rcImage;
         painter->drawPixmap(QRect(picture.right() - kMarkSize, picture.bottom() - kMarkSize, kMarkSize, kMarkSize), image);
@@ -163,7 +164,7 @@ void drawMark(QPainter* painter, const TreeRowLayout& row, int playState, const 
 
 void drawCallButton(QPainter* painter, const TreeRowLayout& row, const QString& skin)
 {
-    const QPixmap cell = loadSkinPicture(skin, "VIMainControlUI/intercom_cell_n.png");
+    const QPixmap cell = loadSkinPicture(painter, skin, "VIMainControlUI/intercom_cell_n.png");
     if (!cell.isNull())
         row.style->drawItemPixmap(painter, row.geometry.rcVIButton, Qt::AlignCenter, cell);
 }

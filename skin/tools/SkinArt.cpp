@@ -1,6 +1,9 @@
 // Draws every image of the Skin/ folder tree, for both skins, into the folder given as the only
 // argument. The build runs it, so the pictures are made from this file alone; the sprites follow
-// the kit's four-frame layout (normal, hover, pressed, disabled, left to right).
+// the kit's four-frame layout (normal, hover, pressed, disabled, left to right). Every picture
+// is drawn twice: at 1x, and at 2x as "name@2x.png" beside it for high-DPI screens. The 2x
+// pictures are drawn anew at that resolution, not enlarged: their grid lines stay one device
+// pixel wide, so a 64-window grid still reads as a grid.
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -59,44 +62,73 @@ Palette white()
     return p;
 }
 
-using Glyph = std::function<void(QPainter&, const QRectF& frame, const QColor& ink)>;
+// Glyphs draw into a frame given in device pixels at `scale` device pixels per 1x pixel.
+using Glyph = std::function<void(QPainter&, const QRectF& frame, const QColor& ink, int scale)>;
 
-bool save(const QImage& image, const QString& path)
+// "name.png" at 1x, "name@2x.png" at 2x.
+QString atScale(const QString& path, int scale)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!image.save(path, "PNG")) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    if (scale == 1)
+        return path;
+    QString twin = path;
+    return twin.insert(path.lastIndexOf(QLatin1Char('.')), QStringLiteral("@%1x").arg(scale));
+}
+
+bool save(const QImage& image, const QString& path, int scale)
+{
+    const QString file = atScale(path, scale);
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    if (!image.save(file, "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
         return false;
     }
     return true;
 }
 
-QImage canvas(int w, int h)
+// A transparent picture of `w` x `h` 1x pixels at `scale`.
+QImage canvas(int w, int h, int scale)
 {
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    QImage image(w * scale, h * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     return image;
 }
 
-// A sprite of four frames of `frameWidth` x `height`, one per state.
-QImage sprite(const Palette& pal, int frameWidth, int height, const Glyph& glyph)
+// Lets a glyph drawn in 1x coordinates fill a device-pixel frame: antialiased shapes only,
+// whose edges then come out sharper at 2x.
+void enterFrame(QPainter& p, const QRectF& f, int scale)
 {
-    QImage image = canvas(4 * frameWidth, height);
+    p.save();
+    p.translate(f.left(), f.top());
+    p.scale(scale, scale);
+}
+
+// A sprite of four frames of `frameWidth` x `height` 1x pixels, one per state.
+QImage sprite(const Palette& pal, int frameWidth, int height, const Glyph& glyph, int scale)
+{
+    QImage image = canvas(4 * frameWidth, height, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, false);
     for (int state = 0; state < 4; ++state) {
-        const QRectF frame(state * frameWidth, 0, frameWidth, height);
+        const QRectF frame(state * frameWidth * scale, 0, frameWidth * scale, height * scale);
         p.fillRect(frame, pal.buttonFill[state]);
-        glyph(p, frame, pal.frame[state]);
+        glyph(p, frame, pal.frame[state], scale);
     }
     return image;
+}
+
+// The outline of a window glyph in device pixels: 2 1x pixels in from the frame's left and top
+// edges, 3 from the right and bottom, drawn with a one-device-pixel pen.
+QRect glyphBox(const QRectF& f, int scale)
+{
+    const int w = int(f.width()) / scale, h = int(f.height()) / scale;
+    return QRect(int(f.left()) + 2 * scale, 2 * scale, (w - 4) * scale - 1, (h - 4) * scale - 1);
 }
 
 // A window grid: `cells` x `cells` windows, or the 6 and 8 layouts with one large window.
 Glyph splitGlyph(int count)
 {
-    return [count](QPainter& p, const QRectF& f, const QColor& ink) {
-        const QRect box(int(f.left()) + 2, 2, int(f.width()) - 5, int(f.height()) - 5);
+    return [count](QPainter& p, const QRectF& f, const QColor& ink, int scale) {
+        const QRect box = glyphBox(f, scale);
         p.setPen(QPen(ink, 1));
         p.setBrush(Qt::NoBrush);
         p.drawRect(box);
@@ -126,10 +158,10 @@ Glyph splitGlyph(int count)
     };
 }
 
-void customGlyph(QPainter& p, const QRectF& f, const QColor& ink)
+void customGlyph(QPainter& p, const QRectF& f, const QColor& ink, int scale)
 {
     // Two windows on the left, a plus on the right: "lay the windows out yourself".
-    const QRect box(int(f.left()) + 2, 2, int(f.width()) - 5, int(f.height()) - 5);
+    const QRect box = glyphBox(f, scale);
     const int mid = box.left() + box.width() / 2;
     p.setPen(QPen(ink, 1));
     p.setBrush(Qt::NoBrush);
@@ -137,31 +169,34 @@ void customGlyph(QPainter& p, const QRectF& f, const QColor& ink)
     p.drawLine(mid, box.top(), mid, box.bottom());
     p.drawLine(box.left(), box.top() + box.height() / 2, mid, box.top() + box.height() / 2);
     const QPointF c(mid + (box.right() - mid) / 2.0 + 0.5, box.top() + box.height() / 2.0 + 0.5);
-    p.drawLine(QPointF(c.x() - 2, c.y()), QPointF(c.x() + 2, c.y()));
-    p.drawLine(QPointF(c.x(), c.y() - 2), QPointF(c.x(), c.y() + 2));
+    const double arm = 2 * scale;
+    p.drawLine(QPointF(c.x() - arm, c.y()), QPointF(c.x() + arm, c.y()));
+    p.drawLine(QPointF(c.x(), c.y() - arm), QPointF(c.x(), c.y() + arm));
 }
 
-void fullScreenGlyph(QPainter& p, const QRectF& f, const QColor& ink)
+void fullScreenGlyph(QPainter& p, const QRectF& f, const QColor& ink, int scale)
 {
     // Four corner brackets, drawn into the 21 pixels that show of the 24-pixel frame.
-    const double l = f.left() + 4, t = 3, r = f.left() + 16, b = 13, a = 4;
-    p.setPen(QPen(ink, 1.5, Qt::SolidLine, Qt::SquareCap));
+    enterFrame(p, f, scale);
+    const double l = 4, t = 3, r = 16, b = 13, a = 4;
+    p.setPen(QPen(ink, scale == 1 ? 1.5 : 1.25, Qt::SolidLine, Qt::SquareCap));
     p.setRenderHint(QPainter::Antialiasing, true);
     p.drawPolyline(QVector<QPointF>{{l, t + a}, {l, t}, {l + a, t}});
     p.drawPolyline(QVector<QPointF>{{r - a, t}, {r, t}, {r, t + a}});
     p.drawPolyline(QVector<QPointF>{{l, b - a}, {l, b}, {l + a, b}});
     p.drawPolyline(QVector<QPointF>{{r - a, b}, {r, b}, {r, b - a}});
-    p.setRenderHint(QPainter::Antialiasing, false);
+    p.restore();
 }
 
 // Page buttons: 12 x 12 frames with a triangle (and a bar for first and last).
 Glyph pageGlyph(bool forward, bool bar)
 {
-    return [forward, bar](QPainter& p, const QRectF& f, const QColor& ink) {
+    return [forward, bar](QPainter& p, const QRectF& f, const QColor& ink, int scale) {
+        enterFrame(p, f, scale);
         p.setRenderHint(QPainter::Antialiasing, true);
         p.setPen(Qt::NoPen);
         p.setBrush(ink);
-        const double cx = f.left() + 6;
+        const double cx = 6;
         QPainterPath tri;
         if (forward) {
             tri.moveTo(cx - 2.5, 2.5);
@@ -176,33 +211,36 @@ Glyph pageGlyph(bool forward, bool bar)
         p.drawPath(tri.translated(bar ? (forward ? -1 : 1) : 0, 0));
         if (bar)
             p.drawRect(QRectF(forward ? cx + 2.5 : cx - 4, 2.5, 1.5, 7));
-        p.setRenderHint(QPainter::Antialiasing, false);
+        p.restore();
     };
 }
 
-bool drawSplitToolBar(const QString& root, const Palette& pal)
+bool drawSplitToolBar(const QString& root, const Palette& pal, int scale)
 {
     const QString dir = root + QStringLiteral("/%1/SplitToolBar/").arg(pal.folder);
     bool ok = true;
     for (int n : {1, 4, 6, 8, 9, 16, 25, 36, 64})
-        ok &= save(sprite(pal, 21, 17, splitGlyph(n)), dir + QStringLiteral("Split_%1.png").arg(n));
-    ok &= save(sprite(pal, 21, 17, customGlyph), dir + QStringLiteral("Split_Custom.png"));
-    ok &= save(sprite(pal, 24, 17, fullScreenGlyph), dir + QStringLiteral("FullScrren.png"));
+        ok &= save(sprite(pal, 21, 17, splitGlyph(n), scale), dir + QStringLiteral("Split_%1.png").arg(n), scale);
+    ok &= save(sprite(pal, 21, 17, customGlyph, scale), dir + QStringLiteral("Split_Custom.png"), scale);
+    ok &= save(sprite(pal, 24, 17, fullScreenGlyph, scale), dir + QStringLiteral("FullScrren.png"), scale);
 
-    QImage combo = canvas(80, 21);
+    // The edges are one 1x pixel wide: the sheet slices one pixel off each side.
+    QImage combo = canvas(80, 21, scale);
     {
         QPainter p(&combo);
-        p.fillRect(combo.rect(), pal.comboFill);
+        p.scale(scale, scale);
+        p.fillRect(QRect(0, 0, 80, 21), pal.comboFill);
         p.fillRect(QRect(0, 0, 1, 21), pal.comboEdge);
         p.fillRect(QRect(79, 0, 1, 21), pal.comboEdge);
         p.fillRect(QRect(0, 0, 80, 1), pal.comboEdge);
         p.fillRect(QRect(0, 20, 80, 1), pal.comboEdge);
     }
-    ok &= save(combo, dir + QStringLiteral("ComboBox.png"));
+    ok &= save(combo, dir + QStringLiteral("ComboBox.png"), scale);
     const char* arrows[4] = {"DropDownNormal.png", "DropDownHover.png", "DropDownPress.png", "DropDownDisable.png"};
     for (int state = 0; state < 4; ++state) {
-        QImage arrow = canvas(14, 21);
+        QImage arrow = canvas(14, 21, scale);
         QPainter p(&arrow);
+        p.scale(scale, scale);
         p.setRenderHint(QPainter::Antialiasing, true);
         p.setPen(Qt::NoPen);
         p.setBrush(pal.frame[state]);
@@ -213,30 +251,31 @@ bool drawSplitToolBar(const QString& root, const Palette& pal)
         tri.closeSubpath();
         p.drawPath(tri);
         p.end();
-        ok &= save(arrow, dir + QString::fromLatin1(arrows[state]));
+        ok &= save(arrow, dir + QString::fromLatin1(arrows[state]), scale);
     }
     return ok;
 }
 
-bool drawTamuTableView(const QString& root, const Palette& pal)
+bool drawTamuTableView(const QString& root, const Palette& pal, int scale)
 {
     const QString dir = root + QStringLiteral("/%1/TamuTableView/").arg(pal.folder);
-    bool ok = save(sprite(pal, 12, 12, pageGlyph(false, false)), dir + QStringLiteral("previous.png"));
-    ok &= save(sprite(pal, 12, 12, pageGlyph(true, false)), dir + QStringLiteral("next.png"));
-    ok &= save(sprite(pal, 12, 12, pageGlyph(false, true)), dir + QStringLiteral("firstpage.png"));
-    ok &= save(sprite(pal, 12, 12, pageGlyph(true, true)), dir + QStringLiteral("lastpage.png"));
+    bool ok = save(sprite(pal, 12, 12, pageGlyph(false, false), scale), dir + QStringLiteral("previous.png"), scale);
+    ok &= save(sprite(pal, 12, 12, pageGlyph(true, false), scale), dir + QStringLiteral("next.png"), scale);
+    ok &= save(sprite(pal, 12, 12, pageGlyph(false, true), scale), dir + QStringLiteral("firstpage.png"), scale);
+    ok &= save(sprite(pal, 12, 12, pageGlyph(true, true), scale), dir + QStringLiteral("lastpage.png"), scale);
     return ok;
 }
 
-QImage brokenPicture(const Palette& pal, int w, int h)
+QImage brokenPicture(const Palette& pal, int w, int h, int scale)
 {
-    QImage image = canvas(w, h);
+    QImage image = canvas(w, h, scale);
     QPainter p(&image);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing, true);
-    p.fillRect(image.rect(), pal.placeholderFill);
+    p.fillRect(QRect(0, 0, w, h), pal.placeholderFill);
     const double s = qMin(w, h) * 0.5;
     const QRectF g((w - s) / 2, (h - s * 0.8) / 2, s, s * 0.8);
-    p.setPen(QPen(pal.placeholderGlyph, qMax(1.0, s / 14)));
+    p.setPen(QPen(pal.placeholderGlyph, qMax(1.0 / scale, s / 14)));
     p.setBrush(Qt::NoBrush);
     p.drawRect(g);
     // A mountain and a sun inside, and a diagonal crack: "the picture could not be loaded".
@@ -252,11 +291,12 @@ QImage brokenPicture(const Palette& pal, int w, int h)
     return image;
 }
 
-QImage mark(const QColor& fill, int kind)
+QImage mark(const QColor& fill, int kind, int scale)
 {
     // Drawn at 32 x 32 and scaled down by the painter; 0 offline (cross), 1 playing, 2 playback.
-    QImage image = canvas(32, 32);
+    QImage image = canvas(32, 32, scale);
     QPainter p(&image);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(QPen(Qt::white, 2));
     p.setBrush(fill);
@@ -284,10 +324,11 @@ QImage mark(const QColor& fill, int kind)
     return image;
 }
 
-QImage callButton()
+QImage callButton(int scale)
 {
-    QImage image = canvas(20, 20);
+    QImage image = canvas(20, 20, scale);
     QPainter p(&image);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x2E, 0xB8, 0x5C));
@@ -306,32 +347,35 @@ QImage callButton()
     return image;
 }
 
-bool drawTreeImages(const QString& root, const Palette& pal)
+bool drawTreeImages(const QString& root, const Palette& pal, int scale)
 {
     const QString dir = root + QStringLiteral("/%1/TreeCtrl/").arg(pal.folder);
-    bool ok = save(brokenPicture(pal, 30, 27), dir + QStringLiteral("LoadPicFail_small.png"));
-    ok &= save(brokenPicture(pal, 180, 100), dir + QStringLiteral("LoadPicFail_big.png"));
-    ok &= save(mark(QColor(0xD9, 0x3F, 0x3F), 0), dir + QStringLiteral("Offline.png"));
-    ok &= save(mark(QColor(0x2E, 0xB8, 0x5C), 1), dir + QStringLiteral("Playing.png"));
-    ok &= save(mark(QColor(0x3D, 0x8B, 0xE8), 2), dir + QStringLiteral("Playback.png"));
-    ok &= save(callButton(), root + QStringLiteral("/%1/VIMainControlUI/intercom_cell_n.png").arg(pal.folder));
+    bool ok = save(brokenPicture(pal, 30, 27, scale), dir + QStringLiteral("LoadPicFail_small.png"), scale);
+    ok &= save(brokenPicture(pal, 180, 100, scale), dir + QStringLiteral("LoadPicFail_big.png"), scale);
+    ok &= save(mark(QColor(0xD9, 0x3F, 0x3F), 0, scale), dir + QStringLiteral("Offline.png"), scale);
+    ok &= save(mark(QColor(0x2E, 0xB8, 0x5C), 1, scale), dir + QStringLiteral("Playing.png"), scale);
+    ok &= save(mark(QColor(0x3D, 0x8B, 0xE8), 2, scale), dir + QStringLiteral("Playback.png"), scale);
+    ok &= save(callButton(scale), root + QStringLiteral("/%1/VIMainControlUI/intercom_cell_n.png").arg(pal.folder), scale);
     return ok;
 }
 
-// Tool-strip glyphs of the golf group tree: 18 x 18, in the skin's normal ink.
-bool drawGolfButtons(const QString& root, const Palette& pal)
+// Tool-strip glyphs of the golf group tree: 18 x 18 glyphs on the buttons' 25 x 25, in the
+// skin's normal ink; finer strokes at 2x.
+bool drawGolfButtons(const QString& root, const Palette& pal, int scale)
 {
     const QString dir = root + QStringLiteral("/%1/GroupTreeCtrl/").arg(pal.folder);
     const QColor ink = pal.frame[0];
     auto glyph = [&](const QString& name, const std::function<void(QPainter&)>& draw) {
-        QImage image = canvas(18, 18);
+        QImage image = canvas(25, 25, scale);
         QPainter p(&image);
+        p.scale(scale, scale);
+        p.translate(3, 3);
         p.setRenderHint(QPainter::Antialiasing, true);
-        p.setPen(QPen(ink, 1.4));
+        p.setPen(QPen(ink, scale == 1 ? 1.4 : 1.1));
         p.setBrush(Qt::NoBrush);
         draw(p);
         p.end();
-        return save(image, dir + name);
+        return save(image, dir + name, scale);
     };
     bool ok = glyph(QStringLiteral("Picture.png"), [](QPainter& p) {
         p.drawRect(QRectF(2.5, 3.5, 13, 11));
@@ -374,10 +418,12 @@ int main(int argc, char** argv)
     const QString root = QString::fromLocal8Bit(argv[1]);
     bool ok = true;
     for (const Palette& pal : {dustyBlue(), white()}) {
-        ok &= drawSplitToolBar(root, pal);
-        ok &= drawTamuTableView(root, pal);
-        ok &= drawTreeImages(root, pal);
-        ok &= drawGolfButtons(root, pal);
+        for (int scale : {1, 2}) {
+            ok &= drawSplitToolBar(root, pal, scale);
+            ok &= drawTamuTableView(root, pal, scale);
+            ok &= drawTreeImages(root, pal, scale);
+            ok &= drawGolfButtons(root, pal, scale);
+        }
     }
     return ok ? 0 : 1;
 }

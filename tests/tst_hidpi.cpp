@@ -1,0 +1,240 @@
+// The skin pictures on a 2x screen: every widget that shows one shows its "@2x" twin, pixel for
+// pixel, and not the 1x picture enlarged. The program runs at a scale factor of 2 throughout.
+#include "GolfGroupTreeCtrl.h"
+#include "KivSkin.h"
+#include "SplitToolBar.h"
+#include "TreeModels.h"
+#include "TreeNotation.h"
+#include "TreeProxyModels.h"
+#include "tables/QPageComponent.h"
+#include "trees/TreeItemDelegate.h"
+
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTreeView>
+#include <QtTest>
+
+using namespace OrvexComponent;
+using namespace OrvexModel;
+
+namespace {
+
+// True when every opaque pixel of `picture` appears unchanged in `shot` at `offset`. The
+// transparent pixels show what lies behind and are not compared.
+bool matchesAt(const QImage& shot, const QImage& picture, const QPoint& offset)
+{
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            if (qAlpha(pixel) == 255 && shot.pixel(x + offset.x(), y + offset.y()) != pixel)
+                return false;
+        }
+    }
+    return true;
+}
+
+// The first place where `picture` appears in `shot`, if any.
+bool findPicture(const QImage& shot, const QImage& picture, QPoint* at)
+{
+    for (int dy = 0; dy + picture.height() <= shot.height(); ++dy) {
+        for (int dx = 0; dx + picture.width() <= shot.width(); ++dx) {
+            if (matchesAt(shot, picture, QPoint(dx, dy))) {
+                *at = QPoint(dx, dy);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+QString twinOf(const QString& path)
+{
+    QString twin = path;
+    return twin.insert(path.lastIndexOf(QLatin1Char('.')), QLatin1String("@2x"));
+}
+
+// Frame `frame` of a four-frame sprite (the whole picture for frame -1).
+QImage frameOf(const QImage& picture, int frame)
+{
+    if (frame < 0)
+        return picture;
+    const int width = picture.width() / 4;
+    return picture.copy(frame * width, 0, width, picture.height());
+}
+
+// The grab must hold the twin's pixels and must not be the 1x picture enlarged.
+void verifyShowsTwin(const QImage& shot, const QString& path, int frame)
+{
+    const QImage oneX = QImage(path).convertToFormat(QImage::Format_ARGB32);
+    const QImage twoX = QImage(twinOf(path)).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY2(!oneX.isNull() && !twoX.isNull(), qPrintable(path + QLatin1String(" or its twin is missing")));
+    QCOMPARE(twoX.size(), oneX.size() * 2);
+    const QImage twin = frameOf(twoX, frame);
+    const QImage enlarged = frameOf(oneX, frame).scaled(twin.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    // Finer lines: every twin pixel lies on the enlarged picture. Fuller shapes: the other way round.
+    const bool finer = matchesAt(enlarged, twin, QPoint());
+    QVERIFY2(!finer || !matchesAt(twin, enlarged, QPoint()), "the 2x picture is the 1x one enlarged: a test cannot tell them apart");
+    QCOMPARE(shot.devicePixelRatio(), 2.0);
+    const QImage grabbed = shot.convertToFormat(QImage::Format_ARGB32);
+    QPoint at;
+    QVERIFY2(findPicture(grabbed, twin, &at), qPrintable(QStringLiteral("the 2x grab does not show %1 (frame %2)").arg(twinOf(path)).arg(frame)));
+    if (finer)
+        QVERIFY2(!matchesAt(grabbed, enlarged, at), qPrintable(QStringLiteral("the 2x grab shows %1 enlarged").arg(path)));
+}
+
+QString skinFolder(const QString& skin)
+{
+    return skin == QLatin1String("White") ? QStringLiteral("White") : QStringLiteral("DustyBlue");
+}
+
+} // namespace
+
+class TestHighDpi : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { KivGUI::SetSkinVersion(QStringLiteral("DustyBlue")); }
+
+    void theScreenIsTwoX();
+    void splitButtonsShowTheirTwoXSprite_data();
+    void splitButtonsShowTheirTwoXSprite();
+    void pageButtonsShowTheTwoXFrameOfTheirState_data();
+    void pageButtonsShowTheTwoXFrameOfTheirState();
+    void golfModeButtonsShowTheirTwoXPicture_data();
+    void golfModeButtonsShowTheirTwoXPicture();
+    void treeCallButtonIsPaintedFromItsTwoXPicture_data();
+    void treeCallButtonIsPaintedFromItsTwoXPicture();
+};
+
+void TestHighDpi::theScreenIsTwoX()
+{
+    QCOMPARE(qApp->devicePixelRatio(), 2.0);
+}
+
+void TestHighDpi::splitButtonsShowTheirTwoXSprite_data()
+{
+    QTest::addColumn<QString>("skin");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("picture");
+    for (const char* skin : {"DustyBlue", "White"}) {
+        for (const char* split : {"1", "4", "9", "16", "64"})
+            QTest::addRow("%s btnSplit_%s", skin, split) << skin << QStringLiteral("btnSplit_%1").arg(split)
+                                                         << QStringLiteral("Split_%1.png").arg(split);
+        QTest::addRow("%s btnCustom", skin) << skin << QStringLiteral("btnCustom") << QStringLiteral("Split_Custom.png");
+    }
+}
+
+void TestHighDpi::splitButtonsShowTheirTwoXSprite()
+{
+    QFETCH(QString, skin);
+    QFETCH(QString, button);
+    QFETCH(QString, picture);
+    KivGUI::SetSkinVersion(skin);
+    SplitToolBar bar;
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    auto* tool = bar.findChild<QToolButton*>(button);
+    QVERIFY(tool);
+    QCOMPARE(tool->size(), QSize(21, 17));
+    verifyShowsTwin(tool->grab().toImage(), QStringLiteral("Skin/%1/SplitToolBar/%2").arg(skinFolder(skin), picture), 0);
+}
+
+void TestHighDpi::pageButtonsShowTheTwoXFrameOfTheirState_data()
+{
+    QTest::addColumn<QString>("skin");
+    QTest::addColumn<int>("count"); // the record count; 250 in pages of 100 leaves page 1 of 3
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<int>("frame");
+    for (const char* skin : {"DustyBlue", "White"}) {
+        QTest::addRow("%s one page: previous disabled", skin) << skin << -1 << "btnPre" << "previous.png" << 3;
+        QTest::addRow("%s one page: last disabled", skin) << skin << -1 << "btnLast" << "lastpage.png" << 3;
+        QTest::addRow("%s page 1 of 3: next normal", skin) << skin << 250 << "btnNext" << "next.png" << 0;
+        QTest::addRow("%s page 1 of 3: first disabled", skin) << skin << 250 << "btnFirst" << "firstpage.png" << 3;
+    }
+}
+
+void TestHighDpi::pageButtonsShowTheTwoXFrameOfTheirState()
+{
+    QFETCH(QString, skin);
+    QFETCH(int, count);
+    QFETCH(QString, button);
+    QFETCH(QString, picture);
+    QFETCH(int, frame);
+    KivGUI::SetSkinVersion(skin);
+    QPageComponent pages(nullptr);
+    pages.SetCount(count);
+    pages.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pages));
+    auto* push = pages.findChild<QPushButton*>(button);
+    QVERIFY(push);
+    QCOMPARE(push->size(), QSize(12, 12));
+    verifyShowsTwin(push->grab().toImage(), QStringLiteral("Skin/%1/TamuTableView/%2").arg(skinFolder(skin), picture), frame);
+}
+
+void TestHighDpi::golfModeButtonsShowTheirTwoXPicture_data()
+{
+    QTest::addColumn<QString>("skin");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("picture");
+    for (const char* skin : {"DustyBlue", "White"}) {
+        QTest::addRow("%s btnPicture", skin) << skin << "btnPicture" << "Picture.png";
+        QTest::addRow("%s btnVertical", skin) << skin << "btnVertical" << "Vertical.png";
+        QTest::addRow("%s btnRefresh", skin) << skin << "btnRefresh" << "Refresh.png";
+    }
+}
+
+void TestHighDpi::golfModeButtonsShowTheirTwoXPicture()
+{
+    QFETCH(QString, skin);
+    QFETCH(QString, button);
+    QFETCH(QString, picture);
+    KivGUI::SetSkinVersion(skin);
+    GolfGroupTreeCtrl tree;
+    tree.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tree));
+    auto* push = tree.findChild<QPushButton*>(button);
+    QVERIFY(push);
+    verifyShowsTwin(push->grab().toImage(), QStringLiteral("Skin/%1/GroupTreeCtrl/%2").arg(skinFolder(skin), picture), -1);
+}
+
+void TestHighDpi::treeCallButtonIsPaintedFromItsTwoXPicture_data()
+{
+    QTest::addColumn<QString>("skin");
+    QTest::addRow("DustyBlue") << "DustyBlue";
+    QTest::addRow("White") << "White";
+}
+
+void TestHighDpi::treeCallButtonIsPaintedFromItsTwoXPicture()
+{
+    QFETCH(QString, skin);
+    KivGUI::SetSkinVersion(skin);
+    GroupTreeModel model;
+    TreeNotation::Build(model, QStringLiteral("[G1 [D2]]"));
+    GroupTreeProxyModel proxy;
+    proxy.SetModel(&model);
+    QTreeView view;
+    auto* delegate = new TreeItemDelegate(&view);
+    delegate->EnableVIButton(true);
+    view.setModel(&proxy);
+    view.setItemDelegate(delegate);
+    view.setHeaderHidden(true);
+    view.resize(320, 120);
+    view.expandAll();
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    verifyShowsTwin(view.viewport()->grab().toImage(), QStringLiteral("Skin/%1/VIMainControlUI/intercom_cell_n.png").arg(skin), -1);
+}
+
+// The scale factor must be in force before the application exists.
+int main(int argc, char** argv)
+{
+    qputenv("QT_SCALE_FACTOR", "2");
+    QApplication app(argc, argv);
+    TestHighDpi test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_hidpi.moc"
