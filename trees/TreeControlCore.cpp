@@ -132,7 +132,7 @@ void TreeControlCore::CollapseAllItem(const QStandardItem* pItem)
 {
     Deferred(pItem, [this](const QModelIndex& i) {
         m_pView->DeferFullLayout();
-        m_pView->CollapseAll(i);
+        CollapseSubtree(i);
     });
 }
 
@@ -154,6 +154,20 @@ void TreeControlCore::ExpandSubtree(const QModelIndex& index)
         if (!m_pProxy->hasChildren(parent))
             continue;
         m_pView->expand(parent);
+        ForEachShownChild(parent, [&pending](const QModelIndex& child) { pending.push_back(child); });
+    }
+}
+
+void TreeControlCore::CollapseSubtree(const QModelIndex& index)
+{
+    // What the kit's CollapseAll does, walked as ExpandSubtree walks: leaves are never asked.
+    std::vector<QModelIndex> pending{index};
+    while (!pending.empty()) {
+        const QModelIndex parent = pending.back();
+        pending.pop_back();
+        if (!m_pProxy->hasChildren(parent))
+            continue;
+        m_pView->collapse(parent);
         ForEachShownChild(parent, [&pending](const QModelIndex& child) { pending.push_back(child); });
     }
 }
@@ -267,7 +281,7 @@ void TreeControlCore::CollapseSubtrees(const std::vector<const QStandardItem*>& 
         const QModelIndex index = ProxyIndexOf(item);
         if (covered || !index.isValid())
             continue;
-        m_pView->CollapseAll(index);
+        CollapseSubtree(index);
         done.insert(item);
     }
 }

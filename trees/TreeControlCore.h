@@ -98,6 +98,8 @@ private:
     void ForEachShownChild(const QModelIndex& parent, Visit visit) const;
     // Opens `index` and every node below it that has a shown child.
     void ExpandSubtree(const QModelIndex& index);
+    // Closes `index` and every node below it.
+    void CollapseSubtree(const QModelIndex& index);
 
     QAbstractProxyModel* m_pProxy;
     TreeViewBase* m_pView;
