@@ -5,6 +5,7 @@
 #include "ui_AlarmHostStateDialog.h"
 
 #include <QDateTime>
+#include <QEvent>
 
 namespace OrvexComponent {
 
@@ -14,11 +15,9 @@ AlarmHostStateDialog::AlarmHostStateDialog(QWidget* parent)
 {
     auto* content = new QWidget(GetCentralWidget());
     ui->setupUi(content);
-    SetTitle(QObject::tr("Alarm host statue"));
     AddCentralWidget(content);
     setFixedSize(400, 520);
-    SetButtonText(KivGUI::KivCustomDialog::Ok, QObject::tr("Refresh"));
-    SetButtonText(KivGUI::KivCustomDialog::Cancel, QObject::tr("Cancel"));
+    RetranslateTexts();
     connect(this, &KivGUI::KivCustomDialog::SignalOkButtonClicked, this, &AlarmHostStateDialog::OnBtnRefresh);
     connect(this, &KivGUI::KivCustomDialog::SignalCancelButtonClicked, this, &AlarmHostStateDialog::OnBtnCancel);
     qRegisterMetaType<IAlarmHostObserver::Param>("IAlarmHostObserver::Param");
@@ -34,6 +33,29 @@ AlarmHostStateDialog::~AlarmHostStateDialog()
     if (m_pAlarmHostFunction)
         m_pAlarmHostFunction->RemoveObserver(this);
     delete ui;
+}
+
+bool AlarmHostStateDialog::event(QEvent* event)
+{
+    const bool handled = KivGUI::KivCustomDialog::event(event);
+    // After the children have had the change: the kit's button box puts back its standard
+    // texts then, over "Refresh".
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(ui->verticalLayout_2->parentWidget());
+        RetranslateTexts();
+    }
+    return handled;
+}
+
+void AlarmHostStateDialog::RetranslateTexts()
+{
+    SetTitle(QObject::tr("Alarm host statue"));
+    SetButtonText(KivGUI::KivCustomDialog::Ok, QObject::tr("Refresh"));
+    SetButtonText(KivGUI::KivCustomDialog::Cancel, QObject::tr("Cancel"));
+    if (m_pPowerStateText)
+        ui->m_labelPowerState->setText(QObject::tr(m_pPowerStateText));
+    if (m_pPowerText)
+        ui->m_labelPower->setText(QObject::tr(m_pPowerText));
 }
 
 void AlarmHostStateDialog::InitLogic(OrvexLogic::IDeviceManager* pDeviceManager, Pilvo::IDeviceFunctionManager* pFunctionManager)
@@ -56,11 +78,12 @@ void AlarmHostStateDialog::SetBatteryStatue(Pilvo::Battery_State_e&)
 void AlarmHostStateDialog::SetPower(Pilvo::Power_e& power)
 {
     switch (power) {
-    case Pilvo::Power_Close: ui->m_labelPowerState->setText(QObject::tr("Close")); break;
-    case Pilvo::Power_Open: ui->m_labelPowerState->setText(QObject::tr("Open")); break;
-    case Pilvo::Power_Fault: ui->m_labelPowerState->setText(QObject::tr("Fault")); break;
-    default: break;
+    case Pilvo::Power_Close: m_pPowerStateText = QT_TRANSLATE_NOOP("QObject", "Close"); break;
+    case Pilvo::Power_Open: m_pPowerStateText = QT_TRANSLATE_NOOP("QObject", "Open"); break;
+    case Pilvo::Power_Fault: m_pPowerStateText = QT_TRANSLATE_NOOP("QObject", "Fault"); break;
+    default: return;
     }
+    ui->m_labelPowerState->setText(QObject::tr(m_pPowerStateText));
 }
 
 void AlarmHostStateDialog::NotifyAlarmHostState(const IAlarmHostObserver::Param& stParam)
@@ -121,7 +144,8 @@ void AlarmHostStateDialog::SlotGetHostInfo(const IAlarmHostObserver::Param&)
         }
     }
     SetPower(info.power);
-    ui->m_labelPower->setText(info.capacity >= 0 ? QStringLiteral("%1%").arg(info.capacity) : QObject::tr("NULL"));
+    m_pPowerText = info.capacity >= 0 ? nullptr : QT_TRANSLATE_NOOP("QObject", "NULL");
+    ui->m_labelPower->setText(m_pPowerText ? QObject::tr(m_pPowerText) : QStringLiteral("%1%").arg(info.capacity));
 }
 
 } // namespace OrvexComponent

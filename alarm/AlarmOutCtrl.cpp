@@ -4,6 +4,8 @@
 #include "alarm/AlarmOutWidgetList.h"
 #include "ui_AlarmOutCtrl.h"
 
+#include <QEvent>
+
 namespace OrvexComponent {
 
 AlarmOutCtrl::AlarmOutCtrl(QWidget* parent)
@@ -20,6 +22,14 @@ AlarmOutCtrl::AlarmOutCtrl(QWidget* parent)
 AlarmOutCtrl::~AlarmOutCtrl()
 {
     delete ui;
+}
+
+void AlarmOutCtrl::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // The "All" box's text only; its check state is the outputs'.
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
 }
 
 AlarmOutWidgetList* AlarmOutCtrl::List() const

@@ -29,6 +29,9 @@ public Q_SLOTS:
     // The "All" box: unchecked with no output on, checked with all, partially checked between.
     void OnSelectedNumberChange();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     Ui::AlarmOutCtrlMenu* ui;
 };

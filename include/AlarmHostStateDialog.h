@@ -43,11 +43,20 @@ public Q_SLOTS:
     void OnAlarmOutChannel(int* pStates, int iCount);
     void SlotGetHostInfo(const IAlarmHostObserver::Param& stParam);
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
+    // The title, the buttons and the state words this code sets, in the language in force.
+    void RetranslateTexts();
+
     Ui::AlarmHostStateDialog* ui;
     __int64 m_lDeviceID = 0;
     OrvexLogic::IDeviceManager* m_pDeviceManager = nullptr;
     Pilvo::IAlarmHostFunction* m_pAlarmHostFunction = nullptr;
+    // The source texts of the power state and of an unknown capacity shown, or null.
+    const char* m_pPowerStateText = nullptr;
+    const char* m_pPowerText = nullptr;
 };
 
 } // namespace OrvexComponent

@@ -141,6 +141,8 @@ protected:
     bool CheckChannelStatus(__int64 channelId, bool bCheck);
     bool IsStroageChannelAllowCheck(__int64 deviceId);
     bool IsPembNoUserOprationAllowCheck(__int64 deviceId);
+    // The tool strip's label follows a change of language.
+    void changeEvent(QEvent* event) override;
 
 private:
     // Hands `mode` to the delegate and lays the rows out in their new heights.

@@ -98,6 +98,8 @@ protected:
     QModelIndex mapToSource(const QModelIndex& proxyIndex) const;
     QModelIndex mapFromSource(const QModelIndex& sourceIndex) const;
     void InitDisplay();
+    // The tool strip's label follows a change of language.
+    void changeEvent(QEvent* event) override;
 
 private:
     Ui::RegionTreeCtrl* ui;

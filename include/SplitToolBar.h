@@ -45,8 +45,12 @@ protected Q_SLOTS:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The two ratio items that have words; the others are ratios in figures.
+    void RetranslateRatios();
+
     Ui::SplitToolBar* ui;
 };
 

@@ -4,6 +4,7 @@
 #include "skin/SkinStyle.h"
 #include "ui_QPageComponent.h"
 
+#include <QEvent>
 #include <QRegExpValidator>
 #include <QToolTip>
 
@@ -34,17 +35,32 @@ QPageComponent::QPageComponent(QWidget* parent)
     connect(ui->edtPageNum, &QLineEdit::returnPressed, this, &QPageComponent::OnGoto);
     connect(ui->btnGoto, &QPushButton::clicked, this, &QPageComponent::OnGoto);
 
-    ui->btnPre->setToolTip(tr("Previous Page"));
-    ui->btnNext->setToolTip(tr("Next Page"));
-    ui->btnFirst->setToolTip(tr("First Page"));
-    ui->btnLast->setToolTip(tr("End Page"));
-    UpdatePageState();
+    RetranslateTexts();
     ui->edtPageNum->setValidator(new QRegExpValidator(QRegExp(QStringLiteral("^[0-9]*$")), ui->edtPageNum));
 }
 
 QPageComponent::~QPageComponent()
 {
     delete ui;
+}
+
+void QPageComponent::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        RetranslateTexts();
+    }
+}
+
+void QPageComponent::RetranslateTexts()
+{
+    ui->btnPre->setToolTip(tr("Previous Page"));
+    ui->btnNext->setToolTip(tr("Next Page"));
+    ui->btnFirst->setToolTip(tr("First Page"));
+    ui->btnLast->setToolTip(tr("End Page"));
+    // The page label and the record count text, from the page state.
+    UpdatePageState();
 }
 
 void QPageComponent::UpdatePageState()

@@ -43,7 +43,12 @@ protected Q_SLOTS:
     void OnPageEnd();
     void OnGoto();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // The texts this code sets, in the language in force.
+    void RetranslateTexts();
     void UpdatePageState();
     void GoTo(int iPage);
     void ShowMessage(const QString& strText);

@@ -194,7 +194,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../alarm/AlarmHostStateDialog.cpp" line="+49"/>
+        <location filename="../alarm/AlarmHostStateDialog.cpp" line="+52"/>
         <source>Alarm host statue</source>
         <translation>报警主机状态</translation>
     </message>

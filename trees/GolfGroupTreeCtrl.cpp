@@ -7,6 +7,8 @@
 
 #include "CommonFun.h"
 
+#include <QEvent>
+
 namespace OrvexComponent {
 
 template <>
@@ -44,6 +46,13 @@ GolfGroupTreeCtrl::~GolfGroupTreeCtrl()
 {
     m_pCore.reset();
     delete ui;
+}
+
+void GolfGroupTreeCtrl::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
 }
 
 void GolfGroupTreeCtrl::SetDeviceManager(OrvexLogic::IDeviceManager* pDeviceManager) { m_pCore->SetDeviceManager(pDeviceManager); }

@@ -5,6 +5,8 @@
 #include "trees/TreeControl.h"
 #include "ui_RegionTreeCtrl.h"
 
+#include <QEvent>
+
 namespace OrvexComponent {
 
 template <>
@@ -30,6 +32,13 @@ RegionTreeCtrl::~RegionTreeCtrl()
 {
     m_pCore.reset();
     delete ui;
+}
+
+void RegionTreeCtrl::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
 }
 
 void RegionTreeCtrl::SetDeviceManager(OrvexLogic::IDeviceManager* pDeviceManager) { m_pCore->SetDeviceManager(pDeviceManager); }
