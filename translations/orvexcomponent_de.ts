@@ -96,7 +96,7 @@
     <message>
         <location filename="../tables/QPageComponent.cpp" line="+15"/>
         <source>A total of %1 records.</source>
-        <translation>Insgesamt %1 Datensätze.</translation>
+        <translation>%1 Datensätze</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -234,7 +234,7 @@
     <message>
         <location filename="../tables/QPageComponent.ui" line="+19"/>
         <source>Numbers Per Page</source>
-        <translation>Einträge pro Seite</translation>
+        <translation>Pro Seite</translation>
     </message>
     <message>
         <location line="+47"/>
@@ -249,7 +249,7 @@
     <message>
         <location line="+5"/>
         <source>Go to</source>
-        <translation>Anzeigen</translation>
+        <translation>Öffnen</translation>
     </message>
 </context>
 <context>
@@ -257,7 +257,7 @@
     <message>
         <location filename="../tables/QPagingControl.ui" line="+16"/>
         <source>Num Per Page</source>
-        <translation>Einträge pro Seite</translation>
+        <translation>Pro Seite</translation>
     </message>
     <message>
         <location line="+17"/>
