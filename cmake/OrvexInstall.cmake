@@ -19,6 +19,10 @@ install(DIRECTORY ${ORVEX_SKIN_DIR}/ DESTINATION ${ORVEX_INSTALL_SKINDIR} COMPON
 # on disk or merges them with its own.
 install(FILES ${ORVEX_QM_FILES} DESTINATION ${ORVEX_INSTALL_TRANSLATIONSDIR} COMPONENT OrvexComponent)
 
+if(TARGET OrvexComponentDesigner)
+    install(TARGETS OrvexComponentDesigner LIBRARY DESTINATION ${ORVEX_INSTALL_DESIGNERDIR} COMPONENT OrvexComponent)
+endif()
+
 install(EXPORT OrvexComponentTargets NAMESPACE OrvexComponent::
     DESTINATION ${ORVEX_INSTALL_CMAKEDIR} COMPONENT OrvexComponent)
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/OrvexComponentConfig.cmake.in

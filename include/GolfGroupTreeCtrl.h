@@ -27,6 +27,14 @@ class TreeItemDelegate;
 class ORVEXCOMPONENT_EXPORT GolfGroupTreeCtrl : public QWidget
 {
     Q_OBJECT
+    // For a form designer; each reads back what the setter of the same line set.
+    Q_PROPERTY(bool searchEditVisible READ IsSearchEditVisible WRITE SetVisibleSearchEdit)
+    Q_PROPERTY(bool checkBoxEnabled READ IsCheckBoxEnabled WRITE EnableCheckBox)
+    Q_PROPERTY(bool viButtonEnabled READ IsVIButtonEnabled WRITE EnableVIButton)
+    // 0 no drag and drop, 1 drag only, 2 drop only, 3 both.
+    Q_PROPERTY(int dragDropMode READ GetDragDropMode WRITE SetDragDropMode)
+    // 0 list, 1 vertical list with small pictures, 2 big pictures.
+    Q_PROPERTY(int groupTreeMode READ GetGroupTreeMode WRITE ChangeGroupTreeMode)
 public:
     explicit GolfGroupTreeCtrl(QWidget* parent = nullptr, int mode = 0);
     ~GolfGroupTreeCtrl() override;
@@ -74,6 +82,10 @@ public:
     void SetOfflineChannelCheck(bool bCheck);
     void SetNoUserControlCheck(bool bCheck);
     void SetVisibleSearchEdit(bool bVisible);
+    bool IsSearchEditVisible() const;
+    bool IsCheckBoxEnabled() const;
+    bool IsVIButtonEnabled() const;
+    int GetDragDropMode() const;
     void ClearTextContent();
 
     // Items and indexes. Null items are ignored; invalid indexes give null items.
@@ -112,6 +124,7 @@ public:
 
     // Hands the display mode to the row delegate and repaints; any value is taken. Always true.
     bool ChangeGroupTreeMode(int mode);
+    int GetGroupTreeMode() const { return m_iGroupTreeMode; }
     // Clicks the refresh button from code.
     void ClickBtnRef();
 

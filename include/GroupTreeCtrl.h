@@ -28,6 +28,12 @@ class TreeItemDelegate;
 class ORVEXCOMPONENT_EXPORT GroupTreeCtrl : public QWidget
 {
     Q_OBJECT
+    // For a form designer; each reads back what the setter of the same line set.
+    Q_PROPERTY(bool searchEditVisible READ IsSearchEditVisible WRITE SetVisibleSearchEdit)
+    Q_PROPERTY(bool checkBoxEnabled READ IsCheckBoxEnabled WRITE EnableCheckBox)
+    Q_PROPERTY(bool viButtonEnabled READ IsVIButtonEnabled WRITE EnableVIButton)
+    // 0 no drag and drop, 1 drag only, 2 drop only, 3 both.
+    Q_PROPERTY(int dragDropMode READ GetDragDropMode WRITE SetDragDropMode)
 public:
     explicit GroupTreeCtrl(QWidget* parent = nullptr);
     ~GroupTreeCtrl() override;
@@ -75,6 +81,10 @@ public:
     void SetOfflineChannelCheck(bool bCheck);
     void SetNoUserControlCheck(bool bCheck);
     void SetVisibleSearchEdit(bool bVisible);
+    bool IsSearchEditVisible() const;
+    bool IsCheckBoxEnabled() const;
+    bool IsVIButtonEnabled() const;
+    int GetDragDropMode() const;
     void ClearTextContent();
 
     // Items and indexes. Null items are ignored; invalid indexes give null items.

@@ -25,6 +25,11 @@ class TreeItemDelegate;
 class ORVEXCOMPONENT_EXPORT RegionTreeCtrl : public QWidget
 {
     Q_OBJECT
+    // For a form designer; each reads back what the setter of the same line set.
+    Q_PROPERTY(bool searchEditVisible READ IsSearchEditVisible WRITE SetVisibleSearchEdit)
+    Q_PROPERTY(bool checkBoxEnabled READ IsCheckBoxEnabled WRITE EnableCheckBox)
+    // 0 no drag and drop, 1 drag only, 2 drop only, 3 both.
+    Q_PROPERTY(int dragDropMode READ GetDragDropMode WRITE SetDragDropMode)
 public:
     explicit RegionTreeCtrl(QWidget* parent = nullptr);
     ~RegionTreeCtrl() override;
@@ -35,6 +40,9 @@ public:
     // 0 no drag and drop, 1 drag only, 2 drop only, 3 both; other values are ignored.
     void SetDragDropMode(int iMode);
     void SetVisibleSearchEdit(bool bVisible);
+    bool IsSearchEditVisible() const;
+    bool IsCheckBoxEnabled() const;
+    int GetDragDropMode() const;
 
     void HideNodeEmap(bool bHide);
     void HideNodeP2PDevice(bool bHide);

@@ -27,6 +27,11 @@ class TreeItemDelegate;
 class ORVEXCOMPONENT_EXPORT VideoIntercomTreeCtrl : public QWidget
 {
     Q_OBJECT
+    // For a form designer; each reads back what the setter of the same line set.
+    Q_PROPERTY(bool searchEditVisible READ IsSearchEditVisible WRITE SetVisibleSearchEdit)
+    Q_PROPERTY(bool checkBoxEnabled READ IsCheckBoxEnabled WRITE EnableCheckBox)
+    // 0 no drag and drop, 1 drag only, 2 drop only, 3 both.
+    Q_PROPERTY(int dragDropMode READ GetDragDropMode WRITE SetDragDropMode)
 public:
     explicit VideoIntercomTreeCtrl(QWidget* parent = nullptr);
     ~VideoIntercomTreeCtrl() override;
@@ -39,6 +44,9 @@ public:
     void SetDragDropMode(int iMode);
     void SetTopDevice(int iTopDevice);
     void SetVisibleSearchEdit(bool bVisible);
+    bool IsSearchEditVisible() const;
+    bool IsCheckBoxEnabled() const;
+    int GetDragDropMode() const;
     void ClearTextContent();
 
     void HideNodeP2PDevice(bool bHide);

@@ -137,6 +137,14 @@ int QPageComponent::GetNumOfOnePage()
     return ui->comboBox->currentIndex() < 0 ? 0 : ui->comboBox->currentData(Qt::UserRole).toInt();
 }
 
+QList<int> QPageComponent::GetNumOfOnePageList() const
+{
+    QList<int> sizes;
+    for (int i = 0; i < ui->comboBox->count(); ++i)
+        sizes << ui->comboBox->itemData(i, Qt::UserRole).toInt();
+    return sizes;
+}
+
 void QPageComponent::SetNumOfOnePage(QList<int> lst)
 {
     lst.erase(std::remove_if(lst.begin(), lst.end(),

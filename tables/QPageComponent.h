@@ -24,6 +24,8 @@ public:
     void SetCurPage(int iPage);
     int GetCurPage();
     int GetNumOfOnePage();
+    // The page-size choices, in the box's order.
+    QList<int> GetNumOfOnePageList() const;
     // Replaces the page-size choices with the values of 1 or more; none: nothing changes.
     void SetNumOfOnePage(QList<int> lst);
     void SetGoToempty();

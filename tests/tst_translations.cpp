@@ -246,7 +246,7 @@ struct Case
     std::function<QWidget*(Site&)> build;
     std::function<QString(QWidget*)> state;
     QStringList contexts;
-    QStringList hostTexts; // shown as the host gave them
+    QStringList hostTexts = {}; // shown as the host gave them
 };
 
 QString CheckedNames(const std::vector<QStandardItem*>& items)

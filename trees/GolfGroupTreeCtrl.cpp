@@ -98,6 +98,10 @@ void GolfGroupTreeCtrl::EnableVIButton(bool bEnable) { m_pItemDelegate->EnableVI
 void GolfGroupTreeCtrl::SetOfflineChannelCheck(bool bCheck) { m_bOfflineChannelCheck = bCheck; }
 void GolfGroupTreeCtrl::SetNoUserControlCheck(bool bCheck) { m_bNoUserControlCheck = bCheck; }
 void GolfGroupTreeCtrl::SetVisibleSearchEdit(bool bVisible) { ui->wgtSearch->setVisible(bVisible); }
+bool GolfGroupTreeCtrl::IsSearchEditVisible() const { return !ui->wgtSearch->isHidden(); }
+bool GolfGroupTreeCtrl::IsCheckBoxEnabled() const { return m_pItemDelegate->IsCheckBoxEnabled(); }
+bool GolfGroupTreeCtrl::IsVIButtonEnabled() const { return m_pItemDelegate->IsVIButtonEnabled(); }
+int GolfGroupTreeCtrl::GetDragDropMode() const { return int(ui->tvDevTree->dragDropMode()); }
 void GolfGroupTreeCtrl::ClearTextContent() { ui->wgtSearch->ClearTextContent(); }
 
 QStandardItem* GolfGroupTreeCtrl::GetItem(const QModelIndex& index) { return m_pCore->ItemOf(index); }

@@ -75,6 +75,10 @@ void GroupTreeCtrl::EnableVIButton(bool bEnable) { m_pItemDelegate->EnableVIButt
 void GroupTreeCtrl::SetOfflineChannelCheck(bool bCheck) { m_bOfflineChannelCheck = bCheck; }
 void GroupTreeCtrl::SetNoUserControlCheck(bool bCheck) { m_bNoUserControlCheck = bCheck; }
 void GroupTreeCtrl::SetVisibleSearchEdit(bool bVisible) { ui->wgtSearch->setVisible(bVisible); }
+bool GroupTreeCtrl::IsSearchEditVisible() const { return !ui->wgtSearch->isHidden(); }
+bool GroupTreeCtrl::IsCheckBoxEnabled() const { return m_pItemDelegate->IsCheckBoxEnabled(); }
+bool GroupTreeCtrl::IsVIButtonEnabled() const { return m_pItemDelegate->IsVIButtonEnabled(); }
+int GroupTreeCtrl::GetDragDropMode() const { return int(ui->tvDevTree->dragDropMode()); }
 void GroupTreeCtrl::ClearTextContent() { ui->wgtSearch->ClearTextContent(); }
 
 QStandardItem* GroupTreeCtrl::GetItem(const QModelIndex& index) { return m_pCore->ItemOf(index); }

@@ -35,6 +35,9 @@ void VideoIntercomTreeCtrl::EnableCheckBox(bool bEnable) { m_pItemDelegate->Enab
 void VideoIntercomTreeCtrl::SetDragDropMode(int iMode) { m_pCore->SetDragDropMode(iMode); }
 void VideoIntercomTreeCtrl::SetTopDevice(int iTopDevice) { m_pCore->WithSorting([&] { m_pProxyModel->SetTopDevice(iTopDevice); }); }
 void VideoIntercomTreeCtrl::SetVisibleSearchEdit(bool bVisible) { ui->wgtSearch->setVisible(bVisible); }
+bool VideoIntercomTreeCtrl::IsSearchEditVisible() const { return !ui->wgtSearch->isHidden(); }
+bool VideoIntercomTreeCtrl::IsCheckBoxEnabled() const { return m_pItemDelegate->IsCheckBoxEnabled(); }
+int VideoIntercomTreeCtrl::GetDragDropMode() const { return int(ui->tvDevTree->dragDropMode()); }
 void VideoIntercomTreeCtrl::ClearTextContent() { ui->wgtSearch->ClearTextContent(); }
 
 void VideoIntercomTreeCtrl::HideNodeP2PDevice(bool bHide) { m_pProxyModel->HideNodeP2PDevice(bHide); }
