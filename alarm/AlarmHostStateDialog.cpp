@@ -6,8 +6,37 @@
 
 #include <QDateTime>
 #include <QEvent>
+#include <functional>
 
 namespace OrvexComponent {
+
+namespace {
+
+// Runs `retranslate` when the dialog passes a change of language on to its children. Made after
+// the kit's parts, it hears of it after them: the kit's button box puts back its standard texts
+// then, over "Refresh". (An event handler of the dialog itself would also see every event that
+// the alarm-host logic's threads post to it.)
+class AfterKitRetranslation : public QObject
+{
+public:
+    AfterKitRetranslation(QObject* parent, std::function<void()> retranslate)
+        : QObject(parent)
+        , m_retranslate(std::move(retranslate))
+    {
+    }
+
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::LanguageChange)
+            m_retranslate();
+        return QObject::event(event);
+    }
+
+private:
+    std::function<void()> m_retranslate;
+};
+
+} // namespace
 
 AlarmHostStateDialog::AlarmHostStateDialog(QWidget* parent)
     : KivGUI::KivCustomDialog(KivGUI::KivCustomDialog::Ok | KivGUI::KivCustomDialog::Cancel, parent, 1)
@@ -18,6 +47,10 @@ AlarmHostStateDialog::AlarmHostStateDialog(QWidget* parent)
     AddCentralWidget(content);
     setFixedSize(400, 520);
     RetranslateTexts();
+    new AfterKitRetranslation(this, [this, content] {
+        ui->retranslateUi(content);
+        RetranslateTexts();
+    });
     connect(this, &KivGUI::KivCustomDialog::SignalOkButtonClicked, this, &AlarmHostStateDialog::OnBtnRefresh);
     connect(this, &KivGUI::KivCustomDialog::SignalCancelButtonClicked, this, &AlarmHostStateDialog::OnBtnCancel);
     qRegisterMetaType<IAlarmHostObserver::Param>("IAlarmHostObserver::Param");
@@ -35,17 +68,6 @@ AlarmHostStateDialog::~AlarmHostStateDialog()
     delete ui;
 }
 
-bool AlarmHostStateDialog::event(QEvent* event)
-{
-    const bool handled = KivGUI::KivCustomDialog::event(event);
-    // After the children have had the change: the kit's button box puts back its standard
-    // texts then, over "Refresh".
-    if (event->type() == QEvent::LanguageChange) {
-        ui->retranslateUi(ui->verticalLayout_2->parentWidget());
-        RetranslateTexts();
-    }
-    return handled;
-}
 
 void AlarmHostStateDialog::RetranslateTexts()
 {

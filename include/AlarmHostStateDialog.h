@@ -43,9 +43,6 @@ public Q_SLOTS:
     void OnAlarmOutChannel(int* pStates, int iCount);
     void SlotGetHostInfo(const IAlarmHostObserver::Param& stParam);
 
-protected:
-    bool event(QEvent* event) override;
-
 private:
     // The title, the buttons and the state words this code sets, in the language in force.
     void RetranslateTexts();

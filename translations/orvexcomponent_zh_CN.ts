@@ -119,7 +119,7 @@
         <translation>末页</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+150"/>
         <source>Please input the page number!</source>
         <translation>请输入页码！</translation>
     </message>
@@ -194,7 +194,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../alarm/AlarmHostStateDialog.cpp" line="+52"/>
+        <location filename="../alarm/AlarmHostStateDialog.cpp" line="+74"/>
         <source>Alarm host statue</source>
         <translation>报警主机状态</translation>
     </message>
