@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QHash>
 #include <QPushButton>
+#include <functional>
 
 namespace OrvexComponent {
 namespace {
@@ -23,9 +24,19 @@ public:
         : QObject(parent)
     {
         for (QLabel* label : captions) {
-            m_mapFullText.insert(label, label->text());
             label->installEventFilter(this);
-            Fit(label);
+            m_mapFullText.insert(label, QString());
+        }
+        Refit();
+    }
+
+    // Takes the captions' texts as their whole texts again (the form has just set them, in a
+    // new language) and fits them.
+    void Refit()
+    {
+        for (auto it = m_mapFullText.begin(); it != m_mapFullText.end(); ++it) {
+            it.value() = it.key()->text();
+            Fit(it.key());
         }
     }
 
@@ -56,24 +67,56 @@ private:
 
 } // namespace
 
+namespace {
+
+// Runs `retranslate` when the dialog passes a change of language on to its children. Made after
+// the kit's parts, it hears of it after them: the kit's button box puts back its standard texts
+// then, over "Refresh". (An event handler of the dialog itself would also see every event that
+// the alarm-host logic's threads post to it.)
+class AfterKitRetranslation : public QObject
+{
+public:
+    AfterKitRetranslation(QObject* parent, std::function<void()> retranslate)
+        : QObject(parent)
+        , m_retranslate(std::move(retranslate))
+    {
+    }
+
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::LanguageChange)
+            m_retranslate();
+        return QObject::event(event);
+    }
+
+private:
+    std::function<void()> m_retranslate;
+};
+
+} // namespace
+
 AlarmHostStateDialog::AlarmHostStateDialog(QWidget* parent)
     : KivGUI::KivCustomDialog(KivGUI::KivCustomDialog::Ok | KivGUI::KivCustomDialog::Cancel, parent, 1)
     , ui(new Ui::AlarmHostStateDialog)
 {
     auto* content = new QWidget(GetCentralWidget());
     ui->setupUi(content);
-    SetTitle(QObject::tr("Alarm host statue"));
     AddCentralWidget(content);
     setFixedSize(400, 520);
-    SetButtonText(KivGUI::KivCustomDialog::Ok, QObject::tr("Refresh"));
-    SetButtonText(KivGUI::KivCustomDialog::Cancel, QObject::tr("Cancel"));
+    RetranslateTexts();
+    auto* captions = new CaptionFitter(this, {ui->label, ui->label_2, ui->label_5, ui->label_4, ui->label_6, ui->label_8, ui->label_9});
+    new AfterKitRetranslation(this, [this, content, captions] {
+        ui->retranslateUi(content);
+        captions->Refit();
+        RetranslateTexts();
+        UpdateAccessibleTexts();
+    });
     connect(this, &KivGUI::KivCustomDialog::SignalOkButtonClicked, this, &AlarmHostStateDialog::OnBtnRefresh);
     connect(this, &KivGUI::KivCustomDialog::SignalCancelButtonClicked, this, &AlarmHostStateDialog::OnBtnCancel);
     qRegisterMetaType<IAlarmHostObserver::Param>("IAlarmHostObserver::Param");
     connect(this, &AlarmHostStateDialog::signalGetHostInfo, this, &AlarmHostStateDialog::SlotGetHostInfo);
     for (QLabel* label : {ui->m_labelHostName, ui->labelTime, ui->m_labelVersion, ui->label_7, ui->m_labelPowerState, ui->m_labelPower})
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    new CaptionFitter(this, {ui->label, ui->label_2, ui->label_5, ui->label_4, ui->label_6, ui->label_8, ui->label_9});
     UpdateAccessibleTexts();
 }
 
@@ -108,6 +151,18 @@ AlarmHostStateDialog::~AlarmHostStateDialog()
     delete ui;
 }
 
+
+void AlarmHostStateDialog::RetranslateTexts()
+{
+    SetTitle(QObject::tr("Alarm host statue"));
+    SetButtonText(KivGUI::KivCustomDialog::Ok, QObject::tr("Refresh"));
+    SetButtonText(KivGUI::KivCustomDialog::Cancel, QObject::tr("Cancel"));
+    if (m_pPowerStateText)
+        ui->m_labelPowerState->setText(QObject::tr(m_pPowerStateText));
+    if (m_pPowerText)
+        ui->m_labelPower->setText(QObject::tr(m_pPowerText));
+}
+
 void AlarmHostStateDialog::InitLogic(OrvexLogic::IDeviceManager* pDeviceManager, Pilvo::IDeviceFunctionManager* pFunctionManager)
 {
     if (!pDeviceManager || !pFunctionManager)
@@ -128,11 +183,12 @@ void AlarmHostStateDialog::SetBatteryStatue(Pilvo::Battery_State_e&)
 void AlarmHostStateDialog::SetPower(Pilvo::Power_e& power)
 {
     switch (power) {
-    case Pilvo::Power_Close: ui->m_labelPowerState->setText(QObject::tr("Close")); break;
-    case Pilvo::Power_Open: ui->m_labelPowerState->setText(QObject::tr("Open")); break;
-    case Pilvo::Power_Fault: ui->m_labelPowerState->setText(QObject::tr("Fault")); break;
-    default: break;
+    case Pilvo::Power_Close: m_pPowerStateText = QT_TRANSLATE_NOOP("QObject", "Close"); break;
+    case Pilvo::Power_Open: m_pPowerStateText = QT_TRANSLATE_NOOP("QObject", "Open"); break;
+    case Pilvo::Power_Fault: m_pPowerStateText = QT_TRANSLATE_NOOP("QObject", "Fault"); break;
+    default: return;
     }
+    ui->m_labelPowerState->setText(QObject::tr(m_pPowerStateText));
     UpdateAccessibleTexts();
 }
 
@@ -194,7 +250,8 @@ void AlarmHostStateDialog::SlotGetHostInfo(const IAlarmHostObserver::Param&)
         }
     }
     SetPower(info.power);
-    ui->m_labelPower->setText(info.capacity >= 0 ? QStringLiteral("%1%").arg(info.capacity) : QObject::tr("NULL"));
+    m_pPowerText = info.capacity >= 0 ? nullptr : QT_TRANSLATE_NOOP("QObject", "NULL");
+    ui->m_labelPower->setText(m_pPowerText ? QObject::tr(m_pPowerText) : QStringLiteral("%1%").arg(info.capacity));
     UpdateAccessibleTexts();
 }
 

@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <QEvent>
+
 namespace OrvexComponent {
 
 AlarmOutChannelCtrl::AlarmOutChannelCtrl(QWidget* parent)
@@ -102,6 +104,13 @@ void AlarmOutChannelCtrl::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void AlarmOutChannelCtrl::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        UpdateAccessibleTexts();
 }
 
 } // namespace OrvexComponent

@@ -43,6 +43,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
+protected:
+    // The names given to screen readers follow a change of language.
+    void changeEvent(QEvent* event) override;
+
 private:
     // Names the cell for screen readers by its number and state ("Output 3, on"), in the
     // current language; it runs again whenever either changes.

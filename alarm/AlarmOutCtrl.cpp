@@ -5,6 +5,8 @@
 #include "skin/AccessibleText.h"
 #include "ui_AlarmOutCtrl.h"
 
+#include <QEvent>
+
 namespace OrvexComponent {
 
 AlarmOutCtrl::AlarmOutCtrl(QWidget* parent)
@@ -27,6 +29,16 @@ void AlarmOutCtrl::UpdateAccessibleTexts()
 AlarmOutCtrl::~AlarmOutCtrl()
 {
     delete ui;
+}
+
+void AlarmOutCtrl::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // The "All" box's text only; its check state is the outputs'.
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        UpdateAccessibleTexts();
+    }
 }
 
 AlarmOutWidgetList* AlarmOutCtrl::List() const

@@ -31,6 +31,9 @@ public Q_SLOTS:
     // The "All" box: unchecked with no output on, checked with all, partially checked between.
     void OnSelectedNumberChange();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     // Names the parts for screen readers, in the current language.
     void UpdateAccessibleTexts();

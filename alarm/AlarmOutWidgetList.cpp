@@ -7,6 +7,8 @@
 #include "skin/Diagnostics.h"
 #include "skin/SkinStyle.h"
 
+#include <QEvent>
+
 namespace OrvexComponent {
 
 AlarmOutWidgetList::AlarmOutWidgetList(QWidget* parent)
@@ -137,6 +139,13 @@ void AlarmOutWidgetList::SlotGetAlarmOutStatus()
             button->SetSelected(info.alarmOutStates[size_t(index)]);
     }
     emit signalSelectedChanged();
+}
+
+void AlarmOutWidgetList::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        UpdateAccessibleTexts();
 }
 
 } // namespace OrvexComponent

@@ -44,6 +44,10 @@ Q_SIGNALS:
 public Q_SLOTS:
     void SlotGetAlarmOutStatus();
 
+protected:
+    // The names given to screen readers follow a change of language.
+    void changeEvent(QEvent* event) override;
+
 private:
     // Names the parts for screen readers, in the current language.
     void UpdateAccessibleTexts();

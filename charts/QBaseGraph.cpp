@@ -106,6 +106,18 @@ bool QBaseGraph::setYRange(double dMinimum, double dMaximum)
     return true;
 }
 
+void QBaseGraph::setYMinimumEnd(double dMinimum)
+{
+    const double span = m_dYMaximum - m_dYMinimum;
+    setYRange(dMinimum, dMinimum < m_dYMaximum ? m_dYMaximum : dMinimum + span);
+}
+
+void QBaseGraph::setYMaximumEnd(double dMaximum)
+{
+    const double span = m_dYMaximum - m_dYMinimum;
+    setYRange(dMaximum > m_dYMinimum ? m_dYMinimum : dMaximum - span, dMaximum);
+}
+
 bool QBaseGraph::setYStepSize(double dStep)
 {
     if (!(dStep > 0) || !std::isfinite(dStep)) {

@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
+#include <QTranslator>
 
 namespace Gallery {
 
@@ -51,11 +52,56 @@ GalleryWindow::GalleryWindow(const Options& options, QWidget* parent)
     connect(m_pSkin, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this](int) { ApplySkin(m_pSkin->currentData().toString()); });
 
+    // The language of the library's widgets; each is named in its own language.
+    bar->addSeparator();
+    bar->addWidget(new QLabel(tr("Language: "), bar));
+    m_pLanguage = new QComboBox(bar);
+    m_pLanguage->addItem(QStringLiteral("English"), QStringLiteral("en"));
+    m_pLanguage->addItem(QStringLiteral("中文"), QStringLiteral("zh_CN"));
+    m_pLanguage->addItem(QStringLiteral("Deutsch"), QStringLiteral("de"));
+    bar->addWidget(m_pLanguage);
+    connect(m_pLanguage, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int) { SetLanguage(m_pLanguage->currentData().toString()); });
+
     m_pTabs = new QTabWidget(this);
     m_pTabs->setDocumentMode(true);
     setCentralWidget(m_pTabs);
     resize(1100, 720);
     ApplySkin(KivGUI::GetSkinVersion());
+}
+
+QStringList GalleryWindow::Languages()
+{
+    return {QStringLiteral("en"), QStringLiteral("zh_CN"), QStringLiteral("de")};
+}
+
+bool GalleryWindow::SetLanguage(const QString& strLanguage)
+{
+    if (!Languages().contains(strLanguage))
+        return false;
+    auto* translator = new QTranslator(this);
+    if (strLanguage != QLatin1String("en")
+        && !translator->load(QLocale(strLanguage), QStringLiteral("orvexcomponent"), QStringLiteral("_"),
+                             QStringLiteral(":/OrvexComponent/i18n"))) {
+        delete translator;
+        return false;
+    }
+    // Removing the old one and installing the new one each post a LanguageChange: the pages
+    // retranslate in place, with what the user did on them.
+    if (m_pTranslator) {
+        QCoreApplication::removeTranslator(m_pTranslator);
+        delete m_pTranslator;
+        m_pTranslator = nullptr;
+    }
+    if (strLanguage == QLatin1String("en")) {
+        delete translator;
+    } else {
+        QCoreApplication::installTranslator(translator);
+        m_pTranslator = translator;
+    }
+    const QSignalBlocker blocker(m_pLanguage);
+    m_pLanguage->setCurrentIndex(m_pLanguage->findData(strLanguage));
+    return true;
 }
 
 void GalleryWindow::ApplySkin(const QString& strSkin)

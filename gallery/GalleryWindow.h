@@ -6,6 +6,7 @@
 
 class QComboBox;
 class QTabWidget;
+class QTranslator;
 
 namespace Gallery {
 
@@ -18,12 +19,19 @@ public:
     // Writes one PNG per tab into `dir`; false when a file could not be written.
     bool SaveScreenshots(const QString& dir);
 
+    // The library's texts in `strLanguage` ("en", "zh_CN" or "de"), installed live as a host
+    // does it; false, and nothing changes, for a language without a catalogue.
+    bool SetLanguage(const QString& strLanguage);
+    static QStringList Languages();
+
 private:
     void ApplySkin(const QString& strSkin);
     void RebuildPages();
 
     Options m_options;
     QComboBox* m_pSkin = nullptr;
+    QComboBox* m_pLanguage = nullptr;
+    QTranslator* m_pTranslator = nullptr;
     QTabWidget* m_pTabs = nullptr;
 };
 

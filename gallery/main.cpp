@@ -23,7 +23,9 @@ int main(int argc, char** argv)
                             QStringLiteral("name"), QStringLiteral("dark"));
     QCommandLineOption devices(QStringLiteral("devices"), QStringLiteral("Size the sample site to <n> devices."),
                                QStringLiteral("n"), QStringLiteral("200"));
-    parser.addOptions({screenshot, skin, devices});
+    QCommandLineOption language(QStringLiteral("lang"), QStringLiteral("Show the library's texts in <language>: en, zh_CN or de."),
+                                QStringLiteral("language"), QStringLiteral("en"));
+    parser.addOptions({screenshot, skin, devices, language});
 
     // The usage needs no display: answer --help before the application connects to one.
     {
@@ -63,6 +65,10 @@ int main(int argc, char** argv)
     KivGUI::SetSkinVersion(skinName == QLatin1String("white") ? QStringLiteral("White") : QStringLiteral("DustyBlue"));
 
     Gallery::GalleryWindow window(options);
+    if (!window.SetLanguage(parser.value(language))) {
+        std::fprintf(stderr, "orvex-gallery: --lang takes %s\n", qPrintable(Gallery::GalleryWindow::Languages().join(QStringLiteral(", "))));
+        return 2;
+    }
     window.show();
 
     if (parser.isSet(screenshot)) {

@@ -47,11 +47,16 @@ private:
     // Names the buttons and the shown values for screen readers, in the current language; the
     // values' names carry the values, so it runs again whenever they change.
     void UpdateAccessibleTexts();
+    // The title, the buttons and the state words this code sets, in the language in force.
+    void RetranslateTexts();
 
     Ui::AlarmHostStateDialog* ui;
     __int64 m_lDeviceID = 0;
     OrvexLogic::IDeviceManager* m_pDeviceManager = nullptr;
     Pilvo::IAlarmHostFunction* m_pAlarmHostFunction = nullptr;
+    // The source texts of the power state and of an unknown capacity shown, or null.
+    const char* m_pPowerStateText = nullptr;
+    const char* m_pPowerText = nullptr;
 };
 
 } // namespace OrvexComponent

@@ -20,13 +20,22 @@ namespace OrvexModel { class GolfGroupTreeProxyModel; }
 
 namespace OrvexComponent {
 
-template <class Ctrl>
+// `typename`: lupdate would take `class Ctrl` for a class and lose this file's namespace.
+template <typename Ctrl>
 class TreeControl;
 class TreeItemDelegate;
 
 class ORVEXCOMPONENT_EXPORT GolfGroupTreeCtrl : public QWidget
 {
     Q_OBJECT
+    // For a form designer; each reads back what the setter of the same line set.
+    Q_PROPERTY(bool searchEditVisible READ IsSearchEditVisible WRITE SetVisibleSearchEdit)
+    Q_PROPERTY(bool checkBoxEnabled READ IsCheckBoxEnabled WRITE EnableCheckBox)
+    Q_PROPERTY(bool viButtonEnabled READ IsVIButtonEnabled WRITE EnableVIButton)
+    // 0 no drag and drop, 1 drag only, 2 drop only, 3 both.
+    Q_PROPERTY(int dragDropMode READ GetDragDropMode WRITE SetDragDropMode)
+    // 0 list, 1 vertical list with small pictures, 2 big pictures.
+    Q_PROPERTY(int groupTreeMode READ GetGroupTreeMode WRITE ChangeGroupTreeMode)
 public:
     explicit GolfGroupTreeCtrl(QWidget* parent = nullptr, int mode = 0);
     ~GolfGroupTreeCtrl() override;
@@ -77,6 +86,10 @@ public:
     // Off by default. On, the tree takes focus: the arrows move, Space toggles the current row's
     // check box as a click does, F2 renames it, Return and Enter report it as a double-click.
     void SetKeyboardNavigation(bool bEnable);
+    bool IsSearchEditVisible() const;
+    bool IsCheckBoxEnabled() const;
+    bool IsVIButtonEnabled() const;
+    int GetDragDropMode() const;
     void ClearTextContent();
 
     // Items and indexes. Null items are ignored; invalid indexes give null items.
@@ -115,6 +128,7 @@ public:
 
     // Hands the display mode to the row delegate and repaints; any value is taken. Always true.
     bool ChangeGroupTreeMode(int mode);
+    int GetGroupTreeMode() const { return m_iGroupTreeMode; }
     // Clicks the refresh button from code.
     void ClickBtnRef();
 
@@ -144,6 +158,8 @@ protected:
     bool CheckChannelStatus(__int64 channelId, bool bCheck);
     bool IsStroageChannelAllowCheck(__int64 deviceId);
     bool IsPembNoUserOprationAllowCheck(__int64 deviceId);
+    // The tool strip's label follows a change of language.
+    void changeEvent(QEvent* event) override;
 
 private:
     // Hands `mode` to the delegate and lays the rows out in their new heights.

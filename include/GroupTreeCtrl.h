@@ -21,13 +21,20 @@ namespace OrvexModel { class GroupTreeProxyModel; }
 
 namespace OrvexComponent {
 
-template <class Ctrl>
+// `typename`: lupdate would take `class Ctrl` for a class and lose this file's namespace.
+template <typename Ctrl>
 class TreeControl;
 class TreeItemDelegate;
 
 class ORVEXCOMPONENT_EXPORT GroupTreeCtrl : public QWidget
 {
     Q_OBJECT
+    // For a form designer; each reads back what the setter of the same line set.
+    Q_PROPERTY(bool searchEditVisible READ IsSearchEditVisible WRITE SetVisibleSearchEdit)
+    Q_PROPERTY(bool checkBoxEnabled READ IsCheckBoxEnabled WRITE EnableCheckBox)
+    Q_PROPERTY(bool viButtonEnabled READ IsVIButtonEnabled WRITE EnableVIButton)
+    // 0 no drag and drop, 1 drag only, 2 drop only, 3 both.
+    Q_PROPERTY(int dragDropMode READ GetDragDropMode WRITE SetDragDropMode)
 public:
     explicit GroupTreeCtrl(QWidget* parent = nullptr);
     ~GroupTreeCtrl() override;
@@ -78,6 +85,10 @@ public:
     // Off by default. On, the tree takes focus: the arrows move, Space toggles the current row's
     // check box as a click does, F2 renames it, Return and Enter report it as a double-click.
     void SetKeyboardNavigation(bool bEnable);
+    bool IsSearchEditVisible() const;
+    bool IsCheckBoxEnabled() const;
+    bool IsVIButtonEnabled() const;
+    int GetDragDropMode() const;
     void ClearTextContent();
 
     // Items and indexes. Null items are ignored; invalid indexes give null items.
@@ -137,6 +148,8 @@ protected:
     bool CheckChannelStatus(__int64 channelId, bool bCheck);
     bool IsStroageChannelAllowCheck(__int64 deviceId);
     bool IsPembNoUserOprationAllowCheck(__int64 deviceId);
+    // The names given to screen readers follow a change of language.
+    void changeEvent(QEvent* event) override;
 
 private:
     // Names the search box, the tree and the buttons for screen readers, in the current language.

@@ -17,6 +17,15 @@ struct ChartAccess;
 class ORVEXCOMPONENT_EXPORT QBaseGraph : public QWidget
 {
     Q_OBJECT
+    // For a form designer. The Y range is set end by end: an end that would pass the other
+    // moves the other with it, keeping the span, so that a form may set them in either order.
+    Q_PROPERTY(double yMinimum READ getYMinimun WRITE setYMinimumEnd)
+    Q_PROPERTY(double yMaximum READ getYMaximum WRITE setYMaximumEnd)
+    Q_PROPERTY(double yStepSize READ getYStepSize WRITE setYStepSize)
+    Q_PROPERTY(int precision READ getPrecision WRITE setPrecision)
+    Q_PROPERTY(QString xLabel READ getXLabel WRITE setXLabel)
+    Q_PROPERTY(QString yLabel READ getYLabel WRITE setYLabel)
+    Q_PROPERTY(bool topRightVisible READ isTopRightVisable WRITE setTopRightVisable)
 public:
     explicit QBaseGraph(QWidget* parent = nullptr);
     ~QBaseGraph() override;
@@ -67,6 +76,11 @@ public:
     double getYMaximum();
     double getYMinimun();
     double getYStepSize();
+    int getPrecision() const { return m_iPrecision; }
+    bool isTopRightVisable() const { return m_bTopRightVisable; }
+    // One end of the Y range; see the properties above.
+    void setYMinimumEnd(double dMinimum);
+    void setYMaximumEnd(double dMaximum);
 
 protected:
     // Repaints the plot area.

@@ -18,13 +18,19 @@ namespace OrvexModel { class RegionTreeProxyModel; }
 
 namespace OrvexComponent {
 
-template <class Ctrl>
+// `typename`: lupdate would take `class Ctrl` for a class and lose this file's namespace.
+template <typename Ctrl>
 class TreeControl;
 class TreeItemDelegate;
 
 class ORVEXCOMPONENT_EXPORT RegionTreeCtrl : public QWidget
 {
     Q_OBJECT
+    // For a form designer; each reads back what the setter of the same line set.
+    Q_PROPERTY(bool searchEditVisible READ IsSearchEditVisible WRITE SetVisibleSearchEdit)
+    Q_PROPERTY(bool checkBoxEnabled READ IsCheckBoxEnabled WRITE EnableCheckBox)
+    // 0 no drag and drop, 1 drag only, 2 drop only, 3 both.
+    Q_PROPERTY(int dragDropMode READ GetDragDropMode WRITE SetDragDropMode)
 public:
     explicit RegionTreeCtrl(QWidget* parent = nullptr);
     ~RegionTreeCtrl() override;
@@ -38,6 +44,9 @@ public:
     // Off by default. On, the tree takes focus: the arrows move, Space toggles the current row's
     // check box as a click does, F2 renames it, Return and Enter report it as a double-click.
     void SetKeyboardNavigation(bool bEnable);
+    bool IsSearchEditVisible() const;
+    bool IsCheckBoxEnabled() const;
+    int GetDragDropMode() const;
 
     void HideNodeEmap(bool bHide);
     void HideNodeP2PDevice(bool bHide);
@@ -101,6 +110,8 @@ protected:
     QModelIndex mapToSource(const QModelIndex& proxyIndex) const;
     QModelIndex mapFromSource(const QModelIndex& sourceIndex) const;
     void InitDisplay();
+    // The tool strip's label follows a change of language.
+    void changeEvent(QEvent* event) override;
 
 private:
     // Names the search box, the tree and the buttons for screen readers, in the current language.

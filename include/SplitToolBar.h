@@ -45,10 +45,13 @@ protected Q_SLOTS:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // Names the parts for screen readers, in the current language.
     void UpdateAccessibleTexts();
+    // The two ratio items that have words; the others are ratios in figures.
+    void RetranslateRatios();
 
     Ui::SplitToolBar* ui;
 };

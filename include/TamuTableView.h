@@ -19,6 +19,11 @@ class QPageComponent;
 class ORVEXCOMPONENT_EXPORT TamuTableView : public QWidget
 {
     Q_OBJECT
+    // For a form designer; each reads back what the setter of the same line set.
+    Q_PROPERTY(bool pagingControlVisible READ IsPagingControlVisible WRITE SetPagingControl)
+    // The page-size choices, such as "100, 50, 20"; the first is in force. Sizes below 1 are
+    // left out; a text without a size of 1 or more changes nothing.
+    Q_PROPERTY(QString pageSizes READ GetPageSizes WRITE SetPageSizes)
 public:
     explicit TamuTableView(QWidget* parent = nullptr);
     ~TamuTableView() override;
@@ -34,6 +39,9 @@ public:
     int GetNumOfOnePage();
     void SetNumOfOnePage(const QList<int>& lst);
     void SetPagingControl(bool bShow);
+    bool IsPagingControlVisible() const;
+    QString GetPageSizes() const;
+    void SetPageSizes(const QString& strSizes);
     void SetCount(int iCount);
     KivGUI::KivTableView* GetQtableview();
 
@@ -46,6 +54,10 @@ Q_SIGNALS:
 
 protected Q_SLOTS:
     void OnRowSelected(const QModelIndex& index);
+
+protected:
+    // The names given to screen readers follow a change of language.
+    void changeEvent(QEvent* event) override;
 
 private:
     // Names the parts for screen readers, in the current language.

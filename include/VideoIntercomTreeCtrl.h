@@ -20,13 +20,19 @@ namespace OrvexModel { class VideoIntercomTreeProxyModel; }
 
 namespace OrvexComponent {
 
-template <class Ctrl>
+// `typename`: lupdate would take `class Ctrl` for a class and lose this file's namespace.
+template <typename Ctrl>
 class TreeControl;
 class TreeItemDelegate;
 
 class ORVEXCOMPONENT_EXPORT VideoIntercomTreeCtrl : public QWidget
 {
     Q_OBJECT
+    // For a form designer; each reads back what the setter of the same line set.
+    Q_PROPERTY(bool searchEditVisible READ IsSearchEditVisible WRITE SetVisibleSearchEdit)
+    Q_PROPERTY(bool checkBoxEnabled READ IsCheckBoxEnabled WRITE EnableCheckBox)
+    // 0 no drag and drop, 1 drag only, 2 drop only, 3 both.
+    Q_PROPERTY(int dragDropMode READ GetDragDropMode WRITE SetDragDropMode)
 public:
     explicit VideoIntercomTreeCtrl(QWidget* parent = nullptr);
     ~VideoIntercomTreeCtrl() override;
@@ -42,6 +48,9 @@ public:
     // Off by default. On, the tree takes focus: the arrows move, Space toggles the current row's
     // check box as a click does, F2 renames it, Return and Enter report it as a double-click.
     void SetKeyboardNavigation(bool bEnable);
+    bool IsSearchEditVisible() const;
+    bool IsCheckBoxEnabled() const;
+    int GetDragDropMode() const;
     void ClearTextContent();
 
     void HideNodeP2PDevice(bool bHide);
@@ -106,6 +115,8 @@ protected:
     // Expands nothing: the host opens what it wants.
     void InitDisplay();
     bool CheckChannelStatus(__int64 channelId, bool bCheck);
+    // The names given to screen readers follow a change of language.
+    void changeEvent(QEvent* event) override;
 
 private:
     // Names the search box, the tree and the buttons for screen readers, in the current language.

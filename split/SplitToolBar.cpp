@@ -4,6 +4,7 @@
 #include "skin/SkinStyle.h"
 #include "ui_SplitToolBar.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QStyleOption>
 
@@ -17,11 +18,12 @@ SplitToolBar::SplitToolBar(QWidget* parent)
     Skin::ApplyStyleSheetFile(this, Skin::Pick(QStringLiteral("Skin/DustyBlue/SplitToolBar/SplitToolBar.css"),
                                                QStringLiteral("Skin/White/SplitToolBar/SplitToolBarWhite.css")));
 
-    const QStringList ratios = {tr("Original"), tr("Full"), QStringLiteral("1:1"), QStringLiteral("4:3"),
+    const QStringList ratios = {QString(), QString(), QStringLiteral("1:1"), QStringLiteral("4:3"),
                                 QStringLiteral("3:4"), QStringLiteral("5:4"), QStringLiteral("4:5"), QStringLiteral("16:9"),
                                 QStringLiteral("9:16"), QStringLiteral("64:9"), QStringLiteral("9:64")};
     for (int i = 0; i < ratios.size(); ++i)
         ui->cmbScale->insertItem(i, ratios.at(i), i);
+    RetranslateRatios();
     ui->cmbScale->setCurrentIndex(0);
 
     connect(ui->btnSplit_1, &QToolButton::clicked, this, &SplitToolBar::OnBtnSplit_1Clicked);
@@ -75,6 +77,23 @@ void SplitToolBar::ShowSplit(const QList<int>& splits)
             if (button.first == split)
                 button.second->show();
         }
+    }
+}
+
+void SplitToolBar::RetranslateRatios()
+{
+    ui->cmbScale->setItemText(0, tr("Original"));
+    ui->cmbScale->setItemText(1, tr("Full"));
+}
+
+void SplitToolBar::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        // Item texts only: the chosen ratio stays, and nothing is signalled.
+        ui->retranslateUi(this);
+        RetranslateRatios();
+        UpdateAccessibleTexts();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "skin/SkinStyle.h"
 #include "ui_QPageComponent.h"
 
+#include <QEvent>
 #include <QRegExpValidator>
 #include <QToolTip>
 
@@ -38,11 +39,7 @@ QPageComponent::QPageComponent(QWidget* parent)
     connect(ui->edtPageNum, &QLineEdit::returnPressed, this, &QPageComponent::OnGoto);
     connect(ui->btnGoto, &QPushButton::clicked, this, &QPageComponent::OnGoto);
 
-    ui->btnPre->setToolTip(tr("Previous Page"));
-    ui->btnNext->setToolTip(tr("Next Page"));
-    ui->btnFirst->setToolTip(tr("First Page"));
-    ui->btnLast->setToolTip(tr("End Page"));
-    UpdatePageState();
+    RetranslateTexts();
     ui->edtPageNum->setValidator(new QRegExpValidator(QRegExp(QStringLiteral("^[0-9]*$")), ui->edtPageNum));
     UpdateAccessibleTexts();
 }
@@ -61,6 +58,26 @@ void QPageComponent::UpdateAccessibleTexts()
 QPageComponent::~QPageComponent()
 {
     delete ui;
+}
+
+void QPageComponent::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        RetranslateTexts();
+        UpdateAccessibleTexts();
+    }
+}
+
+void QPageComponent::RetranslateTexts()
+{
+    ui->btnPre->setToolTip(tr("Previous Page"));
+    ui->btnNext->setToolTip(tr("Next Page"));
+    ui->btnFirst->setToolTip(tr("First Page"));
+    ui->btnLast->setToolTip(tr("End Page"));
+    // The page label and the record count text, from the page state.
+    UpdatePageState();
 }
 
 void QPageComponent::UpdatePageState()
@@ -135,6 +152,14 @@ int QPageComponent::GetCurPage()
 int QPageComponent::GetNumOfOnePage()
 {
     return ui->comboBox->currentIndex() < 0 ? 0 : ui->comboBox->currentData(Qt::UserRole).toInt();
+}
+
+QList<int> QPageComponent::GetNumOfOnePageList() const
+{
+    QList<int> sizes;
+    for (int i = 0; i < ui->comboBox->count(); ++i)
+        sizes << ui->comboBox->itemData(i, Qt::UserRole).toInt();
+    return sizes;
 }
 
 void QPageComponent::SetNumOfOnePage(QList<int> lst)

@@ -24,6 +24,8 @@ public:
     void SetCurPage(int iPage);
     int GetCurPage();
     int GetNumOfOnePage();
+    // The page-size choices, in the box's order.
+    QList<int> GetNumOfOnePageList() const;
     // Replaces the page-size choices with the values of 1 or more; none: nothing changes.
     void SetNumOfOnePage(QList<int> lst);
     void SetGoToempty();
@@ -43,9 +45,14 @@ protected Q_SLOTS:
     void OnPageEnd();
     void OnGoto();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     // Names the parts for screen readers, in the current language.
     void UpdateAccessibleTexts();
+    // The texts this code sets, in the language in force.
+    void RetranslateTexts();
     void UpdatePageState();
     void GoTo(int iPage);
     void ShowMessage(const QString& strText);

@@ -5,6 +5,7 @@
 #include "skin/SkinStyle.h"
 #include "ui_QPagingControl.h"
 
+#include <QEvent>
 #include <QRegExpValidator>
 #include <QToolTip>
 
@@ -28,10 +29,7 @@ QPagingControl::QPagingControl(QWidget* parent)
     connect(ui->edtGoto, &QLineEdit::returnPressed, this, &QPagingControl::OnGoto);
     connect(this, &QPagingControl::SignalShowMsgInfo, this, &QPagingControl::OnShowMessage);
 
-    ui->btnPrev->setToolTip(tr("Previous Page"));
-    ui->btnNext->setToolTip(tr("Next Page"));
-    ui->btnPageFirst->setToolTip(tr("First Page"));
-    ui->btnPageEnd->setToolTip(tr("End Page"));
+    RetranslateTexts();
 
     SetBackEnabled(false);
     SetForwardEnabled(false);
@@ -48,6 +46,27 @@ QPagingControl::~QPagingControl()
     disconnect(ui->btnPrev, nullptr, this, nullptr);
     disconnect(ui->btnNext, nullptr, this, nullptr);
     delete ui;
+}
+
+void QPagingControl::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        // The form puts back its own texts, "Count" among them: the record count follows.
+        ui->retranslateUi(this);
+        RetranslateTexts();
+        if (m_iRecordCount >= 0)
+            ui->lblCount->setText(RecordCountText(m_iRecordCount));
+        PlacePerPage();
+    }
+}
+
+void QPagingControl::RetranslateTexts()
+{
+    ui->btnPrev->setToolTip(tr("Previous Page"));
+    ui->btnNext->setToolTip(tr("Next Page"));
+    ui->btnPageFirst->setToolTip(tr("First Page"));
+    ui->btnPageEnd->setToolTip(tr("End Page"));
 }
 
 void QPagingControl::SetBackEnabled(bool bEnable)
@@ -116,6 +135,7 @@ void QPagingControl::SetNumOfOnePage(QList<int> lst)
 
 void QPagingControl::SetCount(int iCount)
 {
+    m_iRecordCount = iCount >= 0 ? iCount : -1;
     ui->lblCount->setVisible(iCount >= 0);
     if (iCount >= 0)
         ui->lblCount->setText(RecordCountText(iCount));
@@ -223,6 +243,11 @@ void QPagingControl::OnShowMessage(QString strMsg)
 void QPagingControl::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    PlacePerPage();
+}
+
+void QPagingControl::PlacePerPage()
+{
     const int width = ui->lblPerPage->fontMetrics().horizontalAdvance(ui->lblPerPage->text()) + 1;
     ui->lblPerPage->setGeometry(0, 12, width, 20);
     ui->cmbPerPage->setGeometry(ui->lblPerPage->geometry().right() + 11, 12, 60, 20);

@@ -42,8 +42,13 @@ public Q_SLOTS:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The texts this code sets, in the language in force.
+    void RetranslateTexts();
+    // The page-size label is as wide as its text, the box beside it.
+    void PlacePerPage();
     void UpdatePageText();
     void SetBackEnabled(bool bEnable);
     void SetForwardEnabled(bool bEnable);
@@ -53,6 +58,8 @@ private:
     int m_iCurPage = 1;
     int m_iFirstPage = 1;
     int m_iLastPage = 1;
+    // The record count shown, or -1; the label's text is built again in another language.
+    int m_iRecordCount = -1;
 };
 
 } // namespace OrvexComponent

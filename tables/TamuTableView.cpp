@@ -7,6 +7,8 @@
 
 #include <QHeaderView>
 
+#include <QEvent>
+
 namespace OrvexComponent {
 
 TamuTableView::TamuTableView(QWidget* parent)
@@ -74,12 +76,41 @@ int TamuTableView::GetCurPage() { return m_pPageControl->GetCurPage(); }
 int TamuTableView::GetNumOfOnePage() { return m_pPageControl->GetNumOfOnePage(); }
 void TamuTableView::SetNumOfOnePage(const QList<int>& lst) { m_pPageControl->SetNumOfOnePage(lst); }
 void TamuTableView::SetPagingControl(bool bShow) { m_pPageControl->setVisible(bShow); }
+bool TamuTableView::IsPagingControlVisible() const { return !m_pPageControl->isHidden(); }
+
+QString TamuTableView::GetPageSizes() const
+{
+    QStringList sizes;
+    for (int size : m_pPageControl->GetNumOfOnePageList())
+        sizes << QString::number(size);
+    return sizes.join(QStringLiteral(", "));
+}
+
+void TamuTableView::SetPageSizes(const QString& strSizes)
+{
+    QList<int> sizes;
+    for (const QString& part : strSizes.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int size = part.trimmed().toInt(&ok);
+        if (ok)
+            sizes << size;
+    }
+    SetNumOfOnePage(sizes);
+}
+
 void TamuTableView::SetCount(int iCount) { m_pPageControl->SetCount(iCount); }
 KivGUI::KivTableView* TamuTableView::GetQtableview() { return m_pTableView; }
 
 void TamuTableView::OnRowSelected(const QModelIndex& index)
 {
     emit SignalRowDoubleClicked(index.row());
+}
+
+void TamuTableView::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        UpdateAccessibleTexts();
 }
 
 } // namespace OrvexComponent

@@ -10,6 +10,7 @@
 #include "QBaseGraph.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
@@ -27,6 +28,7 @@ private Q_SLOTS:
     void everyTabIsRebuiltOnASkinSwitchAndGoesOnExit();
     void chartTextsAndAxesReadInBothSkins_data();
     void chartTextsAndAxesReadInBothSkins();
+    void languageSwitchRetranslatesTheTabsInPlace();
 };
 
 void TestGallery::alarmHostPageGoesBeforeItsLogic()
@@ -107,6 +109,38 @@ void TestGallery::chartTextsAndAxesReadInBothSkins()
                 best = qMax(best, ContrastRatio(QColor(shot.pixel(x, y)), page));
         QVERIFY2(best >= 4.5, qPrintable(QStringLiteral("%1: the axis texts read %2:1 on %3").arg(chart->metaObject()->className()).arg(best).arg(page.name())));
     }
+}
+
+void TestGallery::languageSwitchRetranslatesTheTabsInPlace()
+{
+    MessageCatcher catcher;
+    Options options;
+    options.iDevices = 60;
+    GalleryWindow window(options);
+    window.show();
+    QComboBox* language = nullptr;
+    for (QComboBox* box : window.findChildren<QComboBox*>()) {
+        if (box->findData(QStringLiteral("zh_CN")) >= 0)
+            language = box;
+    }
+    QVERIFY(language);
+    auto* tabs = window.findChild<QTabWidget*>();
+    tabs->setCurrentIndex(5);
+    QWidget* page = tabs->currentWidget();
+    auto shows = [&window](const QString& text) {
+        const auto labels = window.findChildren<QLabel*>();
+        return std::any_of(labels.begin(), labels.end(), [&](QLabel* label) { return label->text() == text; });
+    };
+    QVERIFY(shows(QStringLiteral("Jump to")));
+    for (const auto& [code, jumpTo] : {std::pair<const char*, const char*>{"zh_CN", "跳至"}, {"de", "Gehe zu"}, {"en", "Jump to"}}) {
+        language->setCurrentIndex(language->findData(QLatin1String(code)));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QVERIFY2(shows(QString::fromUtf8(jumpTo)), code);
+        QCOMPARE(tabs->currentWidget(), page);
+    }
+    QVERIFY(!window.SetLanguage(QStringLiteral("fr")));
+    QCOMPARE(language->currentData().toString(), QStringLiteral("en"));
+    QVERIFY2(catcher.Messages().isEmpty(), qPrintable(catcher.Messages().join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestGallery)

@@ -10,6 +10,8 @@
 
 #include "CommonFun.h"
 
+#include <QEvent>
+
 namespace OrvexComponent {
 
 template <>
@@ -48,6 +50,15 @@ GolfGroupTreeCtrl::~GolfGroupTreeCtrl()
 {
     m_pCore.reset();
     delete ui;
+}
+
+void GolfGroupTreeCtrl::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        UpdateAccessibleTexts();
+    }
 }
 
 void GolfGroupTreeCtrl::SetDeviceManager(OrvexLogic::IDeviceManager* pDeviceManager) { m_pCore->SetDeviceManager(pDeviceManager); }
@@ -94,6 +105,10 @@ void GolfGroupTreeCtrl::SetOfflineChannelCheck(bool bCheck) { m_bOfflineChannelC
 void GolfGroupTreeCtrl::SetNoUserControlCheck(bool bCheck) { m_bNoUserControlCheck = bCheck; }
 void GolfGroupTreeCtrl::SetVisibleSearchEdit(bool bVisible) { ui->wgtSearch->setVisible(bVisible); }
 void GolfGroupTreeCtrl::SetKeyboardNavigation(bool bEnable) { ui->tvDevTree->SetKeyboardNavigation(bEnable); }
+bool GolfGroupTreeCtrl::IsSearchEditVisible() const { return !ui->wgtSearch->isHidden(); }
+bool GolfGroupTreeCtrl::IsCheckBoxEnabled() const { return m_pItemDelegate->IsCheckBoxEnabled(); }
+bool GolfGroupTreeCtrl::IsVIButtonEnabled() const { return m_pItemDelegate->IsVIButtonEnabled(); }
+int GolfGroupTreeCtrl::GetDragDropMode() const { return int(ui->tvDevTree->dragDropMode()); }
 void GolfGroupTreeCtrl::ClearTextContent() { ui->wgtSearch->ClearTextContent(); }
 
 QStandardItem* GolfGroupTreeCtrl::GetItem(const QModelIndex& index) { return m_pCore->ItemOf(index); }

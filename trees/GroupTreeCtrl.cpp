@@ -7,6 +7,8 @@
 #include "trees/TreeViewAccessible.h"
 #include "ui_GroupTreeCtrl.h"
 
+#include <QEvent>
+
 namespace OrvexComponent {
 
 template <>
@@ -79,6 +81,10 @@ void GroupTreeCtrl::SetOfflineChannelCheck(bool bCheck) { m_bOfflineChannelCheck
 void GroupTreeCtrl::SetNoUserControlCheck(bool bCheck) { m_bNoUserControlCheck = bCheck; }
 void GroupTreeCtrl::SetVisibleSearchEdit(bool bVisible) { ui->wgtSearch->setVisible(bVisible); }
 void GroupTreeCtrl::SetKeyboardNavigation(bool bEnable) { ui->tvDevTree->SetKeyboardNavigation(bEnable); }
+bool GroupTreeCtrl::IsSearchEditVisible() const { return !ui->wgtSearch->isHidden(); }
+bool GroupTreeCtrl::IsCheckBoxEnabled() const { return m_pItemDelegate->IsCheckBoxEnabled(); }
+bool GroupTreeCtrl::IsVIButtonEnabled() const { return m_pItemDelegate->IsVIButtonEnabled(); }
+int GroupTreeCtrl::GetDragDropMode() const { return int(ui->tvDevTree->dragDropMode()); }
 void GroupTreeCtrl::ClearTextContent() { ui->wgtSearch->ClearTextContent(); }
 
 QStandardItem* GroupTreeCtrl::GetItem(const QModelIndex& index) { return m_pCore->ItemOf(index); }
@@ -134,6 +140,13 @@ void GroupTreeCtrl::UpdateAccessibleTexts()
     texts.strTreeName = tr("Device groups");
     texts.strTreeDescription = tr("Groups with their devices, channels and e-maps");
     TreeAccessibility::NameSearchAndTree(ui->wgtSearch, ui->tvDevTree, texts);
+}
+
+void GroupTreeCtrl::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        UpdateAccessibleTexts();
 }
 
 } // namespace OrvexComponent

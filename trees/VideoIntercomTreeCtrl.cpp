@@ -6,6 +6,8 @@
 #include "trees/TreeViewAccessible.h"
 #include "ui_VideoIntercomTreeCtrl.h"
 
+#include <QEvent>
+
 namespace OrvexComponent {
 
 template <>
@@ -39,6 +41,9 @@ void VideoIntercomTreeCtrl::SetDragDropMode(int iMode) { m_pCore->SetDragDropMod
 void VideoIntercomTreeCtrl::SetTopDevice(int iTopDevice) { m_pCore->WithSorting([&] { m_pProxyModel->SetTopDevice(iTopDevice); }); }
 void VideoIntercomTreeCtrl::SetVisibleSearchEdit(bool bVisible) { ui->wgtSearch->setVisible(bVisible); }
 void VideoIntercomTreeCtrl::SetKeyboardNavigation(bool bEnable) { ui->tvDevTree->SetKeyboardNavigation(bEnable); }
+bool VideoIntercomTreeCtrl::IsSearchEditVisible() const { return !ui->wgtSearch->isHidden(); }
+bool VideoIntercomTreeCtrl::IsCheckBoxEnabled() const { return m_pItemDelegate->IsCheckBoxEnabled(); }
+int VideoIntercomTreeCtrl::GetDragDropMode() const { return int(ui->tvDevTree->dragDropMode()); }
 void VideoIntercomTreeCtrl::ClearTextContent() { ui->wgtSearch->ClearTextContent(); }
 
 void VideoIntercomTreeCtrl::HideNodeP2PDevice(bool bHide) { m_pProxyModel->HideNodeP2PDevice(bHide); }
@@ -108,6 +113,13 @@ void VideoIntercomTreeCtrl::UpdateAccessibleTexts()
     texts.strTreeName = tr("Video intercom devices");
     texts.strTreeDescription = tr("Video intercom devices and their channels");
     TreeAccessibility::NameSearchAndTree(ui->wgtSearch, ui->tvDevTree, texts);
+}
+
+void VideoIntercomTreeCtrl::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        UpdateAccessibleTexts();
 }
 
 } // namespace OrvexComponent

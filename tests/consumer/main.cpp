@@ -18,7 +18,9 @@
 #include <TreeModels.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QTranslator>
 #include <QMenu>
 #include <QPixmap>
 #include <QStandardItemModel>
@@ -125,6 +127,21 @@ int main(int argc, char* argv[])
 
     Check(QFile::exists(QStringLiteral(":/OrvexComponent/CSS/TamuTableView.css")),
           "the embedded style sheets are registered");
+
+    // The catalogues, embedded and installed, loaded as the README tells a host to.
+    QTranslator embedded;
+    Check(embedded.load(QLocale(QStringLiteral("zh_CN")), QStringLiteral("orvexcomponent"), QStringLiteral("_"),
+                        QStringLiteral(":/OrvexComponent/i18n")),
+          "the embedded zh_CN catalogue loads");
+    QTranslator installed;
+    Check(installed.load(QLocale(QStringLiteral("de")), QStringLiteral("orvexcomponent"), QStringLiteral("_"),
+                         QStringLiteral(ORVEX_TRANSLATIONS_DIR)),
+          "the installed de catalogue loads");
+    QCoreApplication::installTranslator(&installed);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    Check(splitBar->findChild<QComboBox*>(QStringLiteral("cmbScale"))->itemText(1) == QStringLiteral("Füllend"),
+          "an installed catalogue retranslates a live widget");
+    QCoreApplication::removeTranslator(&installed);
 
     window.show();
     menu.popup(QPoint(0, 0));
