@@ -143,33 +143,32 @@ void TreeControlCore::ExpandWholeTree()
     ForEachShownChild(QModelIndex(), [this](const QModelIndex& top) { ExpandSubtree(top); });
 }
 
-void TreeControlCore::ExpandSubtree(const QModelIndex& index)
+template <class Visit>
+void TreeControlCore::ForEachShownParent(const QModelIndex& index, Visit visit) const
 {
-    // Only nodes with a shown child are opened: a leaf marked expanded would cost the view a
-    // persistent index and the proxy a mapping each, for nothing on the screen.
+    // Nodes without a shown child are passed by: a leaf is never asked for children.
     std::vector<QModelIndex> pending{index};
     while (!pending.empty()) {
         const QModelIndex parent = pending.back();
         pending.pop_back();
         if (!m_pProxy->hasChildren(parent))
             continue;
-        m_pView->expand(parent);
+        visit(parent);
         ForEachShownChild(parent, [&pending](const QModelIndex& child) { pending.push_back(child); });
     }
 }
 
+void TreeControlCore::ExpandSubtree(const QModelIndex& index)
+{
+    // Only nodes with a shown child are opened: a leaf marked expanded would cost the view a
+    // persistent index and the proxy a mapping each, for nothing on the screen.
+    ForEachShownParent(index, [this](const QModelIndex& parent) { m_pView->expand(parent); });
+}
+
 void TreeControlCore::CollapseSubtree(const QModelIndex& index)
 {
-    // What the kit's CollapseAll does, walked as ExpandSubtree walks: leaves are never asked.
-    std::vector<QModelIndex> pending{index};
-    while (!pending.empty()) {
-        const QModelIndex parent = pending.back();
-        pending.pop_back();
-        if (!m_pProxy->hasChildren(parent))
-            continue;
-        m_pView->collapse(parent);
-        ForEachShownChild(parent, [&pending](const QModelIndex& child) { pending.push_back(child); });
-    }
+    // What the kit's CollapseAll does, walked as ExpandSubtree walks.
+    ForEachShownParent(index, [this](const QModelIndex& parent) { m_pView->collapse(parent); });
 }
 
 template <class Visit>
@@ -189,19 +188,14 @@ std::vector<QStandardItem*> TreeControlCore::ExpandedItems() const
     QStandardItemModel* source = SourceModel();
     if (!source)
         return items;
-    std::vector<QModelIndex> pending;
-    ForEachShownChild(QModelIndex(), [&pending](const QModelIndex& top) { pending.push_back(top); });
-    while (!pending.empty()) {
-        const QModelIndex index = pending.back();
-        pending.pop_back();
-        if (!m_pProxy->hasChildren(index))
-            continue;
-        if (m_pView->isExpanded(index)) {
-            if (QStandardItem* item = source->itemFromIndex(m_pProxy->mapToSource(index)))
+    ForEachShownChild(QModelIndex(), [&](const QModelIndex& top) {
+        ForEachShownParent(top, [&](const QModelIndex& parent) {
+            if (!m_pView->isExpanded(parent))
+                return;
+            if (QStandardItem* item = source->itemFromIndex(m_pProxy->mapToSource(parent)))
                 items.push_back(item);
-        }
-        ForEachShownChild(index, [&pending](const QModelIndex& child) { pending.push_back(child); });
-    }
+        });
+    });
     return items;
 }
 

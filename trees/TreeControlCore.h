@@ -63,7 +63,7 @@ public:
     void CollectFrom(const QModelIndex& proxyIndex, Pick pick, std::vector<QStandardItem*>& items) const;
     void CollectFrom(const QStandardItem* pItem, Pick pick, std::vector<QStandardItem*>& items) const;
     bool HasShownChildren(const QStandardItem* pItem) const;
-    // The source items of the shown nodes that the view has expanded, in pre-order.
+    // The source items of the shown nodes that the view has expanded.
     std::vector<QStandardItem*> ExpandedItems() const;
     // The source items of the children of `pItem` that the proxy shows, in the proxy's order.
     std::vector<QStandardItem*> ShownChildren(const QStandardItem* pItem) const;
@@ -96,6 +96,9 @@ private:
     void Deferred(const QStandardItem* pItem, Change change);
     template <class Visit>
     void ForEachShownChild(const QModelIndex& parent, Visit visit) const;
+    // `index` and every node below it that has a shown child, each before the nodes below it.
+    template <class Visit>
+    void ForEachShownParent(const QModelIndex& index, Visit visit) const;
     // Opens `index` and every node below it that has a shown child.
     void ExpandSubtree(const QModelIndex& index);
     // Closes `index` and every node below it.
