@@ -466,6 +466,8 @@ private Q_SLOTS:
     void languageChangeRetranslatesALiveWidgetAndKeepsItsState();
     void pageBarMessagesAreTranslated_data();
     void pageBarMessagesAreTranslated();
+    void stateDialogNamesAValueByItsFieldWithoutTheFieldsColon_data();
+    void stateDialogNamesAValueByItsFieldWithoutTheFieldsColon();
 
 private:
     QStringList Foreign(const Case& c) const { return m_lstKitTexts + c.hostTexts; }
@@ -589,6 +591,37 @@ void TestTranslations::pageBarMessagesAreTranslated()
     QTest::keyClick(edit, Qt::Key_Return);
     QTRY_COMPARE(QToolTip::text(), message);
     QToolTip::hideText();
+}
+
+void TestTranslations::stateDialogNamesAValueByItsFieldWithoutTheFieldsColon_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("emptyName");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("power");
+    QTest::addRow("zh_CN") << "zh_CN" << QStringLiteral("名称") << QStringLiteral("名称：Lobby") << QStringLiteral("电量：未知");
+    QTest::addRow("de") << "de" << QStringLiteral("Name") << QStringLiteral("Name: Lobby") << QStringLiteral("Ladestand: Unbekannt");
+}
+
+void TestTranslations::stateDialogNamesAValueByItsFieldWithoutTheFieldsColon()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, emptyName);
+    QFETCH(QString, name);
+    QFETCH(QString, power);
+    Language lang(language);
+    Site site;
+    AlarmHostStateDialog dialog;
+    dialog.InitLogic(&site.dm, &site.host);
+    dialog.SetAlarmHostDeviceID(42);
+    auto spoken = [&dialog](const char* label) {
+        return QAccessible::queryAccessibleInterface(dialog.findChild<QLabel*>(QLatin1String(label)))->text(QAccessible::Name);
+    };
+    QCOMPARE(spoken("m_labelHostName"), emptyName);
+    site.host.Notify(8, "42");
+    QCoreApplication::sendPostedEvents(&dialog);
+    QCOMPARE(spoken("m_labelHostName"), name);
+    QCOMPARE(spoken("m_labelPower"), power);
 }
 
 QTEST_MAIN(TestTranslations)

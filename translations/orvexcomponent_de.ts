@@ -603,34 +603,34 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../alarm/AlarmHostStateDialog.cpp" line="+157"/>
+        <location filename="../alarm/AlarmHostStateDialog.cpp" line="+158"/>
         <source>Alarm host statue</source>
         <translation>Status der Alarmzentrale</translation>
     </message>
     <message>
-        <location line="-32"/>
-        <location line="+33"/>
+        <location line="-33"/>
+        <location line="+34"/>
         <source>Refresh</source>
         <translation>Aktualisieren</translation>
     </message>
     <message>
-        <location line="-32"/>
+        <location line="-33"/>
         <source>Reads the alarm host&apos;s state again</source>
         <translation>Liest den Status der Alarmzentrale neu</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="-32"/>
+        <location line="-33"/>
         <source>Closes the dialog</source>
         <translation>Schließt den Dialog</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>

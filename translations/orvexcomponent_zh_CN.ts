@@ -601,34 +601,34 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../alarm/AlarmHostStateDialog.cpp" line="+157"/>
+        <location filename="../alarm/AlarmHostStateDialog.cpp" line="+158"/>
         <source>Alarm host statue</source>
         <translation>报警主机状态</translation>
     </message>
     <message>
-        <location line="-32"/>
-        <location line="+33"/>
+        <location line="-33"/>
+        <location line="+34"/>
         <source>Refresh</source>
         <translation>刷新</translation>
     </message>
     <message>
-        <location line="-32"/>
+        <location line="-33"/>
         <source>Reads the alarm host&apos;s state again</source>
         <translation>重新读取报警主机状态</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="-32"/>
+        <location line="-33"/>
         <source>Closes the dialog</source>
         <translation>关闭对话框</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>%1: %2</source>
         <translation>%1：%2</translation>
     </message>
