@@ -129,7 +129,8 @@ void AlarmHostStateDialog::UpdateAccessibleTexts()
     const auto value = [](QLabel* field, QLabel* label, const QString& strDescription) {
         // A caption cut to its width carries its whole text as the tooltip.
         QString caption = (field->toolTip().isEmpty() ? field->text() : field->toolTip()).trimmed();
-        if (caption.endsWith(QLatin1Char(':')))
+        // Chinese captions end in a full-width colon.
+        if (caption.endsWith(QLatin1Char(':')) || caption.endsWith(QChar(0xFF1A)))
             caption.chop(1);
         const QString text = label->text().trimmed();
         SetAccessibleTexts(label, text.isEmpty() ? caption : QObject::tr("%1: %2").arg(caption, text), strDescription);

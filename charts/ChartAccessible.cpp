@@ -46,19 +46,21 @@ struct ChartAccess
 
     static QString Description(const QBaseGraph* chart)
     {
-        const char* context = "OrvexComponent::QBaseGraph";
         const int columns = Columns(chart);
         QStringList names;
         for (int i = 0; i < columns; ++i)
             names << ColumnLabel(chart, i);
-        QString text = columns == 0 ? QCoreApplication::translate(context, "No series.")
-                                    : QCoreApplication::translate(context, "%n series: %1.", nullptr, columns).arg(names.join(QStringLiteral(", ")));
+        // Literal contexts: lupdate collects only those.
+        QString text = columns == 0
+            ? QCoreApplication::translate("OrvexComponent::QBaseGraph", "No series.")
+            : QCoreApplication::translate("OrvexComponent::QBaseGraph", "%n series: %1.", nullptr, columns)
+                  .arg(names.join(QStringLiteral(", ")));
         const int rows = Rows(chart);
         text += QLatin1Char(' ')
-            + QCoreApplication::translate(context, "X axis %1: %2 to %3.")
+            + QCoreApplication::translate("OrvexComponent::QBaseGraph", "X axis %1: %2 to %3.")
                   .arg(chart->m_strXLabel, RowLabel(chart, 0), RowLabel(chart, rows - 1));
         text += QLatin1Char(' ')
-            + QCoreApplication::translate(context, "Y axis %1: %2 to %3.")
+            + QCoreApplication::translate("OrvexComponent::QBaseGraph", "Y axis %1: %2 to %3.")
                   .arg(chart->m_strYLabel, QString::number(chart->m_dYMinimum), QString::number(chart->m_dYMaximum));
         return text;
     }

@@ -23,6 +23,7 @@
 #include "tables/QPagingControl.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QApplication>
 #include <QComboBox>
@@ -96,8 +97,9 @@ struct Shown
 };
 
 // Every text a user can read on the widget and its children: texts, tooltips, what's-this
-// texts, placeholders, combo box items, menu entries, and the titles of windows that have a
-// title bar (an embedded form's title shows nowhere).
+// texts, placeholders, combo box items, menu entries, the titles of windows that have a title
+// bar (an embedded form's title shows nowhere), and the names and descriptions a screen reader
+// speaks.
 QVector<Shown> ShownTexts(QWidget* root)
 {
     QVector<Shown> shown;
@@ -111,6 +113,10 @@ QVector<Shown> ShownTexts(QWidget* root)
         };
         add("tooltip", w->toolTip());
         add("what's this", w->whatsThis());
+        if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w)) {
+            add("accessible name", iface->text(QAccessible::Name));
+            add("accessible description", iface->text(QAccessible::Description));
+        }
         if (w->isWindow() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip)
             add("window title", w->windowTitle());
         if (auto* label = qobject_cast<QLabel*>(w))
@@ -135,13 +141,13 @@ bool HasLetter(const QString& text)
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
 }
 
-// The lookup that `text` shows, with its %1 to %9 filled in any way, or null.
+// The lookup that `text` shows, with its %n and %1 to %9 filled in any way, or null.
 const RecordingTranslator::Lookup* LookupShown(const QVector<RecordingTranslator::Lookup>& lookups, const QString& text)
 {
     const RecordingTranslator::Lookup* untranslated = nullptr;
     for (const auto& lookup : lookups) {
         const QString shape = lookup.result.isEmpty() ? lookup.source : lookup.result;
-        QStringList pieces = shape.split(QRegularExpression(QStringLiteral("%[1-9]")));
+        QStringList pieces = shape.split(QRegularExpression(QStringLiteral("%[1-9n]")));
         for (QString& piece : pieces)
             piece = QRegularExpression::escape(piece);
         const QString pattern = pieces.join(QLatin1String(".*"));
@@ -288,7 +294,7 @@ const QVector<Case>& Cases()
              auto* tree = s.AddTree(new GroupTreeCtrl(&s.window), s.groupModel);
              return SearchedAndChecked(tree, s, s.groupModel, "C3", "C");
          },
-         TreeState<GroupTreeCtrl>, {}},
+         TreeState<GroupTreeCtrl>, {QStringLiteral("OrvexComponent::GroupTreeCtrl")}},
         {"GolfGroupTreeCtrl",
          [](Site& s) {
              auto* tree = s.AddTree(new GolfGroupTreeCtrl(&s.window, 0), s.golfModel);
@@ -296,19 +302,19 @@ const QVector<Case>& Cases()
              return SearchedAndChecked(tree, s, s.golfModel, "C4", "C");
          },
          [](QWidget* w) { return TreeState<GolfGroupTreeCtrl>(w) + QStringLiteral(" mode %1").arg(w->property("groupTreeMode").toInt()); },
-         {QStringLiteral("GolfGroupTreeCtrl")}},
+         {QStringLiteral("GolfGroupTreeCtrl"), QStringLiteral("OrvexComponent::GolfGroupTreeCtrl")}},
         {"RegionTreeCtrl",
          [](Site& s) {
              auto* tree = s.AddTree(new RegionTreeCtrl(&s.window), s.regionModel);
              return SearchedAndChecked(tree, s, s.regionModel, "C2", "C3");
          },
-         TreeState<RegionTreeCtrl>, {QStringLiteral("RegionTreeCtrl")}},
+         TreeState<RegionTreeCtrl>, {QStringLiteral("RegionTreeCtrl"), QStringLiteral("OrvexComponent::RegionTreeCtrl")}},
         {"VideoIntercomTreeCtrl",
          [](Site& s) {
              auto* tree = s.AddTree(new VideoIntercomTreeCtrl(&s.window), s.intercomModel);
              return SearchedAndChecked(tree, s, s.intercomModel, "D2", "D");
          },
-         TreeState<VideoIntercomTreeCtrl>, {}},
+         TreeState<VideoIntercomTreeCtrl>, {QStringLiteral("OrvexComponent::VideoIntercomTreeCtrl")}},
         {"TamuTableView",
          [](Site& s) {
              auto* table = new TamuTableView(&s.window);
@@ -327,7 +333,8 @@ const QVector<Case>& Cases()
                  .arg(w->findChild<QLineEdit*>(QStringLiteral("edtPageNum"))->text())
                  .arg(table->GetQtableview()->model()->rowCount());
          },
-         {QStringLiteral("QPageComponent"), QStringLiteral("OrvexComponent::QPageComponent")}},
+         {QStringLiteral("QPageComponent"), QStringLiteral("OrvexComponent::QPageComponent"),
+          QStringLiteral("OrvexComponent::TamuTableView")}},
         {"StyledCopyTableView",
          [](Site& s) {
              auto* table = new StyledCopyTableView(&s.window);
@@ -349,7 +356,7 @@ const QVector<Case>& Cases()
              const lineChartData series = chart->getChartData().value(0);
              return QStringLiteral("%1..%2 %3 %4").arg(chart->getYMinimun()).arg(chart->getYMaximum()).arg(series.name).arg(series.points.value(0).value);
          },
-         {}},
+         {QStringLiteral("OrvexComponent::QBarGraph"), QStringLiteral("OrvexComponent::QBaseGraph")}},
         {"QLineChart",
          [](Site& s) {
              auto* chart = new QLineChart(&s.window);
@@ -357,7 +364,7 @@ const QVector<Case>& Cases()
              return chart;
          },
          [](QWidget* w) { return QStringLiteral("%1 series").arg(static_cast<QBaseGraph*>(w)->getChartData().size()); },
-         {}},
+         {QStringLiteral("OrvexComponent::QLineChart"), QStringLiteral("OrvexComponent::QBaseGraph")}},
         {"SplitToolBar",
          [](Site& s) {
              auto* bar = new SplitToolBar(&s.window);
@@ -393,7 +400,8 @@ const QVector<Case>& Cases()
                  result += button->IsSelected() ? QLatin1Char('*') : QLatin1Char('-');
              return result;
          },
-         {QStringLiteral("AlarmOutCtrlMenu")}},
+         {QStringLiteral("AlarmOutCtrlMenu"), QStringLiteral("OrvexComponent::AlarmOutCtrl"),
+          QStringLiteral("OrvexComponent::AlarmOutWidgetList"), QStringLiteral("OrvexComponent::AlarmOutChannelCtrl")}},
         {"QPagingControl (internal)",
          [](Site& s) {
              auto* bar = new QPagingControl(&s.window);
@@ -458,6 +466,8 @@ private Q_SLOTS:
     void languageChangeRetranslatesALiveWidgetAndKeepsItsState();
     void pageBarMessagesAreTranslated_data();
     void pageBarMessagesAreTranslated();
+    void stateDialogNamesAValueByItsFieldWithoutTheFieldsColon_data();
+    void stateDialogNamesAValueByItsFieldWithoutTheFieldsColon();
 
 private:
     QStringList Foreign(const Case& c) const { return m_lstKitTexts + c.hostTexts; }
@@ -581,6 +591,37 @@ void TestTranslations::pageBarMessagesAreTranslated()
     QTest::keyClick(edit, Qt::Key_Return);
     QTRY_COMPARE(QToolTip::text(), message);
     QToolTip::hideText();
+}
+
+void TestTranslations::stateDialogNamesAValueByItsFieldWithoutTheFieldsColon_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("emptyName");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("power");
+    QTest::addRow("zh_CN") << "zh_CN" << QStringLiteral("名称") << QStringLiteral("名称：Lobby") << QStringLiteral("电量：未知");
+    QTest::addRow("de") << "de" << QStringLiteral("Name") << QStringLiteral("Name: Lobby") << QStringLiteral("Ladestand: Unbekannt");
+}
+
+void TestTranslations::stateDialogNamesAValueByItsFieldWithoutTheFieldsColon()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, emptyName);
+    QFETCH(QString, name);
+    QFETCH(QString, power);
+    Language lang(language);
+    Site site;
+    AlarmHostStateDialog dialog;
+    dialog.InitLogic(&site.dm, &site.host);
+    dialog.SetAlarmHostDeviceID(42);
+    auto spoken = [&dialog](const char* label) {
+        return QAccessible::queryAccessibleInterface(dialog.findChild<QLabel*>(QLatin1String(label)))->text(QAccessible::Name);
+    };
+    QCOMPARE(spoken("m_labelHostName"), emptyName);
+    site.host.Notify(8, "42");
+    QCoreApplication::sendPostedEvents(&dialog);
+    QCOMPARE(spoken("m_labelHostName"), name);
+    QCOMPARE(spoken("m_labelPower"), power);
 }
 
 QTEST_MAIN(TestTranslations)
