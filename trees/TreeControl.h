@@ -96,8 +96,6 @@ public:
         RewireDelayUpdate(m_pProxy->sourceModel(), nullptr, m_pCtrl);
     }
 
-    Proxy* TypedProxy() const { return m_pProxy; }
-
     void SetDeviceManager(OrvexLogic::IDeviceManager* pDeviceManager)
     {
         m_pCtrl->m_pDeviceManager = pDeviceManager;

@@ -363,6 +363,11 @@ bool TreeItemDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, con
     return QStyledItemDelegate::editorEvent(event, model, option, index);
 }
 
+bool TreeItemDelegate::ShowsCheckBox(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    return m_bEnableCheckBox && index.isValid() && ShowsCheckBox(PrepareRow(option, index));
+}
+
 bool TreeItemDelegate::ToggleCheckBox(QAbstractItemModel* model, const QStyleOptionViewItem& option, const QModelIndex& index)
 {
     if (!model || !index.isValid() || index.model() != model || !m_bEnableCheckBox)

@@ -49,6 +49,8 @@ public:
     // The keyboard's click on a row's check box: toggles it exactly as a click on it does, where a
     // click would (check boxes on, the row enabled and showing one). False when refused.
     bool ToggleCheckBox(QAbstractItemModel* model, const QStyleOptionViewItem& option, const QModelIndex& index);
+    // Whether the row paints a check box: check boxes on, and the row has a check state.
+    bool ShowsCheckBox(const QStyleOptionViewItem& option, const QModelIndex& index) const;
 
     // The source item of a view index (through the view's proxy), or null.
     static QStandardItem* SourceItem(const QModelIndex& index);

@@ -145,10 +145,18 @@ void TreeViewBase::selectionChanged(const QItemSelection& selected, const QItemS
         TreeAccessibility::NotifySelection(this, selected.indexes().value(0), deselected.indexes().value(0));
 }
 
+QStyleOptionViewItem TreeViewBase::RowOption(const QModelIndex& index) const
+{
+    QStyleOptionViewItem option = viewOptions();
+    option.rect = visualRect(index);
+    return option;
+}
+
 bool TreeViewBase::ShowsCheckBox(const QModelIndex& index) const
 {
+    // The delegate's rule, the one its painting follows.
     const auto* delegate = qobject_cast<const TreeItemDelegate*>(itemDelegate(index));
-    return delegate && delegate->IsCheckBoxEnabled() && index.isValid() && index.data(Qt::CheckStateRole).isValid();
+    return delegate && index.isValid() && delegate->ShowsCheckBox(RowOption(index), index);
 }
 
 bool TreeViewBase::ToggleCheckBoxOf(const QModelIndex& index)
@@ -156,9 +164,7 @@ bool TreeViewBase::ToggleCheckBoxOf(const QModelIndex& index)
     auto* delegate = qobject_cast<TreeItemDelegate*>(itemDelegate(index));
     if (!delegate || !index.isValid() || index.model() != model())
         return false;
-    QStyleOptionViewItem option = viewOptions();
-    option.rect = visualRect(index);
-    return delegate->ToggleCheckBox(model(), option, index);
+    return delegate->ToggleCheckBox(model(), RowOption(index), index);
 }
 
 void TreeViewBase::SetKeyboardNavigation(bool bEnable)

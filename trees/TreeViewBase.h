@@ -41,6 +41,8 @@ public:
     bool ShowsCheckBox(const QModelIndex& index) const;
     // Toggles the row's check box exactly as a click on it does; false when refused.
     bool ToggleCheckBoxOf(const QModelIndex& index);
+    // The style option a row is painted with.
+    QStyleOptionViewItem RowOption(const QModelIndex& index) const;
 
     // The drag image of a node: its 16 x 16 icon, then its name in black.
     QPixmap DragPixmap(const QModelIndex& index) const;
