@@ -122,8 +122,10 @@ public:
     int layouts = 0;
     void doItemsLayout() override
     {
-        ++layouts;
+        // Counted when the rows are laid out, not when a scheduled layout is dropped.
+        const int before = RowLayouts();
         GroupTreeView::doItemsLayout();
+        layouts += RowLayouts() - before;
     }
 };
 
@@ -187,8 +189,13 @@ private Q_SLOTS:
     void bracketsNestAndOnlyTheOutermostEndLaysOut();
     void bracketLaysOutOnlyWhenTheRowsNeedIt_data();
     void bracketLaysOutOnlyWhenTheRowsNeedIt();
+    void deferredBracketKeepsTheRowsWhenNothingMoved_data();
+    void deferredBracketKeepsTheRowsWhenNothingMoved();
     void bracketedEditsLeaveTheViewAsAFullLayoutWould();
     void clearingASearchKeepsWhatWasExpanded();
+    void searchOpensWhatItsSequenceOpens_data();
+    void searchOpensWhatItsSequenceOpens();
+    void viewKnowsWhichNodesItOpened();
     void bracketOutlivingItsViewIsHarmless();
     void strayEndLaysOutButNeverInsideAnOpenBracket();
     void hostBracketAroundAClickAndItsPropagationLaysOutAtItsEnd_data();
@@ -272,6 +279,89 @@ void TestTreeControl::bracketLaysOutOnlyWhenTheRowsNeedIt()
     QCOMPARE(view.layouts, layouts); // and nothing was left for later
 }
 
+void TestTreeControl::deferredBracketKeepsTheRowsWhenNothingMoved_data()
+{
+    // Steps inside one bracket: "defer" is DeferFullLayout; "collapse N" and "expand N" act on
+    // device N; "rename N" renames it; "insert" appends a device.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("layouts");
+    QTest::addRow("deferred, nothing done") << QStringList{"defer"} << 0;
+    QTest::addRow("closed and opened again") << QStringList{"defer", "collapse 5", "expand 5"} << 0;
+    QTest::addRow("many closed and opened again")
+        << QStringList{"defer", "collapse 1", "collapse 2", "collapse 3", "expand 2", "expand 3", "expand 1"} << 0;
+    QTest::addRow("closed") << QStringList{"defer", "collapse 5"} << 1;
+    QTest::addRow("closed, opened, another closed") << QStringList{"defer", "collapse 5", "expand 5", "collapse 7"} << 1;
+    QTest::addRow("closed at once, opened deferred") << QStringList{"collapse 5", "defer", "expand 5"} << 1;
+    QTest::addRow("closed and opened, a row renamed") << QStringList{"defer", "collapse 5", "expand 5", "rename 9"} << 1;
+    QTest::addRow("closed and opened, a row inserted") << QStringList{"defer", "collapse 5", "expand 5", "insert"} << 1;
+}
+
+void TestTreeControl::deferredBracketKeepsTheRowsWhenNothingMoved()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(int, layouts);
+    GroupTreeModel model;
+    QStandardItem* group = model.AddNode(nullptr, GroupNode, 1, QStringLiteral("G1"));
+    QVector<QStandardItem*> devices;
+    for (int d = 0; d < 40; ++d) {
+        devices << model.AddNode(group, DeviceNode, 10 + d, QStringLiteral("D%1").arg(d));
+        for (int c = 0; c < 3; ++c)
+            model.AddNode(devices.last(), ChannelNode, 1000 + d * 10 + c, QStringLiteral("C%1-%2").arg(d).arg(c));
+    }
+    CountingView view;
+    view.setModel(&model);
+    view.resize(200, 300);
+    view.show();
+    view.expand(model.indexFromItem(group));
+    for (QStandardItem* device : devices)
+        view.expand(model.indexFromItem(device));
+    view.verticalScrollBar()->setValue(30);
+    QApplication::processEvents();
+    view.layouts = 0;
+    {
+        const DeferredLayout bracket(&view);
+        for (const QString& step : steps) {
+            const QStringList words = step.split(QLatin1Char(' '));
+            const QModelIndex device = words.size() > 1 ? model.indexFromItem(devices[words[1].toInt()]) : QModelIndex();
+            if (words[0] == QLatin1String("defer"))
+                view.DeferFullLayout();
+            else if (words[0] == QLatin1String("collapse"))
+                view.collapse(device);
+            else if (words[0] == QLatin1String("expand"))
+                view.expand(device);
+            else if (words[0] == QLatin1String("rename"))
+                model.itemFromIndex(device)->setText(QStringLiteral("Renamed"));
+            else if (words[0] == QLatin1String("insert"))
+                group->appendRow(new QStandardItem(QStringLiteral("New")));
+        }
+    }
+    QCOMPARE(view.layouts, layouts);
+    QApplication::processEvents();
+    QCOMPARE(view.layouts, layouts); // and nothing was left for later
+
+    // What the bracket left is what a full layout gives: the rows, the scroll position, the picture.
+    auto rows = [&] {
+        QVector<QRect> rects;
+        for (int r = 0; r < group->rowCount(); ++r) {
+            const QModelIndex device = model.indexFromItem(group->child(r));
+            rects << view.visualRect(device);
+            for (int c = 0; c < model.rowCount(device); ++c)
+                rects << view.visualRect(model.index(c, 0, device));
+        }
+        return rects;
+    };
+    const QVector<QRect> kept = rows();
+    const int scroll = view.verticalScrollBar()->value();
+    const int range = view.verticalScrollBar()->maximum();
+    const QImage picture = view.viewport()->grab().toImage();
+    view.doItemsLayout();
+    QApplication::processEvents();
+    QCOMPARE(rows(), kept);
+    QCOMPARE(view.verticalScrollBar()->value(), scroll);
+    QCOMPARE(view.verticalScrollBar()->maximum(), range);
+    QVERIFY(view.viewport()->grab().toImage() == picture);
+}
+
 void TestTreeControl::bracketedEditsLeaveTheViewAsAFullLayoutWould()
 {
     // Two controls on one host model: the first lays out only what its brackets need, the
@@ -340,6 +430,29 @@ void TestTreeControl::bracketedEditsLeaveTheViewAsAFullLayoutWould()
     root->setCheckState(Qt::Unchecked);
     lazy.UpdateSelectedState(root, false);
     compare(QStringLiteral("uncheck the root"));
+    // Searches and their clearing, on both controls (each has its own proxy). With every node
+    // open, the first text keeps every row and opens what is open, so that neither its search nor
+    // its clearing lays anything out.
+    for (GroupTreeCtrl* c : {&lazy, &full})
+        c->ExpandAllItem(root);
+    compare(QStringLiteral("all open again"));
+    auto search = [&](const QString& text, int expectedLayouts) {
+        QString a = text, b = text;
+        const int before = lazyView->RowLayouts();
+        QMetaObject::invokeMethod(&lazy, "OnSearch", Q_ARG(QString&, a));
+        const int layouts = lazyView->RowLayouts() - before;
+        QMetaObject::invokeMethod(&full, "OnSearch", Q_ARG(QString&, b));
+        compare(QStringLiteral("search \"%1\"").arg(text));
+        if (expectedLayouts >= 0)
+            QCOMPARE(layouts, expectedLayouts);
+    };
+    search(QStringLiteral("Camera"), 0);
+    search(QString(), 0);
+    search(QStringLiteral("Camera 2"), -1);
+    search(QString(), -1);
+    search(QStringLiteral("NVR 1-"), -1);
+    search(QStringLiteral("Camera"), -1);
+    search(QString(), -1);
 }
 
 void TestTreeControl::clearingASearchKeepsWhatWasExpanded()
@@ -379,6 +492,125 @@ void TestTreeControl::clearingASearchKeepsWhatWasExpanded()
     QCOMPARE(expanded(), (QStringList{"G1", "G2", "D3", "D6", "G8", "D9"}));
     QMetaObject::invokeMethod(&ctrl, "OnSearch", Q_ARG(QString&, none));
     QCOMPARE(expanded(), (QStringList{"G1", "G2", "D3", "D6", "G8", "D9"}));
+}
+
+void TestTreeControl::searchOpensWhatItsSequenceOpens_data()
+{
+    // The sequence: show every row, close every listed group and what is below it, filter, open
+    // every ancestor of a match. Clearing shows every row with what was open still open.
+    QTest::addColumn<QStringList>("open");     // before the search
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("searched"); // open after the search
+    QTest::addColumn<QStringList>("cleared");  // open after clearing it
+    const QStringList all{"G1", "G2", "D3", "D6", "G8", "D9"};
+    QTest::addRow("all open, every leaf matches") << all << "C" << all << all;
+    QTest::addRow("root open, every leaf matches") << QStringList{"G1"} << "C" << all << all;
+    QTest::addRow("all open, the groups match") << all << "G" << QStringList{"G1"} << QStringList{"G1"};
+    QTest::addRow("all open, one leaf matches") << all << "C4" << QStringList{"G1", "G2", "D3"} << QStringList{"G1", "G2", "D3"};
+    QTest::addRow("its device closed, one leaf matches") << QStringList{"G1", "G2", "D6", "G8", "D9"} << "C4"
+                                                         << QStringList{"G1", "G2", "D3"} << QStringList{"G1", "G2", "D3"};
+    QTest::addRow("all open, nothing matches") << all << "none" << QStringList{} << QStringList{"G1"};
+}
+
+void TestTreeControl::searchOpensWhatItsSequenceOpens()
+{
+    QFETCH(QStringList, open);
+    QFETCH(QString, text);
+    QFETCH(QStringList, searched);
+    QFETCH(QStringList, cleared);
+    GroupTreeModel model;
+    FakeDeviceManager dm;
+    TreeNotation::Build(model, QStringLiteral("[G1 [G2 [D3 [C4 C5] D6 [C7]] G8 [D9 [C10]]]]"));
+    for (QStandardItem* c : model.findItems(QStringLiteral("C"), Qt::MatchStartsWith | Qt::MatchRecursive))
+        c->setData(int(ChannelTypeVideo), ChannelTypeRole);
+    for (const char* group : {"G1", "G2", "G8"})
+        dm.groupIds.push_back(TreeNotation::Find(model, QLatin1String(group))->data(NodeIdRole).toLongLong());
+    GroupTreeCtrl ctrl;
+    ctrl.SetDeviceManager(&dm);
+    ctrl.SetModel(&model);
+    ctrl.show();
+    auto* view = ctrl.findChild<TreeViewBase*>();
+    auto* proxy = qobject_cast<QAbstractProxyModel*>(view->model());
+    auto index = [&](const QString& name) { return proxy->mapFromSource(model.indexFromItem(TreeNotation::Find(model, name))); };
+    auto expanded = [&] {
+        QStringList names;
+        for (const char* name : {"G1", "G2", "D3", "D6", "G8", "D9"}) {
+            if (index(QLatin1String(name)).isValid() && view->isExpanded(index(QLatin1String(name))))
+                names << QLatin1String(name);
+        }
+        return names;
+    };
+    for (const QString& name : open)
+        view->expand(index(name));
+    QCOMPARE(expanded(), open);
+    QMetaObject::invokeMethod(&ctrl, "OnSearch", Q_ARG(QString&, text));
+    QCOMPARE(expanded(), searched);
+    QString none;
+    QMetaObject::invokeMethod(&ctrl, "OnSearch", Q_ARG(QString&, none));
+    QCOMPARE(expanded(), cleared);
+    for (const char* name : {"C4", "C5", "C7", "C10"})
+        QVERIFY2(index(QLatin1String(name)).isValid(), name);
+}
+
+void TestTreeControl::viewKnowsWhichNodesItOpened()
+{
+    GroupTreeModel model;
+    TreeNotation::Build(model, QStringLiteral("[G1 [G2 [D3 [C4 C5] D6 [C7]] G8 [D9 [C10]]]]"));
+    GroupTreeView view;
+    view.setModel(&model);
+    view.resize(200, 300);
+    view.show();
+    auto same = [&](const char* step) {
+        // Every node of the model the view shows open, walked the slow way.
+        QSet<QModelIndex> walked;
+        QVector<QModelIndex> pending{QModelIndex()};
+        while (!pending.isEmpty()) {
+            const QModelIndex parent = pending.takeLast();
+            for (int row = 0; row < view.model()->rowCount(parent); ++row) {
+                const QModelIndex child = view.model()->index(row, 0, parent);
+                if (view.isExpanded(child))
+                    walked.insert(child);
+                pending << child;
+            }
+        }
+        QSet<QModelIndex> known;
+        for (const QModelIndex& node : view.ExpandedNodes())
+            known.insert(node);
+        QVERIFY2(known == walked, step);
+    };
+    auto node = [&](const char* name) { return model.indexFromItem(TreeNotation::Find(model, QLatin1String(name))); };
+    same("nothing open");
+    view.expand(node("G1"));
+    view.expand(node("D3"));
+    same("expanded");
+    view.SetKeyboardNavigation(true);
+    view.setCurrentIndex(node("G2"));
+    QTest::keyClick(&view, Qt::Key_Right);
+    QVERIFY(view.isExpanded(node("G2")));
+    same("opened by key");
+    QTest::keyClick(&view, Qt::Key_Left);
+    same("closed by key");
+    view.expandRecursively(node("G8"));
+    same("expanded recursively");
+    {
+        const DeferredLayout bracket(&view);
+        view.DeferFullLayout();
+        view.collapse(node("G8"));
+        view.expand(node("G2"));
+    }
+    same("changed inside a deferred bracket");
+    TreeNotation::Find(model, QStringLiteral("G2"))->parent()->removeRow(node("G2").row());
+    same("an open node removed");
+    view.collapseAll();
+    same("collapsed all");
+    view.expand(node("G1"));
+    GroupTreeModel other;
+    TreeNotation::Build(other, QStringLiteral("[G1 [G2]]"));
+    view.setModel(&other);
+    same("another model");
+    view.expand(other.index(0, 0));
+    other.clear();
+    same("its model reset");
 }
 
 void TestTreeControl::bracketOutlivingItsViewIsHarmless()

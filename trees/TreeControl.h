@@ -13,6 +13,7 @@
 #include "skin/Diagnostics.h"
 #include "trees/CheckPropagation.h"
 #include "trees/DeferredLayout.h"
+#include "trees/ModelIndexHash.h"
 #include "trees/TreeControlCore.h"
 #include "trees/TreeEditing.h"
 #include "trees/TreeItemDelegate.h"
@@ -21,7 +22,9 @@
 #include <QAbstractItemModel>
 #include <QCoreApplication>
 #include <QPointer>
+#include <QStandardItemModel>
 #include <type_traits>
+#include <unordered_set>
 
 namespace OrvexComponent {
 
@@ -130,25 +133,15 @@ public:
     void Search(const QString& strFilter)
     {
         {
-            // One layout at the end, however many rows the filter hides, shows and opens.
+            // One layout at the end, however many rows the filter hides, shows and opens; none
+            // when it hides none and the same nodes end open.
             const DeferredLayout bracket(View());
             View()->DeferFullLayout();
             ShowEveryRow();
-            if (strFilter.isEmpty()) {
+            if (strFilter.isEmpty())
                 InitDisplay();
-            } else {
-                // Collapsed first, the view has few rows to drop when the filter hides most of the tree.
-                if constexpr (kKind == TreeKind::Group)
-                    CollapseListed(&OrvexLogic::IDeviceManager::GetGroupIdList, OrvexModel::GroupNode);
-                else if constexpr (kKind == TreeKind::Region)
-                    CollapseListed(&OrvexLogic::IDeviceManager::GetRegionIdList, OrvexModel::RegionNode);
-                m_pProxy->Search(strFilter);
-                for (const QModelIndex& sourceIndex : m_pProxy->GetExpandAcceptsRow()) {
-                    const QModelIndex index = MapFromSource(sourceIndex);
-                    if (index.isValid())
-                        View()->expand(index);
-                }
-            }
+            else
+                Filter(strFilter);
         }
         emit m_pCtrl->SignalSearchChanged();
     }
@@ -248,21 +241,61 @@ public:
 private:
     // The proxy's Search with an empty text. Rows coming back under an expanded node cost Qt an
     // update of every persistent index (each expanded node is one) per inserted run of rows,
-    // which grows with the square of the site; so the expanded nodes are closed while the rows
-    // come back and opened again after, and the same nodes end expanded.
+    // which grows with the square of the site; so when rows are about to come back, the open
+    // nodes are closed first and opened again after, and the same nodes end expanded.
     void ShowEveryRow()
     {
         if (m_pProxy->filterRegExp().pattern().isEmpty()) {
             m_pProxy->Search(QString());
             return;
         }
-        const std::vector<QStandardItem*> expanded = ExpandedItems();
-        for (QStandardItem* item : expanded)
-            View()->collapse(ProxyIndexOf(item));
-        m_pProxy->Search(QString());
+        QStandardItemModel* source = SourceModel();
+        const std::vector<QModelIndex> open = View()->ExpandedNodes();
+        std::vector<QStandardItem*> reopen;
+        const bool moved = BeforeRowsMove([this] { m_pProxy->Search(QString()); }, [&] {
+            for (const QModelIndex& node : open) {
+                if (QStandardItem* item = source ? source->itemFromIndex(MapToSource(node)) : nullptr) {
+                    reopen.push_back(item);
+                    View()->collapse(node);
+                }
+            }
+        });
+        if (!moved)
+            return;
         View()->DeferFullLayout();
-        for (QStandardItem* item : expanded)
+        for (QStandardItem* item : reopen)
             View()->expand(ProxyIndexOf(item));
+    }
+
+    // Collapses the listed groups (regions), filters, and opens what leads to a match. The groups
+    // are collapsed before the filter hides rows, for the persistent indexes above; when the
+    // filter hides none, only the nodes it does not open again are closed, with the same result.
+    void Filter(const QString& strFilter)
+    {
+        std::vector<QModelIndex> listed;
+        if constexpr (kKind == TreeKind::Group)
+            listed = OpenListed(&OrvexLogic::IDeviceManager::GetGroupIdList, OrvexModel::GroupNode);
+        else if constexpr (kKind == TreeKind::Region)
+            listed = OpenListed(&OrvexLogic::IDeviceManager::GetRegionIdList, OrvexModel::RegionNode);
+        const bool moved = BeforeRowsMove([&] { m_pProxy->Search(strFilter); }, [&] {
+            for (const QModelIndex& node : listed)
+                View()->collapse(node);
+        });
+        std::vector<QModelIndex> open;
+        for (const QModelIndex& sourceIndex : m_pProxy->GetExpandAcceptsRow()) {
+            const QModelIndex index = MapFromSource(sourceIndex);
+            if (index.isValid())
+                open.push_back(index);
+        }
+        if (!moved && !listed.empty()) {
+            const std::unordered_set<QModelIndex, ModelIndexHash> reopened(open.begin(), open.end());
+            for (const QModelIndex& node : listed) {
+                if (reopened.count(node) == 0)
+                    View()->collapse(node);
+            }
+        }
+        for (const QModelIndex& index : open)
+            View()->expand(index);
     }
 
     auto Propagation() const
@@ -276,19 +309,20 @@ private:
             return IntercomCheckPropagation(*this, dm, m_pCtrl->m_bOnlyQuorCheck);
     }
 
-    // CollapseAllItem of every node of `iNodeType` that the device manager's `list` names.
-    void CollapseListed(int (OrvexLogic::IDeviceManager::*list)(__int64, std::vector<__int64>&), int iNodeType)
+    // The open nodes that CollapseAllItem of every node of `iNodeType` that the device
+    // manager's `list` names would close.
+    std::vector<QModelIndex> OpenListed(int (OrvexLogic::IDeviceManager::*list)(__int64, std::vector<__int64>&), int iNodeType)
     {
         OrvexLogic::IDeviceManager* dm = m_pCtrl->m_pDeviceManager;
         if (!NeedsDeviceManager("a search"))
-            return;
+            return {};
         std::vector<__int64> ids;
         (dm->*list)(-1, ids);
         std::vector<const QStandardItem*> items;
         items.reserve(ids.size());
         for (__int64 id : ids)
             items.push_back(Lookup(iNodeType, id));
-        CollapseSubtrees(items);
+        return OpenNodesUnder(items);
     }
 
     bool NeedsDeviceManager(const char* what) const

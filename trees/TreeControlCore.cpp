@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QStandardItemModel>
+#include <utility>
 
 namespace OrvexComponent {
 
@@ -167,7 +168,8 @@ void TreeControlCore::ExpandSubtree(const QModelIndex& index)
 
 void TreeControlCore::CollapseSubtree(const QModelIndex& index)
 {
-    // What the kit's CollapseAll does, walked as ExpandSubtree walks.
+    // What the kit's CollapseAll does: the node itself, and below it walked as ExpandSubtree walks.
+    m_pView->collapse(index);
     ForEachShownParent(index, [this](const QModelIndex& parent) { m_pView->collapse(parent); });
 }
 
@@ -180,23 +182,6 @@ void TreeControlCore::ForEachShownChild(const QModelIndex& parent, Visit visit) 
         return;
     for (QModelIndex child = m_pProxy->index(0, 0, parent); child.isValid(); child = child.sibling(child.row() + 1, 0))
         visit(child);
-}
-
-std::vector<QStandardItem*> TreeControlCore::ExpandedItems() const
-{
-    std::vector<QStandardItem*> items;
-    QStandardItemModel* source = SourceModel();
-    if (!source)
-        return items;
-    ForEachShownChild(QModelIndex(), [&](const QModelIndex& top) {
-        ForEachShownParent(top, [&](const QModelIndex& parent) {
-            if (!m_pView->isExpanded(parent))
-                return;
-            if (QStandardItem* item = source->itemFromIndex(m_pProxy->mapToSource(parent)))
-                items.push_back(item);
-        });
-    });
-    return items;
 }
 
 std::vector<QStandardItem*> TreeControlCore::ShownChildren(const QStandardItem* pItem) const
@@ -261,23 +246,51 @@ bool TreeControlCore::HasShownChildren(const QStandardItem* pItem) const
     return index.isValid() && m_pProxy->hasChildren(index);
 }
 
-void TreeControlCore::CollapseSubtrees(const std::vector<const QStandardItem*>& items)
+std::vector<QModelIndex> TreeControlCore::OpenNodesUnder(const std::vector<const QStandardItem*>& items) const
 {
-    // One item layout for all of them. An item below one already collapsed with everything
-    // under it is collapsed already: it is not walked again.
-    const DeferredLayout bracket(m_pView);
-    m_pView->DeferFullLayout();
-    QSet<const QStandardItem*> done;
+    // Rather than walking every subtree, each node the view has open is taken when it or one of
+    // its ancestors is listed.
+    std::vector<QModelIndex> nodes;
+    QStandardItemModel* source = SourceModel();
+    if (!source || items.empty())
+        return nodes;
+    QSet<const QStandardItem*> listed;
     for (const QStandardItem* item : items) {
-        bool covered = false;
-        for (const QStandardItem* up = item; up && !covered; up = up->parent())
-            covered = done.contains(up);
-        const QModelIndex index = ProxyIndexOf(item);
-        if (covered || !index.isValid())
-            continue;
-        CollapseSubtree(index);
-        done.insert(item);
+        if (item && ProxyIndexOf(item).isValid())
+            listed.insert(item);
     }
+    if (listed.isEmpty())
+        return nodes;
+    for (const QModelIndex& node : m_pView->ExpandedNodes()) {
+        for (const QStandardItem* up = source->itemFromIndex(m_pProxy->mapToSource(node)); up; up = up->parent()) {
+            if (listed.contains(up)) {
+                nodes.push_back(node);
+                break;
+            }
+        }
+    }
+    return nodes;
+}
+
+bool TreeControlCore::BeforeRowsMove(const std::function<void()>& change, const std::function<void()>& beforeRows) const
+{
+    bool ran = false;
+    auto once = [&] {
+        if (!std::exchange(ran, true))
+            beforeRows();
+    };
+    {
+        // Every "about to" signal comes before the model changes anything; the connections end
+        // with this scope.
+        QObject scope;
+        QObject::connect(m_pProxy, &QAbstractItemModel::rowsAboutToBeInserted, &scope, once);
+        QObject::connect(m_pProxy, &QAbstractItemModel::rowsAboutToBeRemoved, &scope, once);
+        QObject::connect(m_pProxy, &QAbstractItemModel::rowsAboutToBeMoved, &scope, once);
+        QObject::connect(m_pProxy, &QAbstractItemModel::layoutAboutToBeChanged, &scope, once);
+        QObject::connect(m_pProxy, &QAbstractItemModel::modelAboutToBeReset, &scope, once);
+        change();
+    }
+    return ran;
 }
 
 void TreeControlCore::RelayDelayUpdate(bool bEnable)

@@ -63,13 +63,15 @@ public:
     void CollectFrom(const QModelIndex& proxyIndex, Pick pick, std::vector<QStandardItem*>& items) const;
     void CollectFrom(const QStandardItem* pItem, Pick pick, std::vector<QStandardItem*>& items) const;
     bool HasShownChildren(const QStandardItem* pItem) const;
-    // The source items of the shown nodes that the view has expanded.
-    std::vector<QStandardItem*> ExpandedItems() const;
     // The source items of the children of `pItem` that the proxy shows, in the proxy's order.
     std::vector<QStandardItem*> ShownChildren(const QStandardItem* pItem) const;
 
-    // CollapseAllItem of each item, in one deferred layout; null and hidden items are skipped.
-    void CollapseSubtrees(const std::vector<const QStandardItem*>& items);
+    // The nodes that CollapseAllItem of each item would close: those the view has open among
+    // the items and below them. Null and hidden items are skipped.
+    std::vector<QModelIndex> OpenNodesUnder(const std::vector<const QStandardItem*>& items) const;
+    // Runs `change`. If the proxy is about to insert, remove or move rows meanwhile, `beforeRows`
+    // runs once first, while every proxy index is still what it was. Returns whether it ran.
+    bool BeforeRowsMove(const std::function<void()>& change, const std::function<void()>& beforeRows) const;
 
     // A bracket announced by the delegate or the host's model (OnDelayUpdate): true opens one,
     // false closes the last one opened. An end without a start lays out unless a bracket is open.

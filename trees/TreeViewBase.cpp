@@ -45,6 +45,8 @@ TreeViewBase::TreeViewBase(QWidget* parent)
     connect(m_pScrollTimer, &QTimer::timeout, this, &TreeViewBase::OnTimeoutScrollItem);
     m_pExpandTimer = new QTimer(this);
     connect(m_pExpandTimer, &QTimer::timeout, this, &TreeViewBase::OnTimeoutExpandItem);
+    connect(this, &QTreeView::expanded, this, [this](const QModelIndex& index) { OnExpansionChanged(index, true); });
+    connect(this, &QTreeView::collapsed, this, [this](const QModelIndex& index) { OnExpansionChanged(index, false); });
 }
 
 TreeViewBase::~TreeViewBase()
@@ -68,6 +70,14 @@ void TreeViewBase::DelayUpdate(bool bEnable)
     // An end without a start (a host model's stray one) lays out at once, as an end always did.
     if (m_iDelayDepth > 0 && --m_iDelayDepth > 0)
         return;
+    if (m_bDeferredLayoutPending && !m_bRowsNeedLayout && m_setFlipped.empty()) {
+        // Every row is where it was when the layout was deferred, with the same nodes open, at
+        // the same heights: the scheduled layout is dropped (Qt clears it before asking for it).
+        m_bKeepRows = true;
+        executeDelayedItemsLayout();
+        m_bKeepRows = false;
+        m_bDeferredLayoutPending = false;
+    }
     // Whatever scheduled a layout meanwhile (Qt's view does for inserted, removed and moved rows
     // and for layout changes; DeferFullLayout and dataChanged below do too) is carried out now.
     if (m_iBracketChanges > 0 && m_iBracketChanges <= kRowsUpdatedInPlace) {
@@ -90,15 +100,132 @@ void TreeViewBase::DelayUpdate(bool bEnable)
 
 void TreeViewBase::DeferFullLayout()
 {
-    if (m_iDelayDepth > 0)
-        scheduleDelayedItemsLayout();
+    if (m_iDelayDepth == 0 || m_bDeferredLayoutPending)
+        return;
+    // A layout that Qt scheduled for a reason this view did not see (none, as a rule) is carried
+    // out first, so that the end knows every reason there is for the one deferred from here.
+    if (!m_bRowsNeedLayout)
+        executeDelayedItemsLayout();
+    scheduleDelayedItemsLayout();
+    m_bDeferredLayoutPending = true;
+}
+
+std::vector<QModelIndex> TreeViewBase::ExpandedNodes() const
+{
+    std::vector<QModelIndex> nodes;
+    nodes.reserve(size_t(m_setExpanded.size()));
+    for (const QPersistentModelIndex& index : m_setExpanded) {
+        if (index.isValid() && index.model() == model() && isExpanded(index))
+            nodes.push_back(index);
+    }
+    return nodes;
+}
+
+void TreeViewBase::OnExpansionChanged(const QModelIndex& index, bool bExpanded)
+{
+    if (bExpanded)
+        m_setExpanded.insert(index);
+    else
+        m_setExpanded.remove(index);
+    // Noted only while the deferred layout is pending: before it, Qt laid the change out at once.
+    if (m_bDeferredLayoutPending && !m_bRowsNeedLayout) {
+        const auto [it, inserted] = m_setFlipped.insert(index);
+        if (!inserted)
+            m_setFlipped.erase(it);
+    }
+}
+
+void TreeViewBase::setModel(QAbstractItemModel* model)
+{
+    if (model == this->model()) {
+        KivGUI::KivTreeView::setModel(model); // Qt's view keeps its rows and expansion then
+        return;
+    }
+    for (const QMetaObject::Connection& c : std::exchange(m_vecModelConnections, {}))
+        disconnect(c);
+    m_setExpanded.clear();
+    RowsNeedLayout();
+    KivGUI::KivTreeView::setModel(model);
+    if (!model)
+        return;
+    // What moves rows without passing through rowsInserted() or rowsAboutToBeRemoved().
+    auto rowsMove = [this] { RowsNeedLayout(); };
+    m_vecModelConnections = {
+        connect(model, &QAbstractItemModel::rowsMoved, this, rowsMove),
+        connect(model, &QAbstractItemModel::layoutChanged, this, rowsMove),
+        connect(model, &QAbstractItemModel::columnsInserted, this, rowsMove),
+        connect(model, &QAbstractItemModel::columnsRemoved, this, rowsMove),
+        connect(model, &QAbstractItemModel::columnsMoved, this, rowsMove),
+        connect(model, &QAbstractItemModel::headerDataChanged, this, rowsMove),
+    };
+}
+
+void TreeViewBase::reset()
+{
+    m_setExpanded.clear(); // Qt's view forgets its expanded nodes too
+    RowsNeedLayout();
+    KivGUI::KivTreeView::reset();
+}
+
+void TreeViewBase::setRootIndex(const QModelIndex& index)
+{
+    RowsNeedLayout();
+    KivGUI::KivTreeView::setRootIndex(index);
+}
+
+void TreeViewBase::doItemsLayout()
+{
+    if (m_bKeepRows)
+        return;
+    ++m_iRowLayouts;
+    if (m_bPruneExpanded) {
+        m_bPruneExpanded = false;
+        for (auto it = m_setExpanded.begin(); it != m_setExpanded.end();)
+            it = it->isValid() ? std::next(it) : m_setExpanded.erase(it);
+    }
+    KivGUI::KivTreeView::doItemsLayout();
+    // The rows are laid out afresh: nothing is pending any more.
+    m_bDeferredLayoutPending = false;
+    m_bRowsNeedLayout = false;
+    m_setFlipped.clear();
+}
+
+void TreeViewBase::rowsInserted(const QModelIndex& parent, int start, int end)
+{
+    RowsNeedLayout();
+    KivGUI::KivTreeView::rowsInserted(parent, start, end);
+}
+
+void TreeViewBase::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end)
+{
+    RowsNeedLayout();
+    m_bPruneExpanded = true;
+    KivGUI::KivTreeView::rowsAboutToBeRemoved(parent, start, end);
+}
+
+bool TreeViewBase::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::LayoutDirectionChange:
+        RowsNeedLayout(); // Qt's view lays its rows out again for these
+        break;
+    default:
+        break;
+    }
+    return KivGUI::KivTreeView::event(event);
 }
 
 void TreeViewBase::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QVector<int>& roles)
 {
     // While a layout is scheduled, Qt's view skips the per-row work and the end lays out.
-    if (m_iDelayDepth > 0 && ++m_iBracketChanges == kRowsUpdatedInPlace + 1)
+    if (m_iDelayDepth > 0 && ++m_iBracketChanges == kRowsUpdatedInPlace + 1) {
         scheduleDelayedItemsLayout();
+        RowsNeedLayout();
+    }
+    if (m_bDeferredLayoutPending)
+        RowsNeedLayout(); // skipped by Qt's view, so the deferred layout must run
     KivGUI::KivTreeView::dataChanged(topLeft, bottomRight, roles);
     // Readers hear of a changed check state, of the rows they met only; at most a bounded number
     // of rows is remembered, beyond it every row a reader met is told.

@@ -5,8 +5,12 @@
 // GroupTreeView, RegionTreeView and VideoIntercomTreeView differ only in which nodes may be dragged.
 #include "IDeviceManager.h"
 #include "KivTreeView.h"
+#include "trees/ModelIndexHash.h"
 
 #include <QPersistentModelIndex>
+#include <QSet>
+#include <unordered_set>
+#include <vector>
 
 class QTimer;
 
@@ -28,8 +32,21 @@ public:
     // that a rename or one check costs the same in a tree of any size.
     void DelayUpdate(bool bEnable);
     bool IsLayoutDeferred() const { return m_iDelayDepth > 0; }
-    // Inside a bracket: lay every row out at its end, whatever happens (many expands to come).
+    // Inside a bracket: many expands and collapses to come, each only noted until the end.
+    // The end lays every row out again, unless the bracket left every row where it was: no row
+    // inserted, removed, moved or changed, and every node that was opened or closed back as it
+    // was (a search whose text every row matches, and its clearing).
     void DeferFullLayout();
+
+    // The nodes opened with expand() (by the control, or by the user's clicks and keys) and not
+    // closed since, whose rows still exist, in no particular order. QTreeView's expandAll(),
+    // expandRecursively() and expandToDepth() open nodes without telling, so those are missing.
+    std::vector<QModelIndex> ExpandedNodes() const;
+
+    void setModel(QAbstractItemModel* model) override;
+    void reset() override;
+    void setRootIndex(const QModelIndex& index) override;
+    void doItemsLayout() override;
 
     // Keyboard use, off by default (the view takes no focus then). On, the view takes focus;
     // the arrows move as in any Qt tree, Space toggles the current row's check box as a click on
@@ -52,6 +69,8 @@ public:
     const QTimer* ExpandTimer() const { return m_pExpandTimer; }
     int ScrollDirection() const { return m_iScrollDirection; }
     QModelIndex DragIndex() const { return m_iDragIndex; }
+    // How many times the rows were laid out afresh.
+    int RowLayouts() const { return m_iRowLayouts; }
 
 Q_SIGNALS:
     // Once per drop: the dragged node and the node under the drop point (invalid below the last row).
@@ -85,8 +104,16 @@ protected:
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QVector<int>& roles) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+    void rowsInserted(const QModelIndex& parent, int start, int end) override;
+    void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
+    bool event(QEvent* event) override;
 
 private:
+    void OnExpansionChanged(const QModelIndex& index, bool bExpanded);
+    // Something other than DeferFullLayout needs the rows laid out again.
+    void RowsNeedLayout() { m_bRowsNeedLayout = true; }
+
+
     OrvexLogic::IDeviceManager* m_pDeviceManager = nullptr;
     QTimer* m_pScrollTimer = nullptr;
     QTimer* m_pExpandTimer = nullptr;
@@ -104,6 +131,19 @@ private:
     QVector<QPersistentModelIndex> m_vecAccessibleChecks;
     bool m_bAccessibleChecksOverflow = false; // too many to keep: every row a reader met is told
     bool m_bAccessibleFocusPending = false;
+
+    // Every node opened through expand() and not closed since (see ExpandedNodes). Rows removed
+    // leave invalid entries behind, dropped at the next layout.
+    QSet<QPersistentModelIndex> m_setExpanded;
+    bool m_bPruneExpanded = false;
+    // Since the last layout: DeferFullLayout scheduled one, something else needs one, and the
+    // nodes opened or closed while only noted (each once per change; twice cancels out).
+    bool m_bDeferredLayoutPending = false;
+    bool m_bRowsNeedLayout = false;
+    bool m_bKeepRows = false; // a scheduled layout being dropped
+    int m_iRowLayouts = 0;
+    std::unordered_set<QModelIndex, ModelIndexHash> m_setFlipped;
+    std::vector<QMetaObject::Connection> m_vecModelConnections;
 };
 
 } // namespace OrvexComponent
