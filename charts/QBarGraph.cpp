@@ -145,7 +145,7 @@ void QBarGraph::PaintLegend(QPainter& painter, const ChartLayout& L)
     for (int i = 0; i < m_lstChartData.size(); ++i) {
         const lineChartData& series = m_lstChartData.at(i);
         const int y = i * L.lineH;
-        painter.setPen(QColor(50, 50, 50, 150));
+        painter.setPen(LegendTextColor(QColor(50, 50, 50, 150)));
         painter.drawText(L.LegendText(i), Qt::AlignLeft | Qt::AlignVCenter, series.name);
         QPen marker = painter.pen();
         marker.setColor(series.color);

@@ -272,6 +272,14 @@ void QBaseGraph::setFontColor(const QColor& color)
     m_fontColor = color;
 }
 
+void QBaseGraph::setLegendTextColor(const QColor& color)
+{
+    if (color == m_legendTextColor || (!color.isValid() && !m_legendTextColor.isValid()))
+        return;
+    m_legendTextColor = color;
+    update();
+}
+
 const QList<lineChartData> QBaseGraph::getChartData() { return m_lstChartData; }
 const QString& QBaseGraph::getXLabel() { return m_strXLabel; }
 const QString& QBaseGraph::getYLabel() { return m_strYLabel; }

@@ -238,7 +238,7 @@ void QLineChart::PaintLegend(QPainter& painter, const ChartLayout& L, int boxPen
     for (int i = 0; i < m_lstChartData.size(); ++i) {
         const lineChartData& series = m_lstChartData.at(i);
         const int y = i * L.lineH;
-        painter.setPen(QColor(255, 255, 255, 150));
+        painter.setPen(LegendTextColor(QColor(255, 255, 255, 150)));
         painter.drawText(L.LegendText(i), Qt::AlignLeft | Qt::AlignVCenter, series.name);
         QPen marker = painter.pen();
         marker.setColor(series.color);

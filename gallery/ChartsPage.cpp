@@ -113,8 +113,11 @@ QWidget* BuildChartsPage(const Options&)
     auto* lines = new QLineChart(page);
     setUp(bars);
     setUp(lines);
-    // The bar legend writes in dark grey: give it a light box.
+    // The bar legend writes in dark grey: give it a light box. The line chart's legend has no
+    // box; on the white skin's light page its names are written in the chart's text colour.
     bars->setBackgroundColor(QColor(222, 225, 230));
+    if (KivGUI::GetSkinVersion().contains(QLatin1String("white"), Qt::CaseInsensitive))
+        lines->setLegendTextColor(QColor(0x4A, 0x4A, 0x4A));
 
     auto* controls = new QGroupBox(QObject::tr("Scale (both charts)"), page);
     auto* form = new QFormLayout(controls);

@@ -64,6 +64,10 @@ public:
     void removeLine(int iIndex);
     void clearChartData();
     void setFontColor(const QColor& color);
+    // The colour of the series names in the legend. Until one is set (or after an invalid one),
+    // each chart writes them in its own: the line chart in translucent white, the bar graph in
+    // translucent dark grey. A light page under the line chart needs a dark one. Repaints.
+    void setLegendTextColor(const QColor& color);
 
     const QList<lineChartData> getChartData();
     const QString& getXLabel();
@@ -132,9 +136,14 @@ protected:
     QList<lineChartData> m_lstChartData;
     QList<GraphBackground> m_lstBackground;
 
+    // The legend's text colour: the one set, or the chart's own.
+    QColor LegendTextColor(const QColor& own) const { return m_legendTextColor.isValid() ? m_legendTextColor : own; }
+
 private:
     // Reads the chart for screen readers.
     friend struct ChartAccess;
+
+    QColor m_legendTextColor;
 
     quint64 m_uSeriesRevision = 0;
 

@@ -123,6 +123,8 @@ private Q_SLOTS:
     void bands_data();
     void bands();
     void legendWidthIsCapped();
+    void legendNamesTakeTheTextColourSet_data();
+    void legendNamesTakeTheTextColourSet();
     void settersRepaintTheirAreas_data();
     void settersRepaintTheirAreas();
     void labelRowsEndOnHugeRangesAndVanishingSteps_data();
@@ -369,6 +371,47 @@ void TestCharts::legendWidthIsCapped()
     QCOMPARE(L.lineH, chart.fontMetrics().height() + 8);
     QCOMPARE(L.boxW, 120 + L.lineH + 18);
     QCOMPARE(L.tip, QRect(600 - L.boxW, 0, L.boxW, 2 * L.lineH));
+}
+
+void TestCharts::legendNamesTakeTheTextColourSet_data()
+{
+    QTest::addColumn<bool>("line");
+    QTest::addColumn<QColor>("own"); // what each chart writes the names in until told otherwise
+    QTest::addRow("line chart") << true << QColor(255, 255, 255, 150);
+    QTest::addRow("bar graph") << false << QColor(50, 50, 50, 150);
+}
+
+void TestCharts::legendNamesTakeTheTextColourSet()
+{
+    QFETCH(bool, line);
+    QFETCH(QColor, own);
+    std::unique_ptr<QBaseGraph> chart(line ? static_cast<QBaseGraph*>(new Probe<QLineChart>) : new Probe<QBarGraph>);
+    chart->resize(600, 400);
+    chart->addLineData(series(Qt::blue, QStringLiteral("WWWW"), {1, 2}));
+    const QRect names = line ? static_cast<Probe<QLineChart>*>(chart.get())->Layout().LegendText(0)
+                             : static_cast<Probe<QBarGraph>*>(chart.get())->Layout().LegendText(0);
+    QImage page(chart->size(), QImage::Format_ARGB32);
+    auto picture = [&] {
+        page.fill(QColor(128, 128, 128));
+        chart->render(&page);
+        return page.copy(names);
+    };
+    const QImage byDefault = picture();
+    chart->setLegendTextColor(own);
+    QVERIFY2(picture() == byDefault, "the chart's own colour is not its default");
+
+    const QColor red(200, 0, 0);
+    chart->setLegendTextColor(red);
+    const QImage written = picture();
+    bool found = false;
+    for (int y = 0; y < written.height() && !found; ++y) {
+        for (int x = 0; x < written.width() && !found; ++x)
+            found = written.pixelColor(x, y) == red;
+    }
+    QVERIFY2(found, "no pixel of the names is in the colour set");
+
+    chart->setLegendTextColor(QColor());
+    QVERIFY2(picture() == byDefault, "an invalid colour did not give the chart's own back");
 }
 
 void TestCharts::settersRepaintTheirAreas_data()
