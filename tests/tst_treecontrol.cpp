@@ -115,6 +115,47 @@ struct Site
     }
 };
 
+// A group control on a small site for searches: two groups below the root, three devices, five
+// channels. `open()` names the nodes the view has open, in tree order.
+struct SearchSite
+{
+    GroupTreeModel model;
+    FakeDeviceManager dm;
+    GroupTreeCtrl ctrl;
+    TreeViewBase* view = nullptr;
+
+    explicit SearchSite(bool bListGroups)
+    {
+        TreeNotation::Build(model, QStringLiteral("[G1 [G2 [D3 [C4 C5] D6 [C7]] G8 [D9 [C10]]]]"));
+        for (QStandardItem* c : model.findItems(QStringLiteral("C"), Qt::MatchStartsWith | Qt::MatchRecursive))
+            c->setData(int(ChannelTypeVideo), ChannelTypeRole);
+        if (bListGroups) {
+            for (const char* group : {"G1", "G2", "G8"})
+                dm.groupIds.push_back(item(QLatin1String(group))->data(NodeIdRole).toLongLong());
+        }
+        ctrl.SetDeviceManager(&dm);
+        ctrl.SetModel(&model);
+        ctrl.show();
+        view = ctrl.findChild<TreeViewBase*>();
+    }
+    QStandardItem* item(const QString& name) const { return TreeNotation::Find(model, name); }
+    QModelIndex index(const QString& name) const
+    {
+        return qobject_cast<QAbstractProxyModel*>(view->model())->mapFromSource(model.indexFromItem(item(name)));
+    }
+    QStringList open() const
+    {
+        QStringList names;
+        for (const char* name : {"G1", "G2", "D3", "D6", "G8", "D9"}) {
+            const QModelIndex i = index(QLatin1String(name));
+            if (i.isValid() && view->isExpanded(i))
+                names << QLatin1String(name);
+        }
+        return names;
+    }
+    void search(QString text) { QMetaObject::invokeMethod(&ctrl, "OnSearch", Q_ARG(QString&, text)); }
+};
+
 // Counts the item layouts it performs.
 class CountingView : public GroupTreeView
 {
@@ -457,41 +498,19 @@ void TestTreeControl::bracketedEditsLeaveTheViewAsAFullLayoutWould()
 
 void TestTreeControl::clearingASearchKeepsWhatWasExpanded()
 {
-    GroupTreeModel model;
-    FakeDeviceManager dm;
-    TreeNotation::Build(model, QStringLiteral("[G1 [G2 [D3 [C4 C5] D6 [C7]] G8 [D9 [C10]]]]"));
-    for (QStandardItem* c : model.findItems(QStringLiteral("C"), Qt::MatchStartsWith | Qt::MatchRecursive))
-        c->setData(int(ChannelTypeVideo), ChannelTypeRole);
-    GroupTreeCtrl ctrl;
-    ctrl.SetDeviceManager(&dm);
-    ctrl.SetModel(&model);
-    ctrl.show();
-    auto* view = ctrl.findChild<TreeViewBase*>();
-    auto* proxy = qobject_cast<QAbstractProxyModel*>(view->model());
-    auto index = [&](const char* name) { return proxy->mapFromSource(model.indexFromItem(TreeNotation::Find(model, QLatin1String(name)))); };
-    auto expanded = [&] {
-        QStringList names;
-        for (const char* name : {"G1", "G2", "D3", "D6", "G8", "D9"}) {
-            if (index(name).isValid() && view->isExpanded(index(name)))
-                names << QLatin1String(name);
-        }
-        return names;
-    };
-    ctrl.ExpandAllItem(TreeNotation::Find(model, QStringLiteral("G1")));
-    QString text = QStringLiteral("C4");
-    QMetaObject::invokeMethod(&ctrl, "OnSearch", Q_ARG(QString&, text));
-    QCOMPARE(expanded(), (QStringList{"G1", "G2", "D3"})); // what leads to the match
-    view->collapse(index("D3"));
-    QString none;
-    QMetaObject::invokeMethod(&ctrl, "OnSearch", Q_ARG(QString&, none));
+    SearchSite s(false);
+    s.ctrl.ExpandAllItem(s.item(QStringLiteral("G1")));
+    s.search(QStringLiteral("C4"));
+    QCOMPARE(s.open(), (QStringList{"G1", "G2", "D3"})); // what leads to the match
+    s.view->collapse(s.index(QStringLiteral("D3")));
+    s.search(QString());
     // The rows are back; what was open when the search was cleared still is, and the root.
-    QCOMPARE(expanded(), (QStringList{"G1", "G2"}));
-    QVERIFY(index("C7").isValid() && index("C10").isValid());
-    text = QStringLiteral("C");
-    QMetaObject::invokeMethod(&ctrl, "OnSearch", Q_ARG(QString&, text));
-    QCOMPARE(expanded(), (QStringList{"G1", "G2", "D3", "D6", "G8", "D9"}));
-    QMetaObject::invokeMethod(&ctrl, "OnSearch", Q_ARG(QString&, none));
-    QCOMPARE(expanded(), (QStringList{"G1", "G2", "D3", "D6", "G8", "D9"}));
+    QCOMPARE(s.open(), (QStringList{"G1", "G2"}));
+    QVERIFY(s.index(QStringLiteral("C7")).isValid() && s.index(QStringLiteral("C10")).isValid());
+    s.search(QStringLiteral("C"));
+    QCOMPARE(s.open(), (QStringList{"G1", "G2", "D3", "D6", "G8", "D9"}));
+    s.search(QString());
+    QCOMPARE(s.open(), (QStringList{"G1", "G2", "D3", "D6", "G8", "D9"}));
 }
 
 void TestTreeControl::searchOpensWhatItsSequenceOpens_data()
@@ -518,38 +537,16 @@ void TestTreeControl::searchOpensWhatItsSequenceOpens()
     QFETCH(QString, text);
     QFETCH(QStringList, searched);
     QFETCH(QStringList, cleared);
-    GroupTreeModel model;
-    FakeDeviceManager dm;
-    TreeNotation::Build(model, QStringLiteral("[G1 [G2 [D3 [C4 C5] D6 [C7]] G8 [D9 [C10]]]]"));
-    for (QStandardItem* c : model.findItems(QStringLiteral("C"), Qt::MatchStartsWith | Qt::MatchRecursive))
-        c->setData(int(ChannelTypeVideo), ChannelTypeRole);
-    for (const char* group : {"G1", "G2", "G8"})
-        dm.groupIds.push_back(TreeNotation::Find(model, QLatin1String(group))->data(NodeIdRole).toLongLong());
-    GroupTreeCtrl ctrl;
-    ctrl.SetDeviceManager(&dm);
-    ctrl.SetModel(&model);
-    ctrl.show();
-    auto* view = ctrl.findChild<TreeViewBase*>();
-    auto* proxy = qobject_cast<QAbstractProxyModel*>(view->model());
-    auto index = [&](const QString& name) { return proxy->mapFromSource(model.indexFromItem(TreeNotation::Find(model, name))); };
-    auto expanded = [&] {
-        QStringList names;
-        for (const char* name : {"G1", "G2", "D3", "D6", "G8", "D9"}) {
-            if (index(QLatin1String(name)).isValid() && view->isExpanded(index(QLatin1String(name))))
-                names << QLatin1String(name);
-        }
-        return names;
-    };
+    SearchSite s(true); // the device manager lists the three groups
     for (const QString& name : open)
-        view->expand(index(name));
-    QCOMPARE(expanded(), open);
-    QMetaObject::invokeMethod(&ctrl, "OnSearch", Q_ARG(QString&, text));
-    QCOMPARE(expanded(), searched);
-    QString none;
-    QMetaObject::invokeMethod(&ctrl, "OnSearch", Q_ARG(QString&, none));
-    QCOMPARE(expanded(), cleared);
+        s.view->expand(s.index(name));
+    QCOMPARE(s.open(), open);
+    s.search(text);
+    QCOMPARE(s.open(), searched);
+    s.search(QString());
+    QCOMPARE(s.open(), cleared);
     for (const char* name : {"C4", "C5", "C7", "C10"})
-        QVERIFY2(index(QLatin1String(name)).isValid(), name);
+        QVERIFY2(s.index(QLatin1String(name)).isValid(), name);
 }
 
 void TestTreeControl::viewKnowsWhichNodesItOpened()
