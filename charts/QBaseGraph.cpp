@@ -274,7 +274,7 @@ void QBaseGraph::setFontColor(const QColor& color)
 
 void QBaseGraph::setLegendTextColor(const QColor& color)
 {
-    if (color == m_legendTextColor || (!color.isValid() && !m_legendTextColor.isValid()))
+    if (color == m_legendTextColor)
         return;
     m_legendTextColor = color;
     update();

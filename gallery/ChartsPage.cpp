@@ -70,7 +70,7 @@ QList<GraphBackground> dayBands()
 }
 
 template <class Chart>
-void setUp(Chart* chart)
+void setUp(Chart* chart, bool white)
 {
     QStringList hours;
     for (int hour = 0; hour < 24; ++hour)
@@ -85,7 +85,6 @@ void setUp(Chart* chart)
     chart->setMinimumHeight(260);
     // The host chooses the chart's text and axis colours: ones that read (4.5:1 or more) on the
     // skin's page, #F6F6F6 in the white skin and #2F3337 in the dark one.
-    const bool white = KivGUI::GetSkinVersion().contains(QLatin1String("white"), Qt::CaseInsensitive);
     chart->setFontColor(white ? QColor(0x4A, 0x4A, 0x4A) : QColor(0xDD, 0xDD, 0xDD));
     chart->setXYColor(white ? QColor(0x5F, 0x66, 0x70) : QColor(0x9A, 0xA1, 0xAA));
 }
@@ -111,12 +110,13 @@ QWidget* BuildChartsPage(const Options&)
     auto* page = new QWidget;
     auto* bars = new QBarGraph(page);
     auto* lines = new QLineChart(page);
-    setUp(bars);
-    setUp(lines);
+    const bool white = KivGUI::GetSkinVersion().contains(QLatin1String("white"), Qt::CaseInsensitive);
+    setUp(bars, white);
+    setUp(lines, white);
     // The bar legend writes in dark grey: give it a light box. The line chart's legend has no
     // box; on the white skin's light page its names are written in the chart's text colour.
     bars->setBackgroundColor(QColor(222, 225, 230));
-    if (KivGUI::GetSkinVersion().contains(QLatin1String("white"), Qt::CaseInsensitive))
+    if (white)
         lines->setLegendTextColor(QColor(0x4A, 0x4A, 0x4A));
 
     auto* controls = new QGroupBox(QObject::tr("Scale (both charts)"), page);

@@ -156,18 +156,16 @@ struct SearchSite
     void search(QString text) { QMetaObject::invokeMethod(&ctrl, "OnSearch", Q_ARG(QString&, text)); }
 };
 
-// Counts the item layouts it performs.
+// Counts the item layouts since a mark.
 class CountingView : public GroupTreeView
 {
 public:
-    int layouts = 0;
-    void doItemsLayout() override
-    {
-        // Counted when the rows are laid out, not when a scheduled layout is dropped.
-        const int before = RowLayouts();
-        GroupTreeView::doItemsLayout();
-        layouts += RowLayouts() - before;
-    }
+    // Layouts since the last mark: the rows laid out afresh, not a scheduled layout dropped.
+    int layouts() const { return RowLayouts() - m_iMark; }
+    void mark() { m_iMark = RowLayouts(); }
+
+private:
+    int m_iMark = 0;
 };
 
 // Records which context every text was asked for in, and marks the texts it translates.
@@ -267,7 +265,7 @@ void TestTreeControl::bracketsNestAndOnlyTheOutermostEndLaysOut()
     view.resize(200, 200);
     view.show();
     view.expand(model.index(0, 0));
-    view.layouts = 0;
+    view.mark();
     {
         const DeferredLayout outer(&view);
         {
@@ -275,10 +273,10 @@ void TestTreeControl::bracketsNestAndOnlyTheOutermostEndLaysOut()
             model.item(0)->appendRow(new QStandardItem(QStringLiteral("D3")));
         }
         QVERIFY(view.IsLayoutDeferred());
-        QCOMPARE(view.layouts, 0);
+        QCOMPARE(view.layouts(), 0);
     }
     QVERIFY(!view.IsLayoutDeferred());
-    QCOMPARE(view.layouts, 1);
+    QCOMPARE(view.layouts(), 1);
 }
 
 void TestTreeControl::bracketLaysOutOnlyWhenTheRowsNeedIt_data()
@@ -307,7 +305,7 @@ void TestTreeControl::bracketLaysOutOnlyWhenTheRowsNeedIt()
     view.show();
     view.expand(model.indexFromItem(group));
     QApplication::processEvents();
-    view.layouts = 0;
+    view.mark();
     {
         const DeferredLayout bracket(&view);
         for (int i = 0; i < renamed; ++i)
@@ -315,9 +313,9 @@ void TestTreeControl::bracketLaysOutOnlyWhenTheRowsNeedIt()
         if (inserted)
             group->appendRow(new QStandardItem(QStringLiteral("New")));
     }
-    QCOMPARE(view.layouts, layouts);
+    QCOMPARE(view.layouts(), layouts);
     QApplication::processEvents();
-    QCOMPARE(view.layouts, layouts); // and nothing was left for later
+    QCOMPARE(view.layouts(), layouts); // and nothing was left for later
 }
 
 void TestTreeControl::deferredBracketKeepsTheRowsWhenNothingMoved_data()
@@ -358,7 +356,7 @@ void TestTreeControl::deferredBracketKeepsTheRowsWhenNothingMoved()
         view.expand(model.indexFromItem(device));
     view.verticalScrollBar()->setValue(30);
     QApplication::processEvents();
-    view.layouts = 0;
+    view.mark();
     {
         const DeferredLayout bracket(&view);
         for (const QString& step : steps) {
@@ -376,9 +374,9 @@ void TestTreeControl::deferredBracketKeepsTheRowsWhenNothingMoved()
                 group->appendRow(new QStandardItem(QStringLiteral("New")));
         }
     }
-    QCOMPARE(view.layouts, layouts);
+    QCOMPARE(view.layouts(), layouts);
     QApplication::processEvents();
-    QCOMPARE(view.layouts, layouts); // and nothing was left for later
+    QCOMPARE(view.layouts(), layouts); // and nothing was left for later
 
     // What the bracket left is what a full layout gives: the rows, the scroll position, the picture.
     auto rows = [&] {

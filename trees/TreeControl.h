@@ -22,7 +22,6 @@
 #include <QAbstractItemModel>
 #include <QCoreApplication>
 #include <QPointer>
-#include <QStandardItemModel>
 #include <type_traits>
 #include <unordered_set>
 
@@ -249,12 +248,11 @@ private:
             m_pProxy->Search(QString());
             return;
         }
-        QStandardItemModel* source = SourceModel();
         const std::vector<QModelIndex> open = View()->ExpandedNodes();
         std::vector<QStandardItem*> reopen;
         const bool moved = BeforeRowsMove([this] { m_pProxy->Search(QString()); }, [&] {
             for (const QModelIndex& node : open) {
-                if (QStandardItem* item = source ? source->itemFromIndex(MapToSource(node)) : nullptr) {
+                if (QStandardItem* item = ItemOf(node)) {
                     reopen.push_back(item);
                     View()->collapse(node);
                 }
