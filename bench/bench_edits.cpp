@@ -14,6 +14,7 @@
 //   Search*Baseline/N        the same on a plain QSortFilterProxyModel with recursive filtering,
 //                            its view opened on every row that has children
 #include "BenchSupport.h"
+#include "common/QtCompat.h"
 #include "GroupTreeCtrl.h"
 #include "SampleSite.h"
 #include "TreeModels.h"
@@ -166,10 +167,6 @@ void DropDevice(benchmark::State& state)
 
 // Qt's own option for a row and the delegate's filling of it, which the delegate's click
 // handling starts from; both are protected.
-struct ViewOptions : QTreeView
-{
-    using QTreeView::viewOptions;
-};
 struct StyleOption : QStyledItemDelegate
 {
     using QStyledItemDelegate::initStyleOption;
@@ -179,9 +176,9 @@ struct StyleOption : QStyledItemDelegate
 // row's visual rect.
 QPoint checkBoxCentre(TreeViewBase* view, const QModelIndex& index)
 {
-    QStyleOptionViewItem opt = (view->*(&ViewOptions::viewOptions))();
+    QStyleOptionViewItem opt = Compat::ViewOptionOf(view);
     opt.rect = view->visualRect(index);
-    auto* delegate = qobject_cast<QStyledItemDelegate*>(view->itemDelegate(index));
+    auto* delegate = qobject_cast<QStyledItemDelegate*>(Compat::DelegateFor(view, index));
     if (!delegate || opt.rect.isEmpty())
         return QPoint(-1, -1);
     (delegate->*(&StyleOption::initStyleOption))(&opt, index);

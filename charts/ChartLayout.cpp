@@ -78,7 +78,7 @@ ChartLayout ChartLayout::Compute(const QSize& canvas, const ChartSettings& c, co
     double value = c.yMinimum;
     qint64 y = L.yBase;
     do {
-        L.rows.append({value, int(qBound<qint64>(-(1 << 30), y, 1 << 30))});
+        L.rows.append({value, int(qBound(qint64(-(1 << 30)), y, qint64(1 << 30)))});
         const double next = value + c.yStepSize;
         if (!(next > value))
             break;

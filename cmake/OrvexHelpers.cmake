@@ -20,7 +20,7 @@ function(orvex_add_test name)
         # The product objects are linked directly so that every one of them (its resources too) is in.
         target_link_libraries(${name} PRIVATE OrvexComponentObjects)
     endif()
-    target_link_libraries(${name} PRIVATE Qt5::Test OrvexTestSupport ${ARG_LIBS})
+    target_link_libraries(${name} PRIVATE Qt::Test OrvexTestSupport ${ARG_LIBS})
     if(skipped)
         return()
     endif()

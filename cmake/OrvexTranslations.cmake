@@ -2,7 +2,7 @@
 # orvex_lupdate` refreshes them from the library's sources and forms. Every build compiles them
 # with lrelease into .qm files in <build>/bin/translations, which the library embeds under
 # ":/OrvexComponent/i18n/" and the install puts into share/OrvexComponent/translations.
-find_package(Qt5LinguistTools 5.15 REQUIRED)
+find_package(${ORVEX_QT}LinguistTools ${ORVEX_QT_MINIMUM} REQUIRED)
 
 set(ORVEX_LANGUAGES zh_CN de)
 set(ORVEX_TS_FILES)
@@ -19,7 +19,7 @@ set(ORVEX_LUPDATE_ARGS -silent -locations relative -no-obsolete
     ${PROJECT_SOURCE_DIR}/include ${PROJECT_SOURCE_DIR}/trees ${PROJECT_SOURCE_DIR}/tables
     ${PROJECT_SOURCE_DIR}/charts ${PROJECT_SOURCE_DIR}/split ${PROJECT_SOURCE_DIR}/alarm)
 add_custom_target(orvex_lupdate
-    COMMAND Qt5::lupdate ${ORVEX_LUPDATE_ARGS} -ts ${ORVEX_TS_FILES}
+    COMMAND ${ORVEX_QT}::lupdate ${ORVEX_LUPDATE_ARGS} -ts ${ORVEX_TS_FILES}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     COMMENT "Refreshing the catalogues from the sources" VERBATIM)
 
@@ -30,7 +30,7 @@ foreach(lang IN LISTS ORVEX_LANGUAGES)
     set(qm ${ORVEX_QM_DIR}/orvexcomponent_${lang}.qm)
     add_custom_command(OUTPUT ${qm}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${ORVEX_QM_DIR}
-        COMMAND Qt5::lrelease -silent ${ts} -qm ${qm}
+        COMMAND ${ORVEX_QT}::lrelease -silent ${ts} -qm ${qm}
         DEPENDS ${ts} VERBATIM)
     list(APPEND ORVEX_QM_FILES ${qm})
     string(APPEND qrc_entries "        <file alias=\"orvexcomponent_${lang}.qm\">${qm}</file>\n")
@@ -43,6 +43,6 @@ file(CONFIGURE OUTPUT ${ORVEX_I18N_QRC} CONTENT
      "<RCC>\n    <qresource prefix=\"/OrvexComponent/i18n\">\n${qrc_entries}    </qresource>\n</RCC>\n")
 set(ORVEX_I18N_RESOURCE ${CMAKE_CURRENT_BINARY_DIR}/qrc_OrvexComponentI18n.cpp)
 add_custom_command(OUTPUT ${ORVEX_I18N_RESOURCE}
-    COMMAND Qt5::rcc --name OrvexComponentI18n --output ${ORVEX_I18N_RESOURCE} ${ORVEX_I18N_QRC}
+    COMMAND ${ORVEX_QT}::rcc --name OrvexComponentI18n --output ${ORVEX_I18N_RESOURCE} ${ORVEX_I18N_QRC}
     DEPENDS ${ORVEX_I18N_QRC} ${ORVEX_QM_FILES} VERBATIM)
 set_source_files_properties(${ORVEX_I18N_RESOURCE} PROPERTIES GENERATED TRUE SKIP_AUTOGEN TRUE)

@@ -12,7 +12,10 @@
 #include <vector>
 
 class QAbstractItemModel;
+class QRegularExpression;
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
 class QRegExp;
+#endif
 class QStandardItem;
 namespace Ui { class GolfGroupTreeCtrl; }
 namespace OrvexLogic { class IDeviceManager; }
@@ -58,7 +61,12 @@ public:
     void SetFilterOfflineDevice(bool bFilter);
     void SetFilterUnknownChannel(bool bFilter);
     void SetFilterOfflineChannel(bool bFilter);
+    // When on, devices of that type show only where rx matches in their name.
+    void SetAcceptDevieTypeNameFilter(bool bEnable, int iDeviceType, const QRegularExpression& rx);
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    // Qt 5 only: the same with a QRegExp, handed to the proxy as it is.
     void SetAcceptDevieTypeNameFilter(bool bEnable, int iDeviceType, const QRegExp& rx);
+#endif
     void SetFilterOneDevChannelButSomeTypes(bool bEnable, int iDeviceType, const std::set<int>& channelTypes);
     void AddDeviceBlackList(int iType);
     void DelDeviceBlackList(int iType);

@@ -150,12 +150,12 @@ QString SheetForRatio(const QString& strSheet, qreal ratio)
         QStringList slices;
         for (const QString& slice : match.captured(3).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
             slices << QString::number(slice.toInt() * 2);
-        result += strSheet.midRef(done, match.capturedStart() - done);
+        result += QStringView(strSheet).mid(done, match.capturedStart() - done);
         // Quoted: an unquoted url() ends at the "@".
         result += QStringLiteral("border-image: url(\"%1\") %2").arg(twin, slices.join(QLatin1Char(' ')));
         done = match.capturedEnd();
     }
-    result += strSheet.midRef(done);
+    result += QStringView(strSheet).mid(done);
     return result;
 }
 

@@ -1,12 +1,12 @@
 #include "tables/QPageComponent.h"
 
+#include "common/QtCompat.h"
 #include "skin/AccessibleText.h"
 #include "skin/Diagnostics.h"
 #include "skin/SkinStyle.h"
 #include "ui_QPageComponent.h"
 
 #include <QEvent>
-#include <QRegExpValidator>
 #include <QToolTip>
 
 namespace OrvexComponent {
@@ -40,7 +40,7 @@ QPageComponent::QPageComponent(QWidget* parent)
     connect(ui->btnGoto, &QPushButton::clicked, this, &QPageComponent::OnGoto);
 
     RetranslateTexts();
-    ui->edtPageNum->setValidator(new QRegExpValidator(QRegExp(QStringLiteral("^[0-9]*$")), ui->edtPageNum));
+    ui->edtPageNum->setValidator(new Compat::PatternValidator(Compat::ValidatorPattern(QStringLiteral("^[0-9]*$")), ui->edtPageNum));
     UpdateAccessibleTexts();
 }
 

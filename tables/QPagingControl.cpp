@@ -1,12 +1,12 @@
 #include "tables/QPagingControl.h"
 
+#include "common/QtCompat.h"
 #include "tables/QPageComponent.h"
 #include "skin/Diagnostics.h"
 #include "skin/SkinStyle.h"
 #include "ui_QPagingControl.h"
 
 #include <QEvent>
-#include <QRegExpValidator>
 #include <QToolTip>
 
 namespace OrvexComponent {
@@ -37,7 +37,7 @@ QPagingControl::QPagingControl(QWidget* parent)
     SetNavigationVisible(false);
     Skin::ApplyStyleSheetFile(this, Skin::Pick(QStringLiteral(":/OrvexComponent/CSS/TamuTableView.css"),
                                                QStringLiteral(":/OrvexComponent/CSS/TamuTableViewWhite.css")));
-    ui->edtGoto->setValidator(new QRegExpValidator(QRegExp(QStringLiteral("^[0-9]*$")), ui->edtGoto));
+    ui->edtGoto->setValidator(new Compat::PatternValidator(Compat::ValidatorPattern(QStringLiteral("^[0-9]*$")), ui->edtGoto));
 }
 
 QPagingControl::~QPagingControl()

@@ -89,7 +89,8 @@ QRegion repaintedBy(Probe<Chart>& chart, const std::function<void()>& change)
 {
     if (!chart.isVisible()) {
         chart.show();
-        QTest::qWaitForWindowExposed(&chart);
+        if (!QTest::qWaitForWindowExposed(&chart))
+            QTest::qFail("the chart's window was not exposed", __FILE__, __LINE__);
     }
     QCoreApplication::processEvents();
     chart.painted = QRegion();

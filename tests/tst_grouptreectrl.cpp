@@ -1,4 +1,5 @@
 // The group tree control: configuration, items and lists, check propagation, rename, search, drops.
+#include "common/QtCompat.h"
 #include "FakeDeviceManager.h"
 #include "GroupTreeCtrl.h"
 #include "KivMessageNotify.h"
@@ -22,6 +23,8 @@ using TreeNotation::Describe;
 
 using ManagerSetup = std::function<void(FakeDeviceManager&)>;
 Q_DECLARE_METATYPE(ManagerSetup)
+using CtrlStep = std::function<void(GroupTreeCtrl&)>;
+Q_DECLARE_METATYPE(CtrlStep)
 
 namespace {
 
@@ -155,6 +158,11 @@ private Q_SLOTS:
     void emptySearchShowsAllAndExpandsTheRoot();
     void searchCollapsesThenOpensTheWayToMatches();
     void filterResearchRunsTheLastSearchAgain();
+    void deviceNameFilterReachesTheProxy_data();
+    void deviceNameFilterReachesTheProxy();
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    void deviceNameFilterReachesAProxyThatTakesOnlyQRegExp();
+#endif
     void drops_data();
     void drops();
     void dropTypesLimitWhatIsHandled();
@@ -691,7 +699,7 @@ void TestGroupTreeCtrl::emptySearchShowsAllAndExpandsTheRoot()
     QCOMPARE(changed.count(), 1);
     f.search->ClearTextContent(); // the kit signals the cleared text
     QCOMPARE(changed.count(), 2);
-    QCOMPARE(f.proxy->filterRegExp().pattern(), QString());
+    QCOMPARE(Compat::FilterPatternOf(*f.proxy), QString());
     QCOMPARE(Describe(*f.proxy), QStringLiteral("[G1 [D2 [C3 C4] E5 G6 [D7 [C8]]]]"));
     QVERIFY(f.view->isExpanded(f.index("G1")));
     QVERIFY(f.view->isExpanded(f.index("G6"))); // nothing is collapsed
@@ -732,6 +740,60 @@ void TestGroupTreeCtrl::filterResearchRunsTheLastSearchAgain()
     QCOMPARE(Describe(*f.proxy), QStringLiteral("[G1 [D2 [C80] G6 [D7 [C8]]]]"));
     QVERIFY(f.view->isExpanded(f.index("D2")));
 }
+
+void TestGroupTreeCtrl::deviceNameFilterReachesTheProxy_data()
+{
+    QTest::addColumn<CtrlStep>("filter");
+    QTest::addColumn<QString>("shown");
+    using Filter = CtrlStep;
+    QTest::addRow("regular expression, letter case ignored") << Filter([](GroupTreeCtrl& c) {
+        c.SetAcceptDevieTypeNameFilter(true, 0, QRegularExpression(QStringLiteral("^d7$"), QRegularExpression::CaseInsensitiveOption));
+    }) << QStringLiteral("[G1 [E5 G6 [D7 [C8]]]]");
+    QTest::addRow("regular expression, letter case kept") << Filter([](GroupTreeCtrl& c) {
+        c.SetAcceptDevieTypeNameFilter(true, 0, QRegularExpression(QStringLiteral("^d7$")));
+    }) << QStringLiteral("[G1 [E5 G6]]");
+    QTest::addRow("another device type") << Filter([](GroupTreeCtrl& c) {
+        c.SetAcceptDevieTypeNameFilter(true, 5, QRegularExpression(QStringLiteral("^D7$")));
+    }) << QStringLiteral("[G1 [D2 [C3 C4] E5 G6 [D7 [C8]]]]");
+    QTest::addRow("off again") << Filter([](GroupTreeCtrl& c) {
+        c.SetAcceptDevieTypeNameFilter(true, 0, QRegularExpression(QStringLiteral("^D7$")));
+        c.SetAcceptDevieTypeNameFilter(false, 0, QRegularExpression(QStringLiteral("^D7$")));
+    }) << QStringLiteral("[G1 [D2 [C3 C4] E5 G6 [D7 [C8]]]]");
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    QTest::addRow("QRegExp") << Filter([](GroupTreeCtrl& c) {
+        c.SetAcceptDevieTypeNameFilter(true, 0, QRegExp(QStringLiteral("^D2$")));
+    }) << QStringLiteral("[G1 [D2 [C3 C4] E5 G6]]");
+#endif
+}
+
+void TestGroupTreeCtrl::deviceNameFilterReachesTheProxy()
+{
+    QFETCH(CtrlStep, filter);
+    QFETCH(QString, shown);
+    Fixture f;
+    filter(f.ctrl);
+    QCOMPARE(Describe(*f.proxy), shown);
+}
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+// A Qt 5 host whose proxy predates QRegularExpression gets the same pattern and letter case.
+void TestGroupTreeCtrl::deviceNameFilterReachesAProxyThatTakesOnlyQRegExp()
+{
+    struct OldProxy
+    {
+        QRegExp rx;
+        void SetAcceptDevieTypeNameFilter(bool, int, const QRegExp& r) { rx = r; }
+    } proxy;
+    static_assert(!Compat::TakesRegularExpressionFilter<OldProxy>::value, "the old proxy takes only a QRegExp");
+    Compat::SetTypeNameFilter(proxy, true, 1, QRegularExpression(QStringLiteral("^cam\\d+$"), QRegularExpression::CaseInsensitiveOption));
+    QCOMPARE(proxy.rx.pattern(), QStringLiteral("^cam\\d+$"));
+    QCOMPARE(proxy.rx.caseSensitivity(), Qt::CaseInsensitive);
+    QVERIFY(proxy.rx.exactMatch(QStringLiteral("CAM12")));
+    QVERIFY(!proxy.rx.exactMatch(QStringLiteral("CAM")));
+    Compat::SetTypeNameFilter(proxy, true, 1, QRegularExpression(QStringLiteral("x")));
+    QCOMPARE(proxy.rx.caseSensitivity(), Qt::CaseSensitive);
+}
+#endif
 
 void TestGroupTreeCtrl::drops_data()
 {

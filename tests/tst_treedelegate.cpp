@@ -1,4 +1,5 @@
 // The tree row delegate: painting, row heights, the name editor and clicks.
+#include "common/QtCompat.h"
 #include "KivSkin.h"
 #include "MessageCatcher.h"
 #include "TreeModels.h"
@@ -20,12 +21,6 @@ using namespace OrvexModel;
 
 namespace {
 
-class TestView : public QTreeView
-{
-public:
-    using QTreeView::viewOptions;
-};
-
 class TestDelegate : public TreeItemDelegate
 {
 public:
@@ -38,7 +33,7 @@ struct Fixture
 {
     GroupTreeModel model;
     GroupTreeProxyModel proxy;
-    TestView view;
+    QTreeView view;
     TestDelegate* delegate = new TestDelegate(&view);
 
     Fixture()
@@ -59,9 +54,9 @@ struct Fixture
     QModelIndex at(int type, __int64 id) const { return proxy.mapFromSource(model.GetItem(type, id)->index()); }
 
     // The option the view hands the delegate for `index`, filled as the delegate fills it.
-    QStyleOptionViewItem optionFor(const QModelIndex& index, const QRect& rect) const
+    QStyleOptionViewItem optionFor(const QModelIndex&, const QRect& rect) const
     {
-        QStyleOptionViewItem opt = view.viewOptions();
+        QStyleOptionViewItem opt = Compat::ViewOptionOf(&view);
         opt.rect = rect;
         opt.state |= QStyle::State_Enabled;
         return opt;

@@ -1,4 +1,5 @@
 // The host tree models and proxies that the tree controls stand on.
+#include "common/QtCompat.h"
 #include "TreeModels.h"
 #include "TreeNotation.h"
 #include "TreeProxyModels.h"
@@ -334,8 +335,13 @@ void TestTreeModels::groupProxyRules_data()
     QTest::addRow("device black list 9") << ProxyStep([](GroupTreeProxyModel& p, GroupTreeModel&) { p.AddDeviceBlackList(9); })
                                          << QStringLiteral("[G1 [D2 [C3 C4] E10 D9 [C11]]]");
     QTest::addRow("type name filter") << ProxyStep([](GroupTreeProxyModel& p, GroupTreeModel&) {
+        p.SetAcceptDevieTypeNameFilter(true, 1, QRegularExpression(QStringLiteral("^D5$")));
+    }) << QStringLiteral("[G1 [D5 [C6 C7 C8] E10 D9 [C11]]]");
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    QTest::addRow("type name filter, QRegExp") << ProxyStep([](GroupTreeProxyModel& p, GroupTreeModel&) {
         p.SetAcceptDevieTypeNameFilter(true, 1, QRegExp(QStringLiteral("^D5$")));
     }) << QStringLiteral("[G1 [D5 [C6 C7 C8] E10 D9 [C11]]]");
+#endif
     QTest::addRow("one device type, some channel types") << ProxyStep([](GroupTreeProxyModel& p, GroupTreeModel&) {
         p.SetFilterOneDevChannelButSomeTypes(true, 9, std::set<int>{2});
     }) << QStringLiteral("[G1 [D2 [C3 C4] D5 [C7] E10 D9 [C11]]]");
@@ -481,9 +487,9 @@ void TestTreeModels::searchPatternIsTheLastText()
 {
     GroupTreeProxyModel proxy;
     proxy.Search(QStringLiteral("a.b*"));
-    QCOMPARE(proxy.filterRegExp().pattern(), QStringLiteral("a.b*"));
+    QCOMPARE(OrvexComponent::Compat::FilterPatternOf(proxy), QStringLiteral("a.b*"));
     proxy.Search(QString());
-    QCOMPARE(proxy.filterRegExp().pattern(), QString());
+    QCOMPARE(OrvexComponent::Compat::FilterPatternOf(proxy), QString());
 }
 
 void TestTreeModels::expandSetOpensTheAncestorsOfEveryMatch()

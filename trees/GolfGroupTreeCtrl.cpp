@@ -2,6 +2,7 @@
 
 #include "TreeModels.h"
 #include "TreeProxyModels.h"
+#include "common/QtCompat.h"
 #include "skin/AccessibleText.h"
 #include "skin/SkinStyle.h"
 #include "trees/TreeControl.h"
@@ -77,7 +78,10 @@ void GolfGroupTreeCtrl::SetFilterUnknownDevice(bool b) { m_pProxyModel->SetFilte
 void GolfGroupTreeCtrl::SetFilterOfflineDevice(bool b) { m_pProxyModel->SetFilterOfflineDevice(b); }
 void GolfGroupTreeCtrl::SetFilterUnknownChannel(bool b) { m_pProxyModel->SetFilterUnknownChannel(b); }
 void GolfGroupTreeCtrl::SetFilterOfflineChannel(bool b) { m_pProxyModel->SetFilterOfflineChannel(b); }
+void GolfGroupTreeCtrl::SetAcceptDevieTypeNameFilter(bool bEnable, int iDeviceType, const QRegularExpression& rx) { Compat::SetTypeNameFilter(*m_pProxyModel, bEnable, iDeviceType, rx); }
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
 void GolfGroupTreeCtrl::SetAcceptDevieTypeNameFilter(bool bEnable, int iDeviceType, const QRegExp& rx) { m_pProxyModel->SetAcceptDevieTypeNameFilter(bEnable, iDeviceType, rx); }
+#endif
 void GolfGroupTreeCtrl::SetFilterOneDevChannelButSomeTypes(bool bEnable, int iDeviceType, const std::set<int>& types) { m_pProxyModel->SetFilterOneDevChannelButSomeTypes(bEnable, iDeviceType, types); }
 void GolfGroupTreeCtrl::AddDeviceBlackList(int iType) { m_pProxyModel->AddDeviceBlackList(iType); }
 void GolfGroupTreeCtrl::DelDeviceBlackList(int iType) { m_pProxyModel->DelDeviceBlackList(iType); }

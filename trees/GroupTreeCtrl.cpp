@@ -2,6 +2,7 @@
 
 #include "TreeModels.h"
 #include "TreeProxyModels.h"
+#include "common/QtCompat.h"
 #include "skin/AccessibleText.h"
 #include "trees/TreeControl.h"
 #include "trees/TreeViewAccessible.h"
@@ -53,7 +54,10 @@ void GroupTreeCtrl::SetFilterUnknownDevice(bool b) { m_pProxyModel->SetFilterUnk
 void GroupTreeCtrl::SetFilterOfflineDevice(bool b) { m_pProxyModel->SetFilterOfflineDevice(b); }
 void GroupTreeCtrl::SetFilterUnknownChannel(bool b) { m_pProxyModel->SetFilterUnknownChannel(b); }
 void GroupTreeCtrl::SetFilterOfflineChannel(bool b) { m_pProxyModel->SetFilterOfflineChannel(b); }
+void GroupTreeCtrl::SetAcceptDevieTypeNameFilter(bool bEnable, int iDeviceType, const QRegularExpression& rx) { Compat::SetTypeNameFilter(*m_pProxyModel, bEnable, iDeviceType, rx); }
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
 void GroupTreeCtrl::SetAcceptDevieTypeNameFilter(bool bEnable, int iDeviceType, const QRegExp& rx) { m_pProxyModel->SetAcceptDevieTypeNameFilter(bEnable, iDeviceType, rx); }
+#endif
 void GroupTreeCtrl::SetFilterOneDevChannelButSomeTypes(bool bEnable, int iDeviceType, const std::set<int>& types) { m_pProxyModel->SetFilterOneDevChannelButSomeTypes(bEnable, iDeviceType, types); }
 void GroupTreeCtrl::AddDeviceBlackList(int iType) { m_pProxyModel->AddDeviceBlackList(iType); }
 void GroupTreeCtrl::DelDeviceBlackList(int iType) { m_pProxyModel->DelDeviceBlackList(iType); }

@@ -9,6 +9,7 @@
 // its own instantiation a friend.
 #include "IDeviceManager.h"
 #include "KivSearchEdit.h"
+#include "common/QtCompat.h"
 #include "TreeRoles.h"
 #include "skin/Diagnostics.h"
 #include "trees/CheckPropagation.h"
@@ -147,7 +148,7 @@ public:
 
     void FilterResearch()
     {
-        const QString pattern = m_pProxy->filterRegExp().pattern();
+        const QString pattern = Compat::FilterPatternOf(*m_pProxy);
         if (!pattern.isEmpty())
             Search(pattern);
     }
@@ -244,7 +245,7 @@ private:
     // nodes are closed first and opened again after, and the same nodes end expanded.
     void ShowEveryRow()
     {
-        if (m_pProxy->filterRegExp().pattern().isEmpty()) {
+        if (Compat::FilterPatternOf(*m_pProxy).isEmpty()) {
             m_pProxy->Search(QString());
             return;
         }

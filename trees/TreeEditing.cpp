@@ -54,7 +54,7 @@ QString StripUnstorable(const QString& strText, int* piCursor)
             ++i;
             continue;
         }
-        result.append(strText.midRef(i, units));
+        result.append(QStringView(strText).mid(i, units));
         i += units;
     }
     if (piCursor)

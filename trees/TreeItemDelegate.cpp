@@ -2,6 +2,7 @@
 
 #include "KivLineEdit.h"
 #include "KivSkin.h"
+#include "common/QtCompat.h"
 #include "TreeRoles.h"
 #include "skin/Diagnostics.h"
 #include "skin/SkinStyle.h"
@@ -13,7 +14,6 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRegExpValidator>
 #include <QSet>
 #include <QStandardItemModel>
 
@@ -35,11 +35,11 @@ const QString kNamePattern = QStringLiteral("[^\\\\/:*?\"<>|\\']*");
 // The name editor's rules: the forbidden characters above are refused; control characters and
 // halves of surrogate pairs are dropped, whichever way they came in (typed, pasted, set, or left
 // by the line edit's own length cut, which counts UTF-16 units and may split a pair).
-class NameValidator : public QRegExpValidator
+class NameValidator : public Compat::PatternValidator
 {
 public:
     explicit NameValidator(QObject* parent)
-        : QRegExpValidator(QRegExp(kNamePattern, Qt::CaseSensitive, QRegExp::RegExp), parent)
+        : Compat::PatternValidator(Compat::ValidatorPattern(kNamePattern), parent)
     {
     }
 
@@ -47,7 +47,7 @@ public:
     {
         if (!TreeEditing::IsStorableName(input))
             input = TreeEditing::StripUnstorable(input, &pos);
-        return QRegExpValidator::validate(input, pos);
+        return Compat::PatternValidator::validate(input, pos);
     }
 };
 

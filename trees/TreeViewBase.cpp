@@ -1,6 +1,7 @@
 #include "trees/TreeViewBase.h"
 
 #include "TreeRoles.h"
+#include "common/QtCompat.h"
 #include "trees/TreeItemDelegate.h"
 #include "trees/TreeViewAccessible.h"
 
@@ -274,7 +275,7 @@ void TreeViewBase::selectionChanged(const QItemSelection& selected, const QItemS
 
 QStyleOptionViewItem TreeViewBase::RowOption(const QModelIndex& index) const
 {
-    QStyleOptionViewItem option = viewOptions();
+    QStyleOptionViewItem option = Compat::ViewOptionOf(this);
     option.rect = visualRect(index);
     return option;
 }
@@ -282,13 +283,13 @@ QStyleOptionViewItem TreeViewBase::RowOption(const QModelIndex& index) const
 bool TreeViewBase::ShowsCheckBox(const QModelIndex& index) const
 {
     // The delegate's rule, the one its painting follows.
-    const auto* delegate = qobject_cast<const TreeItemDelegate*>(itemDelegate(index));
+    const auto* delegate = qobject_cast<const TreeItemDelegate*>(Compat::DelegateFor(this, index));
     return delegate && index.isValid() && delegate->ShowsCheckBox(RowOption(index), index);
 }
 
 bool TreeViewBase::ToggleCheckBoxOf(const QModelIndex& index)
 {
-    auto* delegate = qobject_cast<TreeItemDelegate*>(itemDelegate(index));
+    auto* delegate = qobject_cast<TreeItemDelegate*>(Compat::DelegateFor(this, index));
     if (!delegate || !index.isValid() || index.model() != model())
         return false;
     return delegate->ToggleCheckBox(model(), RowOption(index), index);
@@ -405,7 +406,7 @@ void TreeViewBase::dragMoveEvent(QDragMoveEvent* event)
     m_pScrollTimer->stop();
     m_pExpandTimer->stop();
 
-    const QPoint pos = event->pos();
+    const QPoint pos = Compat::PosOf(event);
     const QModelIndex under = indexAt(pos);
     setCurrentIndex(under); // shows the drop target
     if (under.isValid())
@@ -440,7 +441,7 @@ void TreeViewBase::dropEvent(QDropEvent* event)
 {
     m_pScrollTimer->stop();
     m_pExpandTimer->stop();
-    m_iDropIndex = indexAt(event->pos());
+    m_iDropIndex = indexAt(Compat::PosOf(event));
     event->accept();
     emit SignalDragDropItem(m_iDragIndex, m_iDropIndex);
 }

@@ -23,6 +23,17 @@ void KivDialog::SetDragArea(QWidget* pArea)
         m_pDragArea->installEventFilter(this);
 }
 
+namespace {
+QPoint GlobalPosOf(const QMouseEvent* event)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    return event->globalPosition().toPoint();
+#else
+    return event->globalPos();
+#endif
+}
+} // namespace
+
 bool KivDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_pDragArea) {
@@ -31,13 +42,13 @@ bool KivDialog::eventFilter(QObject* watched, QEvent* event)
             auto* me = static_cast<QMouseEvent*>(event);
             if (me->button() == Qt::LeftButton) {
                 m_bDragging = true;
-                m_ptDragOffset = me->globalPos() - frameGeometry().topLeft();
+                m_ptDragOffset = GlobalPosOf(me) - frameGeometry().topLeft();
             }
             break;
         }
         case QEvent::MouseMove:
             if (m_bDragging)
-                move(static_cast<QMouseEvent*>(event)->globalPos() - m_ptDragOffset);
+                move(GlobalPosOf(static_cast<QMouseEvent*>(event)) - m_ptDragOffset);
             break;
         case QEvent::MouseButtonRelease:
             m_bDragging = false;

@@ -90,11 +90,18 @@ void TreeProxyModelBase::Cached(Run run)
 
 void TreeProxyModelBase::Search(const QString& strText)
 {
-    if (strText == m_strSearch && filterRegExp().pattern() == strText)
+    // The filter's pattern keeps the last text as given, unescaped; matching itself is Matches().
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    if (strText == m_strSearch && filterRegularExpression().pattern() == strText)
         return; // the same search again changes nothing
     m_strSearch = strText;
-    // The pattern keeps the last text; matching itself is Matches().
+    Cached([&] { setFilterRegularExpression(QRegularExpression(strText, QRegularExpression::CaseInsensitiveOption)); });
+#else
+    if (strText == m_strSearch && filterRegExp().pattern() == strText)
+        return;
+    m_strSearch = strText;
     Cached([&] { setFilterRegExp(QRegExp(strText, Qt::CaseInsensitive, QRegExp::FixedString)); });
+#endif
 }
 
 bool TreeProxyModelBase::Matches(const QModelIndex& source) const
@@ -200,7 +207,7 @@ bool TreeProxyModelBase::DevicePasses(const QModelIndex& device) const
     if (m_bFilterOfflineDevice && !isOnline(device))
         return false;
     if (m_bTypeNameFilter && deviceType == m_iTypeNameDeviceType
-        && m_rxTypeName.indexIn(device.data(Qt::DisplayRole).toString()) < 0)
+        && !m_typeNameMatches(device.data(Qt::DisplayRole).toString()))
         return false;
     return true;
 }
@@ -372,13 +379,23 @@ void TreeProxyModelBase::ClearChannelWhiteList()
     Refilter();
 }
 
+void TreeProxyModelBase::SetAcceptDevieTypeNameFilter(bool bEnable, int iDeviceType, const QRegularExpression& rx)
+{
+    m_bTypeNameFilter = bEnable;
+    m_iTypeNameDeviceType = iDeviceType;
+    m_typeNameMatches = [rx](const QString& name) { return rx.isValid() && rx.match(name).hasMatch(); };
+    Refilter();
+}
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
 void TreeProxyModelBase::SetAcceptDevieTypeNameFilter(bool bEnable, int iDeviceType, const QRegExp& rx)
 {
     m_bTypeNameFilter = bEnable;
     m_iTypeNameDeviceType = iDeviceType;
-    m_rxTypeName = rx;
+    m_typeNameMatches = [rx](const QString& name) { return rx.indexIn(name) >= 0; };
     Refilter();
 }
+#endif
 
 void TreeProxyModelBase::SetFilterOneDevChannelButSomeTypes(bool bEnable, int iDeviceType, const std::set<int>& channelTypes)
 {

@@ -39,9 +39,13 @@
 #include "TreeRoles.h"
 #include "orvexmodel_export.h"
 
-#include <QRegExp>
 #include <QHash>
+#include <QRegularExpression>
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+#include <QRegExp>
+#endif
 #include <QSet>
+#include <functional>
 #include <set>
 
 namespace OrvexModel {
@@ -89,7 +93,10 @@ protected:
     void AddDeviceWhiteList(int iType);
     void DelDeviceWhiteList(int iType);
     void SetAcceptKelmWithSIPVI(bool bAccept);
+    void SetAcceptDevieTypeNameFilter(bool bEnable, int iDeviceType, const QRegularExpression& rx);
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
     void SetAcceptDevieTypeNameFilter(bool bEnable, int iDeviceType, const QRegExp& rx);
+#endif
 
     void HideNodeChannel(bool bHide);
     void HideNodeChannel(const std::set<__int64>& ids);
@@ -150,7 +157,8 @@ private:
     bool m_bAcceptSipIntercom = true;
     bool m_bTypeNameFilter = false;
     int m_iTypeNameDeviceType = 0;
-    QRegExp m_rxTypeName;
+    // Whether a device of that type keeps its place, by its name.
+    std::function<bool(const QString&)> m_typeNameMatches;
     QSet<qint64> m_setHiddenDevices;
     QSet<int> m_setDeviceBlack;
     QSet<int> m_setDeviceWhite;

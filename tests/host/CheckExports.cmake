@@ -17,9 +17,9 @@ set(platform_names "KivGUI::|KivPluginAPI::|OrvexModel::|OrvexLogic::|Pilvo::|Co
 # What the linker itself defines in every shared library.
 set(linker_symbols __bss_start _edata _end _init _fini)
 
-file(GLOB_RECURSE library ${ORVEX_PREFIX}/*/libOrvexComponent.so)
+file(GLOB_RECURSE library ${ORVEX_PREFIX}/*/lib${ORVEX_PACKAGE}.so)
 if(NOT library)
-    message(FATAL_ERROR "no libOrvexComponent.so under ${ORVEX_PREFIX}")
+    message(FATAL_ERROR "no lib${ORVEX_PACKAGE}.so under ${ORVEX_PREFIX}")
 endif()
 orvex_run("Reading the dynamic symbols of ${library}" QUIET OUTPUT_VARIABLE symbols
     COMMAND ${ORVEX_NM} -D --defined-only -C ${library})

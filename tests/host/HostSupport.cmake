@@ -66,6 +66,17 @@ function(orvex_sync_tree source copy)
     endforeach()
 endfunction()
 
+# The names that this Qt major's install uses (the Qt 6 build's carry a suffix).
+if(ORVEX_QT_MAJOR EQUAL 6)
+    set(ORVEX_QT_SUFFIX Qt6)
+else()
+    set(ORVEX_QT_SUFFIX "")
+endif()
+set(ORVEX_PACKAGE OrvexComponent${ORVEX_QT_SUFFIX})
+set(ORVEX_PLATFORM_PACKAGE OrvexPlatform${ORVEX_QT_SUFFIX})
+# Where this Qt major's package is, for an outside build.
+set(ORVEX_QT_ARGS -DQt${ORVEX_QT_MAJOR}_DIR=${ORVEX_QT_DIR})
+
 # The configure arguments every outside build starts from: the suite's generator, compiler and
 # Qt, and no flags from the environment (the suite may run under sanitizer settings).
 set(ORVEX_CONFIGURE_ARGS -G ${ORVEX_GENERATOR} -DCMAKE_CXX_COMPILER=${ORVEX_CXX_COMPILER})

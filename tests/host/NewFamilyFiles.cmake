@@ -56,7 +56,7 @@ ProbePanel::~ProbePanel()
 } // namespace OrvexComponent
 ]=])
 
-file(GLOB_RECURSE library ${ORVEX_HOST_BUILD}/libOrvexComponent.so)
+file(GLOB_RECURSE library ${ORVEX_HOST_BUILD}/lib${ORVEX_PACKAGE}.so)
 list(GET library 0 library)
 function(probe_symbols result)
     orvex_run("Reading the library's symbols" QUIET OUTPUT_VARIABLE symbols

@@ -11,12 +11,14 @@ orvex_sync_tree(${ORVEX_SOURCE_DIR} ${ORVEX_TREE_COPY})
 file(REMOVE ${ORVEX_HOST_BUILD}/CMakeCache.txt)
 orvex_run("Configuring a host that adds the tree with add_subdirectory" COMMAND
     ${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR}/subdirectory -B ${ORVEX_HOST_BUILD} ${ORVEX_CONFIGURE_ARGS}
-    -DQt5_DIR=${ORVEX_QT5_DIR} -DORVEX_SOURCE_DIR=${ORVEX_TREE_COPY})
+    ${ORVEX_QT_ARGS} -DORVEX_HOST_QT_MAJOR=${ORVEX_QT_MAJOR} -DORVEX_SOURCE_DIR=${ORVEX_TREE_COPY})
 orvex_run("Building the host" COMMAND ${CMAKE_COMMAND} --build ${ORVEX_HOST_BUILD} -j ${ORVEX_JOBS})
 
-file(GLOB_RECURSE library ${ORVEX_HOST_BUILD}/libOrvexComponent.so)
+file(GLOB_RECURSE library ${ORVEX_HOST_BUILD}/lib${ORVEX_PACKAGE}.so)
 list(GET library 0 library)
 orvex_run("Reading what the library links" QUIET OUTPUT_VARIABLE dynamic COMMAND ${ORVEX_READELF} -d ${library})
+# The host found its Qt first: the library keeps that major, whatever else is installed.
+orvex_expect_match("${dynamic}" "NEEDED[^\n]*\\[libQt${ORVEX_QT_MAJOR}Widgets\\.so" "the library links the host's Qt ${ORVEX_QT_MAJOR}")
 foreach(name KivGui OrvexModel Sarnkit)
     orvex_expect_match("${dynamic}" "NEEDED[^\n]*\\[libHost${name}\\.so\\]" "the library links the host's ${name}")
     if(dynamic MATCHES "\\[lib${name}\\.so")
