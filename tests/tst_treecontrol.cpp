@@ -13,12 +13,14 @@
 #include "trees/GroupTreeView.h"
 #include "trees/TreeItemDelegate.h"
 
+#include <QDialog>
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QScrollBar>
 #include <QStringListModel>
 #include <QTranslator>
+#include <QVBoxLayout>
 #include <QtTest>
 #include <memory>
 
@@ -28,6 +30,8 @@ using namespace OrvexModel;
 namespace {
 
 enum class Tree { Group, Golf, Region, Intercom };
+// Who holds the control: nobody (it is its own window), a plain window, or a dialog.
+enum class Holder { None, Window, Dialog };
 
 // One control of any kind on a small site, reached through the pieces every control has.
 struct Site
@@ -39,6 +43,10 @@ struct Site
     TreeNotation::Letters letters;
 
     Site(Tree tree, bool asChild = false)
+        : Site(tree, asChild ? Holder::Window : Holder::None)
+    {
+    }
+    Site(Tree tree, Holder holder)
     {
         QString text;
         switch (tree) {
@@ -63,8 +71,10 @@ struct Site
         TreeNotation::Build(*model, text, letters);
         for (QStandardItem* c : model->findItems(QStringLiteral("C"), Qt::MatchStartsWith | Qt::MatchRecursive))
             c->setData(int(ChannelTypeVideo), ChannelTypeRole);
-        if (asChild)
+        if (holder == Holder::Window)
             owner = std::make_unique<QWidget>();
+        else if (holder == Holder::Dialog)
+            owner = std::make_unique<QDialog>();
         QWidget* parent = owner.get();
         switch (tree) {
         case Tree::Group: ctrl = Init(new GroupTreeCtrl(parent)); break;
@@ -218,6 +228,7 @@ QStringList notifications()
 } // namespace
 
 Q_DECLARE_METATYPE(Tree)
+Q_DECLARE_METATYPE(Holder)
 
 class TestTreeControl : public QObject
 {
@@ -246,6 +257,8 @@ private Q_SLOTS:
     void sameModelHandedInTwiceKeepsTheControlListening();
     void destroyingAControlWhileItsNameEditorIsOpenCommitsNothing_data();
     void destroyingAControlWhileItsNameEditorIsOpenCommitsNothing();
+    void hidingTheWindowWhileTheNameEditorIsOpenStillSendsTheEdit_data();
+    void hidingTheWindowWhileTheNameEditorIsOpenStillSendsTheEdit();
 
     void keysWorkTheTreeAsTheMouseDoes_data();
     void keysWorkTheTreeAsTheMouseDoes();
@@ -729,39 +742,91 @@ void TestTreeControl::sameModelHandedInTwiceKeepsTheControlListening()
 void TestTreeControl::destroyingAControlWhileItsNameEditorIsOpenCommitsNothing_data()
 {
     QTest::addColumn<Tree>("tree");
-    QTest::addColumn<bool>("asChild");
+    QTest::addColumn<Holder>("holder");
+    QTest::addColumn<QString>("goes"); // "control", "holder" or "container" (a widget between them)
     QTest::addColumn<QString>("node");
-    for (bool child : {false, true}) {
-        const char* where = child ? "child" : "window";
-        QTest::addRow("group, %s", where) << Tree::Group << child << "G1";
-        QTest::addRow("golf, %s", where) << Tree::Golf << child << "D2";
-        QTest::addRow("region, %s", where) << Tree::Region << child << "R1";
-        QTest::addRow("intercom, %s", where) << Tree::Intercom << child << "D2";
+    const struct
+    {
+        Holder holder;
+        const char* goes;
+        const char* name;
+    } cases[] = {
+        {Holder::None, "control", "the control, a window"},
+        {Holder::Window, "control", "the control, in a window"},
+        {Holder::Window, "holder", "the window holding the control"},
+        {Holder::Dialog, "holder", "the dialog holding the control"},
+        {Holder::Window, "container", "a widget between window and control"},
+    };
+    for (const auto& c : cases) {
+        QTest::addRow("group, %s", c.name) << Tree::Group << c.holder << c.goes << "G1";
+        QTest::addRow("golf, %s", c.name) << Tree::Golf << c.holder << c.goes << "D2";
+        QTest::addRow("region, %s", c.name) << Tree::Region << c.holder << c.goes << "R1";
+        QTest::addRow("intercom, %s", c.name) << Tree::Intercom << c.holder << c.goes << "D2";
     }
 }
 
 void TestTreeControl::destroyingAControlWhileItsNameEditorIsOpenCommitsNothing()
 {
     QFETCH(Tree, tree);
-    QFETCH(bool, asChild);
+    QFETCH(Holder, holder);
+    QFETCH(QString, goes);
     QFETCH(QString, node);
-    Site s(tree, asChild);
+    Site s(tree, holder);
+    QPointer<QWidget> container;
+    if (goes == QLatin1String("container")) {
+        container = new QWidget(s.owner.get());
+        auto* layout = new QVBoxLayout(s.owner.get());
+        layout->addWidget(container);
+        s.ctrl->setParent(container);
+        (new QVBoxLayout(container))->addWidget(s.ctrl);
+    }
     s.dm.devices.insert(2, OrvexLogic::DeviceInfo());
     s.owner->show();
     QApplication::setActiveWindow(s.owner.get());
+    QVERIFY(QTest::qWaitForWindowActive(s.owner.get()));
     const QModelIndex index = s.index(node);
     QVERIFY(index.isValid());
     s.Apply([&](auto* c) { c->EditItem(index); });
     auto* editor = s.view()->viewport()->findChild<QLineEdit*>();
     QVERIFY(editor);
     editor->setFocus();
+    QCOMPARE(QApplication::focusWidget(), editor);
     editor->setText(QStringLiteral("Lobby"));
-    if (asChild)
+    if (goes == QLatin1String("control") && holder != Holder::None)
         delete s.ctrl.data(); // the control goes, its window stays
+    else if (goes == QLatin1String("container"))
+        delete container.data();
     else
         s.owner.reset();
     QVERIFY(!s.ctrl);
     QCOMPARE(s.writes(), QStringList());
+    QCoreApplication::processEvents(); // nor later
+    QCOMPARE(s.writes(), QStringList());
+}
+
+void TestTreeControl::hidingTheWindowWhileTheNameEditorIsOpenStillSendsTheEdit_data()
+{
+    QTest::addColumn<Holder>("holder");
+    QTest::addRow("the control, a window") << Holder::None;
+    QTest::addRow("a window holding it") << Holder::Window;
+    QTest::addRow("a dialog holding it") << Holder::Dialog;
+}
+
+void TestTreeControl::hidingTheWindowWhileTheNameEditorIsOpenStillSendsTheEdit()
+{
+    // Only a deletion cancels the edit: a window that is hidden (or closed) keeps what was typed.
+    QFETCH(Holder, holder);
+    Site s(Tree::Group, holder);
+    s.owner->show();
+    QApplication::setActiveWindow(s.owner.get());
+    QVERIFY(QTest::qWaitForWindowActive(s.owner.get()));
+    s.Apply([&](auto* c) { c->EditItem(s.index(QStringLiteral("G1"))); });
+    auto* editor = s.view()->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    editor->setFocus();
+    editor->setText(QStringLiteral("Lobby"));
+    s.owner->hide();
+    QTRY_COMPARE(s.writes(), QStringList{QStringLiteral("RenameGroup(1, \"Lobby\")")});
 }
 
 void TestTreeControl::keysWorkTheTreeAsTheMouseDoes_data()
