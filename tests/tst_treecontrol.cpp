@@ -265,6 +265,9 @@ private Q_SLOTS:
     void messagesAreTranslatedInTheControlsOwnContext_data();
     void messagesAreTranslatedInTheControlsOwnContext();
 
+    void aModelDeletedBeforeItsControlLeavesTheControlEmpty_data();
+    void aModelDeletedBeforeItsControlLeavesTheControlEmpty();
+
     void misuseIsExplainedOnlyWhenTheCategoryIsOn_data();
     void misuseIsExplainedOnlyWhenTheCategoryIsOn();
 };
@@ -944,6 +947,78 @@ void TestTreeControl::messagesAreTranslatedInTheControlsOwnContext()
     QCOMPARE(notifications(), QStringList{QStringLiteral("<") + QString(source).replace(QLatin1String("%1"), QLatin1String("Gate")) + QStringLiteral(">")});
 }
 
+void TestTreeControl::aModelDeletedBeforeItsControlLeavesTheControlEmpty_data()
+{
+    QTest::addColumn<Tree>("tree");
+    QTest::addRow("group") << Tree::Group;
+    QTest::addRow("golf") << Tree::Golf;
+    QTest::addRow("region") << Tree::Region;
+    QTest::addRow("intercom") << Tree::Intercom;
+}
+
+void TestTreeControl::aModelDeletedBeforeItsControlLeavesTheControlEmpty()
+{
+    // As Qt's own views do with a model deleted under them: nothing shows, nothing crashes,
+    // whatever the host calls next; one line in the library's category says why.
+    QFETCH(Tree, tree);
+    CategoryLog log;
+    QLoggingCategory::setFilterRules(QStringLiteral("orvex.component=true"));
+    Site s(tree);
+    s.Apply([](auto* c) {
+        c->EnableCheckBox(true);
+        c->SetKeyboardNavigation(true);
+    });
+    s.owner->show();
+    QVERIFY(QTest::qWaitForWindowExposed(s.owner.get()));
+    TreeViewBase* view = s.view();
+    view->expandAll();
+    const QModelIndex second = view->indexBelow(view->model()->index(0, 0));
+    QVERIFY(second.isValid());
+    view->setCurrentIndex(second);
+    s.item(view->model()->index(0, 0).data().toString())->setCheckState(Qt::Checked);
+    view->viewport()->repaint();
+    CategoryLog::lines().clear();
+
+    s.model.reset();
+    QCOMPARE(CategoryLog::lines().size(), 1);
+    QVERIFY2(CategoryLog::lines().first().contains(QLatin1String("was deleted")), qPrintable(CategoryLog::lines().first()));
+    QCOMPARE(view->model()->rowCount(), 0);
+    view->viewport()->repaint();
+    s.owner->grab();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
+    QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Space);
+    for (const QString& text : {QStringLiteral("D"), QString()}) {
+        QString filter = text;
+        QVERIFY(QMetaObject::invokeMethod(s.ctrl, "OnSearch", Q_ARG(QString&, filter)));
+    }
+    s.Apply([&](auto* c) {
+        c->FilterResearch();
+        c->ExpandAllItem(nullptr);
+        c->CollapseAllItem(nullptr);
+        c->SelectItem(nullptr);
+        c->UpdateSelectedState(nullptr, true);
+        c->EditItem(QModelIndex());
+        QCOMPARE(c->GetItem(second), nullptr);
+        QCOMPARE(c->GetSelectedItem(), nullptr);
+        std::vector<QStandardItem*> items;
+        c->GetAllCheckedItem(items);
+        c->GetAllUnCheckedItem(items);
+        c->GetAllVisibleItem(items);
+        c->GetCheckedItem(second, items);
+        QVERIFY(items.empty());
+    });
+    view->viewport()->repaint();
+    QCoreApplication::processEvents();
+    QCOMPARE(view->model()->rowCount(), 0);
+    QCOMPARE(CategoryLog::lines().filter(QStringLiteral("was deleted")).size(), 1);
+
+    // A model handed in afterwards is shown as any other.
+    Site other(tree);
+    s.Apply([&](auto* c) { c->SetModel(other.model.get()); });
+    QCOMPARE(view->model()->rowCount(), 1);
+}
+
 void TestTreeControl::misuseIsExplainedOnlyWhenTheCategoryIsOn_data()
 {
     QTest::addColumn<QString>("misuse");
@@ -951,6 +1026,7 @@ void TestTreeControl::misuseIsExplainedOnlyWhenTheCategoryIsOn_data()
     QTest::addRow("index of another model") << "foreign index" << "index of another model";
     QTest::addRow("rename without a device manager") << "no manager" << "needs a device manager";
     QTest::addRow("model without standard items") << "plain model" << "holds no QStandardItem rows";
+    QTest::addRow("model deleted before the control") << "deleted model" << "was deleted";
 }
 
 void TestTreeControl::misuseIsExplainedOnlyWhenTheCategoryIsOn()
@@ -973,6 +1049,10 @@ void TestTreeControl::misuseIsExplainedOnlyWhenTheCategoryIsOn()
             auto* proxy = qobject_cast<QAbstractProxyModel*>(ctrl.findChild<TreeViewBase*>()->model());
             const QModelIndex g1 = proxy->mapFromSource(model.indexFromItem(TreeNotation::Find(model, QStringLiteral("G1"))));
             emit delegate->SignalEditFinished(g1, QStringLiteral("Hall"), QStringLiteral("G1"));
+        } else if (misuse == QLatin1String("deleted model")) {
+            auto* first = new GroupTreeModel;
+            ctrl.SetModel(first);
+            delete first;
         } else {
             ctrl.SetModel(&plain);
         }
