@@ -63,7 +63,8 @@ QString skinImage(const QString& skin, const char* file)
     return QStringLiteral("./Skin/%1/").arg(skin) + QLatin1String(file);
 }
 
-// Loads a picture of the skin folder, its "@2x" twin when the painter draws above 1x. A missing
+// Loads a picture of the skin folder, its "@2x" twin when the painter draws above 1x and the twin
+// can be used (else the 1x picture, drawn at the row's size as when there is no twin). A missing
 // one is reported once per path, and only when a host has turned the diagnostics on: rows are
 // painted at every repaint.
 QPixmap loadSkinPicture(const QPainter* painter, const QString& skin, const char* file)
