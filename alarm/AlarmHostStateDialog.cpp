@@ -93,6 +93,86 @@ private:
     std::function<void()> m_retranslate;
 };
 
+// The title and the button texts that the dialog sets itself, kept in the language in force. A
+// text that the host set in their place (SetTitle, setWindowTitle, SetButtonText) is the host's
+// and stays through a change of language. The kit's button box puts its standard texts back on
+// such a change, before the dialog retranslates, so which texts are the host's is judged just
+// before that.
+class OwnTexts : public QObject
+{
+public:
+    explicit OwnTexts(KivGUI::KivCustomDialog* pDialog)
+        : QObject(pDialog)
+        , m_pDialog(pDialog)
+    {
+        if (QPushButton* ok = pDialog->GetButton(KivGUI::KivCustomDialog::Ok)) {
+            if (QWidget* box = ok->parentWidget())
+                box->installEventFilter(this);
+        }
+        // What the kit shows before the dialog sets anything is no text of the host's either.
+        Judge();
+        for (Text* t : {&m_title, &m_window, &m_ok, &m_cancel})
+            t->own = true;
+    }
+
+    // Each text that is still the dialog's own takes its translation now; the host's stay.
+    void Retranslate()
+    {
+        if (!m_bJudged)
+            Judge();
+        m_bJudged = false;
+        const QString title = QObject::tr("Alarm host statue");
+        const QString window = m_pDialog->windowTitle();
+        if (m_title.own)
+            m_pDialog->SetTitle(title);
+        m_pDialog->setWindowTitle(m_window.own ? title : window);
+        m_title.text = m_window.text = title;
+        Retranslate(m_ok, KivGUI::KivCustomDialog::Ok, QObject::tr("Refresh"));
+        Retranslate(m_cancel, KivGUI::KivCustomDialog::Cancel, QObject::tr("Cancel"));
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::LanguageChange)
+            Judge();
+        return false;
+    }
+
+private:
+    struct Text
+    {
+        QString text;      // what the dialog set last
+        bool own = true;   // still shown as set
+        QString shown;     // what showed when judged
+    };
+
+    void Judge()
+    {
+        m_bJudged = true;
+        const auto judge = [](Text& t, const QString& shown) {
+            t.own = shown == t.text;
+            t.shown = shown;
+        };
+        judge(m_title, m_pDialog->GetTitle());
+        judge(m_window, m_pDialog->windowTitle());
+        if (QPushButton* ok = m_pDialog->GetButton(KivGUI::KivCustomDialog::Ok))
+            judge(m_ok, ok->text());
+        if (QPushButton* cancel = m_pDialog->GetButton(KivGUI::KivCustomDialog::Cancel))
+            judge(m_cancel, cancel->text());
+    }
+
+    void Retranslate(Text& t, int iButton, const QString& translated)
+    {
+        m_pDialog->SetButtonText(iButton, t.own ? translated : t.shown);
+        t.text = translated;
+    }
+
+    KivGUI::KivCustomDialog* m_pDialog;
+    Text m_title, m_window, m_ok, m_cancel;
+    bool m_bJudged = false;
+};
+
 } // namespace
 
 AlarmHostStateDialog::AlarmHostStateDialog(QWidget* parent)
@@ -103,11 +183,14 @@ AlarmHostStateDialog::AlarmHostStateDialog(QWidget* parent)
     ui->setupUi(content);
     AddCentralWidget(content);
     setFixedSize(400, 520);
+    auto* own = new OwnTexts(this);
+    own->Retranslate();
     RetranslateTexts();
     auto* captions = new CaptionFitter(this, {ui->label, ui->label_2, ui->label_5, ui->label_4, ui->label_6, ui->label_8, ui->label_9});
-    new AfterKitRetranslation(this, [this, content, captions] {
+    new AfterKitRetranslation(this, [this, content, captions, own] {
         ui->retranslateUi(content);
         captions->Refit();
+        own->Retranslate();
         RetranslateTexts();
         UpdateAccessibleTexts();
     });
@@ -155,9 +238,6 @@ AlarmHostStateDialog::~AlarmHostStateDialog()
 
 void AlarmHostStateDialog::RetranslateTexts()
 {
-    SetTitle(QObject::tr("Alarm host statue"));
-    SetButtonText(KivGUI::KivCustomDialog::Ok, QObject::tr("Refresh"));
-    SetButtonText(KivGUI::KivCustomDialog::Cancel, QObject::tr("Cancel"));
     if (m_pPowerStateText)
         ui->m_labelPowerState->setText(QObject::tr(m_pPowerStateText));
     if (m_pPowerText)

@@ -50,7 +50,7 @@ void AlarmOutChannelCtrl::SetDeviceID(const __int64& lDeviceID)
 void AlarmOutChannelCtrl::SetChannel(int iIndex)
 {
     if (!HasNumber(iIndex)) {
-        ORVEX_MISUSE << "AlarmOutChannelCtrl::SetChannel: refused index" << iIndex << "(its number counted from 1 does not fit)";
+        ORVEX_MISUSE << "AlarmOutChannelCtrl::SetChannel: refused index" << iIndex << "(outputs are counted from 0 to INT_MAX - 1)";
         return;
     }
     m_iChannel = iIndex + 1;

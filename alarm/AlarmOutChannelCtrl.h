@@ -19,10 +19,10 @@ public:
 
     void InitLogic(OrvexLogic::IDeviceManager* pDeviceManager, Pilvo::IDeviceFunctionManager* pFunctionManager);
     void SetDeviceID(const __int64& lDeviceID);
-    // Takes the index counted from 0; shows and keeps the number counted from 1. An index whose
-    // number does not fit in an int is refused.
+    // Takes the index counted from 0; shows and keeps the number counted from 1. A negative
+    // index, and one whose number does not fit in an int, is refused.
     void SetChannel(int iIndex);
-    static bool HasNumber(int iIndex) { return iIndex < std::numeric_limits<int>::max(); }
+    static bool HasNumber(int iIndex) { return iIndex >= 0 && iIndex < std::numeric_limits<int>::max(); }
     int GetChannel() const { return m_iChannel; }
     bool IsSelected() const { return m_bSelected; }
     void SetSelected(bool bSelected);

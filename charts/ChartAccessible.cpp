@@ -9,14 +9,23 @@
 #include <QHash>
 #include <QPointer>
 #include <QWindow>
+#include <limits>
 
 namespace OrvexComponent {
 
 // The chart's data as the table shows it; a friend of QBaseGraph.
 struct ChartAccess
 {
-    static int Rows(const QBaseGraph* chart) { return PositionCount(chart->m_iXCount, chart->m_lstChartData); }
+    // The X positions that the chart paints, none for a negative count.
+    static int Rows(const QBaseGraph* chart) { return qMax(0, PositionCount(chart->m_iXCount, chart->m_lstChartData)); }
     static int Columns(const QBaseGraph* chart) { return chart->m_lstChartData.size(); }
+    // The table's children: the column headers, then each row's header and its cells. Up to
+    // INT_MAX positions of a series or more make more children than an int counts.
+    static qint64 Children(const QBaseGraph* chart)
+    {
+        const qint64 columns = Columns(chart);
+        return columns + qint64(Rows(chart)) * (columns + 1);
+    }
 
     static QString RowLabel(const QBaseGraph* chart, int row)
     {
@@ -225,21 +234,22 @@ public:
         return QAccessibleWidget::interface_cast(t);
     }
 
+    // Held at INT_MAX, the most a reader can count: the children beyond, cells of rows far past
+    // any that a screen shows apart, are still reached through the table (cellAt) but have no index.
     int childCount() const override
     {
-        const int columns = ChartAccess::Columns(Chart());
-        return columns + ChartAccess::Rows(Chart()) * (columns + 1);
+        return int(qMin(ChartAccess::Children(Chart()), qint64(std::numeric_limits<int>::max())));
     }
 
     QAccessibleInterface* child(int i) const override
     {
-        const int columns = ChartAccess::Columns(Chart());
         if (i < 0 || i >= childCount())
             return nullptr;
+        const qint64 columns = ChartAccess::Columns(Chart());
         if (i < columns)
             return Cell(QAccessible::ColumnHeader, -1, i);
-        const int row = (i - columns) / (columns + 1);
-        const int column = (i - columns) % (columns + 1) - 1;
+        const int row = int((i - columns) / (columns + 1));
+        const int column = int((i - columns) % (columns + 1)) - 1;
         return column < 0 ? Cell(QAccessible::RowHeader, row, -1) : Cell(QAccessible::Cell, row, column);
     }
 
@@ -248,13 +258,16 @@ public:
         if (!pChild || pChild->parent() != this || !pChild->isValid())
             return -1;
         const auto* cell = static_cast<const ChartCellAccessible*>(pChild);
-        const int columns = ChartAccess::Columns(Chart());
+        const qint64 columns = ChartAccess::Columns(Chart());
+        const qint64 rowStart = columns + qint64(cell->Row()) * (columns + 1);
+        qint64 index = -1;
         switch (cell->Role()) {
-        case QAccessible::ColumnHeader: return cell->Column();
-        case QAccessible::RowHeader: return columns + cell->Row() * (columns + 1);
-        case QAccessible::Cell: return columns + cell->Row() * (columns + 1) + 1 + cell->Column();
-        default: return -1;
+        case QAccessible::ColumnHeader: index = cell->Column(); break;
+        case QAccessible::RowHeader: index = rowStart; break;
+        case QAccessible::Cell: index = rowStart + 1 + cell->Column(); break;
+        default: break;
         }
+        return index < childCount() ? int(index) : -1;
     }
 
     // Table.
@@ -291,10 +304,12 @@ public:
 
     void modelChange(QAccessibleTableModelChangeEvent*) override { DropCells(); }
 
-    // The interface of a cell, made on first request and kept until the data changes.
+    // The interface of a cell, made on first request and kept until the data changes. Its row
+    // and column tell its role (a header has -1 for the other); each fills 32 bits of the key,
+    // so that rows above 2^28 do not meet other cells' keys.
     ChartCellAccessible* Cell(QAccessible::Role eRole, int iRow, int iColumn) const
     {
-        const quint64 key = (quint64(quint32(eRole)) << 56) ^ (quint64(quint32(iRow + 1)) << 28) ^ quint64(quint32(iColumn + 1));
+        const quint64 key = (quint64(quint32(iRow + 1)) << 32) | quint64(quint32(iColumn + 1));
         if (const QAccessible::Id id = m_hashCells.value(key)) {
             if (auto* cell = static_cast<ChartCellAccessible*>(QAccessible::accessibleInterface(id)))
                 return cell;

@@ -47,7 +47,7 @@ private:
     // Names the buttons and the shown values for screen readers, in the current language; the
     // values' names carry the values, so it runs again whenever they change.
     void UpdateAccessibleTexts();
-    // The title, the buttons and the state words this code sets, in the language in force.
+    // The state words this code sets, in the language in force.
     void RetranslateTexts();
 
     Ui::AlarmHostStateDialog* ui;

@@ -42,7 +42,8 @@ public:
     explicit GroupTreeCtrl(QWidget* parent = nullptr);
     ~GroupTreeCtrl() override;
 
-    // Collaborators; the host keeps ownership and lets them outlive the control.
+    // Collaborators; the host keeps ownership and lets them outlive the control. A model deleted
+    // first leaves the control empty (Qt's views do the same) until another is set.
     void SetDeviceManager(OrvexLogic::IDeviceManager* pDeviceManager);
     void SetModel(QAbstractItemModel* pModel);
 

@@ -3,9 +3,12 @@
 #include "KivSkin.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QImageReader>
 #include <QPaintDevice>
 #include <QRegularExpression>
 #include <QScreen>
@@ -116,13 +119,65 @@ QString TwinPath(const QString& path)
     return twin;
 }
 
+namespace {
+
+// A file as it was when a twin was judged: a change of either file judges it again.
+struct FileStamp
+{
+    QDateTime modified;
+    qint64 size = -1;
+    bool operator==(const FileStamp& other) const { return modified == other.modified && size == other.size; }
+};
+
+FileStamp stampOf(const QFileInfo& info)
+{
+    return {info.lastModified(), info.size()};
+}
+
+struct TwinVerdict
+{
+    FileStamp picture;
+    FileStamp twin;
+    Twin state;
+};
+
+Twin judgeTwin(const QString& path, const QString& twin)
+{
+    // Read whole: a header alone passes a file cut short. A 1x picture that cannot be read
+    // leaves nothing to measure the twin by, nor anything better to show.
+    const QImage image = QImageReader(twin).read();
+    if (image.isNull())
+        return Twin::Unusable;
+    const QSize oneX = QImageReader(path).size();
+    return !oneX.isValid() || image.size() == oneX * 2 ? Twin::Usable : Twin::Unusable;
+}
+
+} // namespace
+
+Twin TwinOf(const QString& path)
+{
+    if (path.isEmpty())
+        return Twin::Missing;
+    const QString twin = TwinPath(path);
+    const QFileInfo twinInfo(twin);
+    if (!twinInfo.exists())
+        return Twin::Missing;
+    const FileStamp pictureStamp = stampOf(QFileInfo(path));
+    const FileStamp twinStamp = stampOf(twinInfo);
+    // Rows repaint their pictures at every paint: each file is read once per version.
+    static QHash<QString, TwinVerdict> verdicts;
+    const auto it = verdicts.constFind(path);
+    if (it != verdicts.constEnd() && it->picture == pictureStamp && it->twin == twinStamp)
+        return it->state;
+    const Twin state = judgeTwin(path, twin);
+    verdicts.insert(path, {pictureStamp, twinStamp, state});
+    return state;
+}
+
 QString PicturePath(const QString& path, qreal ratio)
 {
-    if (ratio > 1 && !path.isEmpty()) {
-        const QString twin = TwinPath(path);
-        if (QFileInfo::exists(twin))
-            return twin;
-    }
+    if (ratio > 1 && TwinOf(path) == Twin::Usable)
+        return TwinPath(path);
     return path;
 }
 
@@ -130,6 +185,35 @@ qreal PaintRatio(const QPaintDevice* pDevice)
 {
     return pDevice ? pDevice->devicePixelRatioF() : 1.0;
 }
+
+namespace {
+
+// Every url() of the sheet whose picture has an unusable twin, named without its suffix. The
+// twins named above have no twin of their own, and a name without a suffix has none either:
+// each url() is rewritten at most once.
+QString WithoutUnusableTwins(const QString& strSheet)
+{
+    static const QRegularExpression url(QStringLiteral("url\\(\\s*([\"']?)([^\"')\\s]+)\\1\\s*\\)"));
+    QString result;
+    int done = 0;
+    QRegularExpressionMatchIterator it = url.globalMatch(strSheet);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        const QString path = match.captured(2);
+        const QFileInfo info(path);
+        if (info.suffix().isEmpty() || TwinOf(path) != Twin::Unusable)
+            continue;
+        result += strSheet.mid(done, match.capturedStart() - done);
+        result += QStringLiteral("url(\"%1\")").arg(path.left(path.size() - info.suffix().size() - 1));
+        done = match.capturedEnd();
+    }
+    if (done == 0)
+        return strSheet;
+    result += strSheet.mid(done);
+    return result;
+}
+
+} // namespace
 
 QString SheetForRatio(const QString& strSheet, qreal ratio)
 {
@@ -144,19 +228,18 @@ QString SheetForRatio(const QString& strSheet, qreal ratio)
     it = borderImage.globalMatch(strSheet);
     while (it.hasNext()) {
         const QRegularExpressionMatch match = it.next();
-        const QString twin = TwinPath(match.captured(2));
-        if (!QFileInfo::exists(twin))
-            continue;
+        if (TwinOf(match.captured(2)) != Twin::Usable)
+            continue; // as it is; the pass below takes care of an unusable twin
         QStringList slices;
         for (const QString& slice : match.captured(3).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
             slices << QString::number(slice.toInt() * 2);
         result += QStringView(strSheet).mid(done, match.capturedStart() - done);
         // Quoted: an unquoted url() ends at the "@".
-        result += QStringLiteral("border-image: url(\"%1\") %2").arg(twin, slices.join(QLatin1Char(' ')));
+        result += QStringLiteral("border-image: url(\"%1\") %2").arg(TwinPath(match.captured(2)), slices.join(QLatin1Char(' ')));
         done = match.capturedEnd();
     }
     result += QStringView(strSheet).mid(done);
-    return result;
+    return WithoutUnusableTwins(result);
 }
 
 qreal SheetRatio(const QWidget* pWidget)

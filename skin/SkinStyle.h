@@ -32,8 +32,18 @@ void ApplyStyleSheet(QWidget* pWidget, const QString& sheet);
 // The high-resolution twin of a picture: "name@2x.png" beside "name.png".
 QString TwinPath(const QString& path);
 
+// What stands beside a picture as its twin.
+enum class Twin {
+    Missing,  // no file
+    Usable,   // a picture that reads whole, twice the size of the 1x one
+    Unusable, // a file that does not read (an empty one, say) or has another size
+};
+// Judged once per version of the two files (a change of either judges again). GUI thread only,
+// as the painting and the sheets it serves.
+Twin TwinOf(const QString& path);
+
 // The picture to load for a device of `ratio`: the twin when the ratio is above 1 and the twin
-// exists, else `path` itself.
+// is usable, else `path` itself.
 QString PicturePath(const QString& path, qreal ratio);
 
 // The ratio of the device a painter draws on (1 without a device).
@@ -41,10 +51,13 @@ qreal PaintRatio(const QPaintDevice* pDevice);
 
 // The sheet as it must be set on a screen of `ratio`. On a screen above 1x Qt 5 loads the twin
 // of a border image by itself but keeps the slices in the 1x picture's pixels, which cuts a
-// sprite at the wrong frames. So there each border image that has a twin names the twin with
-// its slices doubled; at 1x, and for pictures without a twin, the sheet stays as it is.
+// sprite at the wrong frames. So there each border image that has a usable twin names the twin
+// with its slices doubled; at 1x, and for pictures without a twin, the sheet stays as it is.
 // (An image: is left to Qt: it draws a twin at the size of the twin's own pixels where the
 // content is larger than the picture, so sheets give such pictures as border images.)
+// Qt takes any twin that exists, one that cannot be used too, and shows nothing then: a picture
+// whose twin is unusable is named without its suffix, which Qt finds no twin for and which its
+// image reader completes to the 1x file, drawn as when there is no twin.
 QString SheetForRatio(const QString& strSheet, qreal ratio);
 
 // The ratio Qt's style sheets load pictures for on this widget: its screen's, else the

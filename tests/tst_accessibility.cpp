@@ -2,6 +2,7 @@
 // name and a description, the tree rows report their check states, and the charts read as tables.
 #include "AlarmHostStateDialog.h"
 #include "CAlarmOutCtrlMenu.h"
+#include "ChartTableCheck.h"
 #include "FakeAlarmHost.h"
 #include "FakeDeviceManager.h"
 #include "GolfGroupTreeCtrl.h"
@@ -26,6 +27,7 @@
 #include <QStandardItemModel>
 #include <QtTest>
 #include <functional>
+#include <limits>
 #include <memory>
 
 using namespace OrvexComponent;
@@ -101,6 +103,8 @@ private Q_SLOTS:
     void chartsReadAsATableOfTheirSeries_data();
     void chartsReadAsATableOfTheirSeries();
     void chartTableFollowsItsData();
+    void chartTableAsLargeAsAnIntCountsAndIndexesItsCells_data();
+    void chartTableAsLargeAsAnIntCountsAndIndexesItsCells();
     void aHostsNameForAChartWins();
 };
 
@@ -441,6 +445,54 @@ void TestAccessibility::chartTableFollowsItsData()
     QCOMPARE(table->columnCount(), 0);
     QVERIFY(!table->cellAt(1, 0));
     QVERIFY(!cell->isValid()); // a reader that kept it reads nothing stale
+}
+
+void TestAccessibility::chartTableAsLargeAsAnIntCountsAndIndexesItsCells_data()
+{
+    // Rows: the X positions, as many as the chart paints (its X count or its longest series);
+    // children: the column headers, then each row's header and cells, held at INT_MAX.
+    QTest::addColumn<bool>("bars");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("series");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("rows");
+    const int most = std::numeric_limits<int>::max();
+    const int least = std::numeric_limits<int>::min();
+    for (bool bars : {true, false}) {
+        const char* kind = bars ? "bars" : "lines";
+        QTest::addRow("%s: INT_MAX positions, one series", kind) << bars << most << 1 << 3 << most;
+        QTest::addRow("%s: INT_MAX positions, three series", kind) << bars << most << 3 << 2 << most;
+        QTest::addRow("%s: INT_MAX positions, no series", kind) << bars << most << 0 << 0 << most;
+        QTest::addRow("%s: INT_MAX - 1 positions, two series", kind) << bars << most - 1 << 2 << 1 << most - 1;
+        QTest::addRow("%s: 2^30 positions, one series", kind) << bars << (1 << 30) << 1 << 1 << (1 << 30);
+        QTest::addRow("%s: a table of exactly INT_MAX children", kind) << bars << (most - 1) / 2 << 1 << 0 << (most - 1) / 2;
+        QTest::addRow("%s: a negative count, no series", kind) << bars << -5 << 0 << 0 << 0;
+        QTest::addRow("%s: INT_MIN, one empty series", kind) << bars << least << 1 << 0 << 0;
+        QTest::addRow("%s: INT_MIN, a series of four", kind) << bars << least << 1 << 4 << 4;
+    }
+}
+
+void TestAccessibility::chartTableAsLargeAsAnIntCountsAndIndexesItsCells()
+{
+    QFETCH(bool, bars);
+    QFETCH(int, count);
+    QFETCH(int, series);
+    QFETCH(int, points);
+    QFETCH(int, rows);
+    std::unique_ptr<QBaseGraph> chart(bars ? static_cast<QBaseGraph*>(new QBarGraph) : new QLineChart);
+    chart->resize(400, 300);
+    chart->setXTitles({}, count);
+    QList<lineChartData> data;
+    for (int s = 0; s < series; ++s) {
+        lineChartData d;
+        d.name = QStringLiteral("S%1").arg(s);
+        for (int p = 0; p < points; ++p)
+            d.points.append({p % 2 == 0, double(p), QStringLiteral("t")});
+        data.append(d);
+    }
+    chart->setChartData(data);
+    const QString fault = ChartTableFault(chart.get(), rows, series);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void TestAccessibility::aHostsNameForAChartWins()

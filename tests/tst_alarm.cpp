@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -118,7 +119,10 @@ private Q_SLOTS:
     void initLogicAgainLeavesTheEarlierLogic();
 
     void panelShowsChannelsCountedFromOne();
+    void channelIndexWithoutANumberGetsNoButton_data();
     void channelIndexWithoutANumberGetsNoButton();
+    void seededOutputIndexesGetButtonsOnlyWhereNumbered_data();
+    void seededOutputIndexesGetButtonsOnlyWhereNumbered();
     void allBoxFollowsTheButtons_data();
     void allBoxFollowsTheButtons();
     void clickingAButtonSwitchesItsOutput();
@@ -396,21 +400,99 @@ void TestAlarm::panelShowsChannelsCountedFromOne()
     QVERIFY(f.host.Calls().filter(QStringLiteral("SetAlarmOutState")).isEmpty()); // showing switches nothing
 }
 
+void TestAlarm::channelIndexWithoutANumberGetsNoButton_data()
+{
+    QTest::addColumn<std::vector<int>>("channels");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QStringList>("switched"); // by a click on "All"
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    // INT_MAX counted from 1 does not fit in an int, and a negative index has no number from 1:
+    // such an output cannot be switched.
+    QTest::addRow("INT_MAX") << std::vector<int>{0, kMax, kMax - 1} << QStringList{"1*", QString::number(kMax)}
+                             << QStringList{"SetAlarmOutState(42, 1, 1)", QStringLiteral("SetAlarmOutState(42, %1, 1)").arg(kMax)};
+    QTest::addRow("INT_MIN and -1") << std::vector<int>{kMin, -1, 0} << QStringList{"1*"} << QStringList{"SetAlarmOutState(42, 1, 0)"};
+    QTest::addRow("negative only") << std::vector<int>{-2, kMin + 1} << QStringList{} << QStringList{};
+}
+
 void TestAlarm::channelIndexWithoutANumberGetsNoButton()
 {
-    // INT_MAX counted from 1 does not fit in an int: such an output cannot be switched.
-    constexpr int kMax = std::numeric_limits<int>::max();
-    PanelFixture f({0, kMax, kMax - 1});
-    QCOMPARE(f.labels(), (QStringList{"1*", QString::number(kMax)}));
-    QCOMPARE(f.list()->Count(), 2);
+    QFETCH(std::vector<int>, channels);
+    QFETCH(QStringList, labels);
+    QFETCH(QStringList, switched);
+    PanelFixture f(channels);
+    QCOMPARE(f.labels(), labels);
+    QCOMPARE(f.list()->Count(), labels.size());
     f.all()->click();
-    QCOMPARE(f.host.Calls().filter(QStringLiteral("SetAlarmOutState")),
-             (QStringList{"SetAlarmOutState(42, 1, 1)", QStringLiteral("SetAlarmOutState(42, %1, 1)").arg(kMax)}));
-    AlarmOutChannelCtrl button;
-    button.SetChannel(4);
-    button.SetChannel(kMax);
-    QCOMPARE(button.GetChannel(), 5);
-    QCOMPARE(button.LabelText(), QStringLiteral("5"));
+    QCOMPARE(f.host.Calls().filter(QStringLiteral("SetAlarmOutState")), switched);
+    for (int index : {4, std::numeric_limits<int>::max(), -1, std::numeric_limits<int>::min()}) {
+        AlarmOutChannelCtrl button;
+        button.SetChannel(4);
+        button.SetChannel(index);
+        QCOMPARE(button.GetChannel(), 5);
+        QCOMPARE(button.LabelText(), QStringLiteral("5"));
+    }
+}
+
+void TestAlarm::seededOutputIndexesGetButtonsOnlyWhereNumbered_data()
+{
+    // Seeded mixes of negative, extreme and ordinary indexes, repeated ones among them, over
+    // information with fewer or more states than outputs; a failing row runs again by its name.
+    QTest::addColumn<std::vector<int>>("channels");
+    QTest::addColumn<std::vector<bool>>("states");
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    const int pool[] = {kMin, kMin + 1, -65536, -2, -1, 0, 1, 2, 3, 7, 15, 255, 65535, kMax - 2, kMax - 1, kMax};
+    for (quint32 seed = 1; seed <= 60; ++seed) {
+        QRandomGenerator rng(seed);
+        std::vector<int> channels(size_t(rng.bounded(0, 14)));
+        for (int& channel : channels)
+            channel = rng.bounded(4) == 0 ? int(rng.generate()) : pool[rng.bounded(int(std::size(pool)))];
+        std::vector<bool> states(size_t(rng.bounded(0, 20)));
+        for (size_t i = 0; i < states.size(); ++i)
+            states[i] = rng.bounded(2) == 1;
+        QTest::addRow("seed %u", seed) << channels << states;
+    }
+}
+
+void TestAlarm::seededOutputIndexesGetButtonsOnlyWhereNumbered()
+{
+    QFETCH(std::vector<int>, channels);
+    QFETCH(std::vector<bool>, states);
+    PanelFixture f(channels, states);
+    QStringList labels;
+    std::vector<int> numbers;
+    int selected = 0;
+    for (int channel : channels) {
+        if (channel < 0 || channel == std::numeric_limits<int>::max())
+            continue;
+        const bool on = size_t(channel) < states.size() && states[size_t(channel)];
+        selected += on ? 1 : 0;
+        labels << QString::number(channel + 1) + (on ? QStringLiteral("*") : QString());
+        numbers.push_back(channel + 1);
+    }
+    QCOMPARE(f.labels(), labels);
+    QCOMPARE(f.list()->Count(), int(numbers.size()));
+    // "All" turns everything on unless everything is on already.
+    const int value = selected > 0 && selected == int(numbers.size()) ? 0 : 1;
+    f.all()->click();
+    QStringList switched;
+    for (int number : numbers)
+        switched << QStringLiteral("SetAlarmOutState(42, %1, %2)").arg(number).arg(value);
+    QCOMPARE(f.host.Calls().filter(QStringLiteral("SetAlarmOutState")), switched);
+    for (const QString& call : f.host.Calls().filter(QStringLiteral("SetAlarmOutState")))
+        QVERIFY2(!call.contains(QLatin1Char('-')) && !call.contains(QLatin1String(", 0, ")), qPrintable(call));
+    // The host reports a change: the buttons within the reported states read them again, the
+    // others keep what the click gave them.
+    f.host.Notify(14, "42");
+    QCoreApplication::processEvents();
+    QStringList reread;
+    for (int number : numbers) {
+        const size_t index = size_t(number - 1);
+        const bool on = index < states.size() ? bool(states[index]) : value == 1;
+        reread << QString::number(number) + (on ? QStringLiteral("*") : QString());
+    }
+    QCOMPARE(f.labels(), reread);
 }
 
 void TestAlarm::allBoxFollowsTheButtons_data()
@@ -420,7 +502,7 @@ void TestAlarm::allBoxFollowsTheButtons_data()
     QTest::addRow("all selected") << std::vector<int>{0, 3} << int(Qt::Checked);
     QTest::addRow("none selected") << std::vector<int>{1, 2} << int(Qt::Unchecked);
     QTest::addRow("no channels") << std::vector<int>{} << int(Qt::Unchecked);
-    QTest::addRow("beyond the states and negative") << std::vector<int>{-1, 9} << int(Qt::Unchecked);
+    QTest::addRow("beyond the states") << std::vector<int>{4, 9} << int(Qt::Unchecked);
 }
 
 void TestAlarm::allBoxFollowsTheButtons()

@@ -1,6 +1,7 @@
 // The chart base, the bar graph and the line chart: layout, setters and their repaint areas,
 // painting, hover, saveImage, charts with far more points than pixel columns, the values the
 // setters hold or refuse and what they say about it, and robustness on odd and extreme input.
+#include "ChartTableCheck.h"
 #include "QBarGraph.h"
 #include "QLineChart.h"
 #include "charts/ChartLayout.h"
@@ -1348,8 +1349,18 @@ struct Extremes
     int index = 0;
 };
 
+// What a screen reader finds wrong in the chart's table, given the chart's X count.
+QString tableFault(QBaseGraph& chart, int xCount)
+{
+    const QList<lineChartData> data = chart.getChartData();
+    int rows = qMax(0, xCount);
+    for (const lineChartData& d : data)
+        rows = qMax(rows, d.points.size());
+    return ChartTableFault(&chart, rows, data.size());
+}
+
 template <class Chart>
-qint64 runExtremes(const Extremes& e, quint32 seed)
+qint64 runExtremes(const Extremes& e, quint32 seed, QString* fault)
 {
     QRandomGenerator rng(seed);
     QElapsedTimer timer;
@@ -1389,6 +1400,7 @@ qint64 runExtremes(const Extremes& e, quint32 seed)
         data.append(d);
     }
     chart.setChartData(data);
+    *fault = tableFault(chart, e.xCount);
     chart.show();
     chart.repaint();
     QPixmap image(int(rng.bounded(1, 500)), int(rng.bounded(1, 400)));
@@ -1408,6 +1420,8 @@ qint64 runExtremes(const Extremes& e, quint32 seed)
     if (auto* line = qobject_cast<QLineChart*>(&chart))
         line->lightLine(e.index);
     chart.repaint();
+    if (fault->isEmpty())
+        *fault = tableFault(chart, e.xCount);
     return timer.elapsed();
 }
 
@@ -1430,6 +1444,9 @@ void TestCharts::extremeSettersAndDataPaintSaveAndHoverInBoundedTime_data()
     row("precision INT_MAX", [&](Extremes& e) { e.precision = most; });
     row("precision 100,000,000", [](Extremes& e) { e.precision = 100000000; });
     row("count INT_MAX", [&](Extremes& e) { e.xCount = most; });
+    row("count INT_MAX - 1", [&](Extremes& e) { e.xCount = most - 1; });
+    row("count 2^30", [](Extremes& e) { e.xCount = 1 << 30; });
+    row("count INT_MIN", [&](Extremes& e) { e.xCount = least; });
     row("band to INT_MAX", [&](Extremes& e) { e.bandEnd = most; });
     row("band INT_MIN to INT_MAX", [&](Extremes& e) { e.bandStart = least; e.bandEnd = most; });
     row("margins 2^31", [](Extremes& e) { e.yTitleWidth = e.xTitleHeight = e.xyWidth = 1u << 31; });
@@ -1444,10 +1461,10 @@ void TestCharts::extremeSettersAndDataPaintSaveAndHoverInBoundedTime_data()
     // Seeded mixes of the same kinds of values.
     const uint sizes[] = {0, 1, 45, 300, 1u << 24, 1u << 31, all};
     const int precisions[] = {least, -1, 0, 3, 16, 17, 100000000, most};
-    const int counts[] = {least, -3, 0, 1, 24, 86400, most};
+    const int counts[] = {least, -3, 0, 1, 24, 86400, 1 << 30, (most - 1) / 2, most - 1, most};
     const int indexes[] = {least, -1, 0, 1, 5, most - 1, most};
     const uint pens[] = {0, 4, 32, 33, 300, 65535, 1u << 31, all};
-    for (quint32 seed = 1; seed <= 16; ++seed) {
+    for (quint32 seed = 1; seed <= 32; ++seed) {
         QRandomGenerator rng(seed);
         auto pick = [&rng](const auto& pool) { return pool[rng.bounded(int(std::size(pool)))]; };
         Extremes e;
@@ -1474,10 +1491,13 @@ void TestCharts::extremeSettersAndDataPaintSaveAndHoverInBoundedTime()
     QFETCH(quint32, seed);
     // Far above what a case takes (tens of milliseconds), far below what the faults took.
     constexpr qint64 kBoundMs = 3000;
-    const qint64 bar = runExtremes<QBarGraph>(values, seed);
+    QString fault;
+    const qint64 bar = runExtremes<QBarGraph>(values, seed, &fault);
     QVERIFY2(bar < kBoundMs, qPrintable(QStringLiteral("the bar graph took %1 ms").arg(bar)));
-    const qint64 line = runExtremes<QLineChart>(values, seed);
+    QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("the bar graph's table: ") + fault));
+    const qint64 line = runExtremes<QLineChart>(values, seed, &fault);
     QVERIFY2(line < kBoundMs, qPrintable(QStringLiteral("the line chart took %1 ms").arg(line)));
+    QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("the line chart's table: ") + fault));
 }
 
 QTEST_MAIN(TestCharts)

@@ -11,6 +11,7 @@
 #include "trees/TreeItemDelegate.h"
 
 #include <QAbstractItemModelTester>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QRandomGenerator>
 #include <QToolButton>
@@ -90,9 +91,24 @@ bool storable(const QString& name)
         && std::none_of(name.begin(), name.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
+// A name as a person reads it: without format characters (category Cf, of one or two UTF-16
+// units) and without white space at both ends. Blank and duplicate names are judged on it.
+QString seen(const QString& name)
+{
+    QString shown;
+    for (uint c : name.toUcs4()) {
+        const char32_t code = c;
+        if (QChar::category(code) != QChar::Other_Format)
+            shown += QString::fromUcs4(&code, 1);
+    }
+    return shown.trimmed();
+}
+
 // Random names of letters, blanks, characters of two, three and four UTF-8 bytes and combining
 // marks; two in three also hold NULs, other control characters or halves of surrogate pairs, and
 // one in eight is 10,000 characters long. Seeded, so that a failing row can be run again by its name.
+// Then names with format characters (alone, around blanks, inside letters, before a taken name)
+// and halves of surrogate pairs, two of them a million characters long.
 void addRandomNames()
 {
     QTest::addColumn<QString>("name");
@@ -118,6 +134,26 @@ void addRandomNames()
             }
         }
         QTest::addRow("seed 20261223 row %d", row) << name;
+    }
+    const QString formats[] = {QString(QChar(0xFEFF)), QString(QChar(0x200B)), QString(QChar(0x200E)), QString(QChar(0x00AD)),
+                               QString(QChar(0x2060)), QString(QChar(0x202E)), QString::fromUcs4(U"\U000E0001")};
+    QRandomGenerator more(20270127);
+    for (int row = 0; row < 24; ++row) {
+        const int length = row == 5 || row == 17 ? 1000000 : row % 6 == 2 ? 10000 : int(more.bounded(1, 16));
+        QString name;
+        if (row % 4 == 3)
+            name = formats[more.bounded(int(std::size(formats)))] + QStringLiteral("Lobby"); // the taken name, behind one
+        while (name.size() < length) {
+            switch (more.bounded(row % 4 == 0 ? 3 : 8)) {
+            case 0: case 1: name += formats[more.bounded(int(std::size(formats)))]; break;
+            case 2: name += QLatin1Char(' '); break;
+            case 3: case 4: name += QChar(char16_t(u'a' + more.bounded(26))); break;
+            case 5: name += QChar(0x64AE); break;
+            case 6: name += QChar(char16_t(more.bounded(2) ? 0xD83D : 0xDE00)); break;
+            default: name += QString::fromUcs4(U"\U0001F600"); break;
+            }
+        }
+        QTest::addRow("seed 20270127 row %d", row) << name;
     }
 }
 
@@ -151,6 +187,8 @@ private Q_SLOTS:
     void renames_data();
     void renames();
     void renameWithoutDeviceManagerDoesNothing();
+    void uniqueNamesAreJudgedAsTheyRead_data();
+    void uniqueNamesAreJudgedAsTheyRead();
     void randomNamesThroughTheSlotReachTheManagerWhole_data();
     void randomNamesThroughTheSlotReachTheManagerWhole();
     void randomNamesThroughTheEditorReachTheManagerWhole_data();
@@ -562,6 +600,35 @@ void TestGroupTreeCtrl::renames_data()
     QTest::addRow("other node, a NUL inside") << "X8" << QString(QStringLiteral("Ne") + nul + QStringLiteral("w")) << "X8" << QStringList() << QString() << false;
     QTest::addRow("channel, emoji and combining mark kept") << "C3" << QString::fromUtf8("Cafe\u0301\U0001F600") << "C3"
                                                             << QStringList{QString::fromUtf8("RenameChannel(3, \"Cafe\u0301\U0001F600\")")} << QString() << false;
+    // Blank and taken are judged on what a person sees: format characters (Cf) and the white
+    // space around them are set aside. A name that is neither goes as typed, trimmed.
+    const QString bom(QChar(0xFEFF));
+    const QString zwsp(QChar(0x200B));
+    const QString tag = QString::fromUcs4(U"\U000E0001");
+    QTest::addRow("device, a BOM before a taken name") << "D2" << QString(bom + QStringLiteral("Gate")) << "Lobby" << QStringList()
+                                                       << dup.arg(bom + QStringLiteral("Gate")) << false;
+    QTest::addRow("device, a zero-width space inside a taken name") << "D2" << QString(QStringLiteral("Ga") + zwsp + QStringLiteral("te"))
+                                                                    << "Lobby" << QStringList() << dup.arg(QStringLiteral("Ga") + zwsp + QStringLiteral("te")) << false;
+    QTest::addRow("device, blanks and format characters around a taken name")
+        << "D2" << QString(QStringLiteral(" ") + bom + QStringLiteral(" Gate") + zwsp + QChar(0x00AD)) << "Lobby" << QStringList()
+        << dup.arg(QStringLiteral(" ") + bom + QStringLiteral(" Gate") + zwsp + QChar(0x00AD)) << false;
+    QTest::addRow("device, a tag character (two units) before a taken name") << "D2" << QString(tag + QStringLiteral("Gate")) << "Lobby"
+                                                                             << QStringList() << dup.arg(tag + QStringLiteral("Gate")) << false;
+    QTest::addRow("device, the plain name of a record that holds a BOM") << "D2" << "Hall" << "Lobby" << QStringList() << dup.arg(QStringLiteral("Hall")) << false;
+    QTest::addRow("device, the name of a record stored with a blank after it") << "D2" << "Porch" << "Lobby" << QStringList() << dup.arg(QStringLiteral("Porch")) << false;
+    QTest::addRow("device, letters joined by a format character are another name")
+        << "D2" << QString(QStringLiteral("Ga") + zwsp + QStringLiteral("tes")) << "Lobby"
+        << QStringList{QStringLiteral("ModifyDevice(2, \"Ga") + zwsp + QStringLiteral("tes\", \"10.0.0.2\", 8000, \"op\", \"pw\", 1, 2, 1)")} << QString() << false;
+    QTest::addRow("group, a lone BOM") << "G1" << bom << "G1" << QStringList() << QString() << false;
+    QTest::addRow("group, a zero-width space") << "G1" << zwsp << "G1" << QStringList() << QString() << false;
+    QTest::addRow("channel, blanks and format characters only")
+        << "C3" << QString(QStringLiteral(" ") + QChar(0x200E) + QChar(0x2060) + QStringLiteral(" ") + bom + tag + QStringLiteral(" ")) << "C3"
+        << QStringList() << QString() << false;
+    QTest::addRow("e-map, only a soft hyphen") << "E5" << QString(QChar(0x00AD)) << "E5" << QStringList() << QString() << false;
+    QTest::addRow("other node, only a BOM") << "X8" << bom << "X8" << QStringList() << QString() << false;
+    QTest::addRow("group, a visible name keeps its format characters")
+        << "G1" << QString(QStringLiteral(" Si") + zwsp + QStringLiteral("te ")) << "G1"
+        << QStringList{QStringLiteral("RenameGroup(1, \"Si") + zwsp + QStringLiteral("te\")")} << QString() << false;
 }
 
 void TestGroupTreeCtrl::renames()
@@ -573,7 +640,9 @@ void TestGroupTreeCtrl::renames()
     QFETCH(QString, message);
     QFETCH(bool, otherSignal);
     Fixture f(QStringLiteral("[G1 [D2 [C3] E5 E9 D7 X8]]"));
-    for (auto d : {std::pair<int, const char*>(2, "Lobby"), std::pair<int, const char*>(4, "Gate")}) {
+    // Devices 6 and 8 are stored with an invisible character and a blank around their names.
+    for (auto d : {std::pair<int, const char*>(2, "Lobby"), std::pair<int, const char*>(4, "Gate"),
+                   std::pair<int, const char*>(6, "\xEF\xBB\xBFHall"), std::pair<int, const char*>(8, "Porch ")}) {
         OrvexLogic::DeviceInfo info;
         info.deviceId = d.first;
         info.name = d.second;
@@ -622,6 +691,37 @@ void TestGroupTreeCtrl::renameWithoutDeviceManagerDoesNothing()
     QVERIFY(!f.ctrl.IsUniqueDeviceName("x"));
 }
 
+void TestGroupTreeCtrl::uniqueNamesAreJudgedAsTheyRead_data()
+{
+    QTest::addColumn<QByteArray>("name"); // UTF-8, as the host asks
+    QTest::addColumn<bool>("unique");
+    QTest::addRow("a taken name") << QByteArray("Gate") << false;
+    QTest::addRow("in another letter case") << QByteArray("gate") << true;
+    QTest::addRow("behind a byte order mark") << QByteArray("\xEF\xBB\xBFGate") << false;
+    QTest::addRow("with blanks around it") << QByteArray(" Gate\t") << false;
+    QTest::addRow("with a zero-width space inside") << QByteArray("Ga\xE2\x80\x8Bte") << false;
+    QTest::addRow("with a blank inside") << QByteArray("Ga te") << true;
+    QTest::addRow("the plain name of a record with a BOM") << QByteArray("Hall") << false;
+    QTest::addRow("the plain name of a record with a blank after it") << QByteArray("Porch") << false;
+    QTest::addRow("empty") << QByteArray("") << false;
+    QTest::addRow("only a zero-width space") << QByteArray("\xE2\x80\x8B") << false;
+    QTest::addRow("only blanks and a direction mark") << QByteArray(" \xE2\x80\x8E ") << false;
+    QTest::addRow("a free name") << QByteArray("Yard") << true;
+}
+
+void TestGroupTreeCtrl::uniqueNamesAreJudgedAsTheyRead()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(bool, unique);
+    Fixture f;
+    for (const char* stored : {"Lobby", "Gate", "\xEF\xBB\xBFHall", "Porch "}) {
+        OrvexLogic::DeviceInfo info;
+        info.name = stored;
+        f.dm.devices.insert(f.dm.devices.size() + 1, info);
+    }
+    QCOMPARE(f.ctrl.IsUniqueDeviceName(name.toStdString()), unique);
+}
+
 void TestGroupTreeCtrl::randomNamesThroughTheSlotReachTheManagerWhole_data()
 {
     addRandomNames();
@@ -635,18 +735,26 @@ void TestGroupTreeCtrl::randomNamesThroughTheSlotReachTheManagerWhole()
     lobby.name = "Lobby";
     f.dm.devices.insert(2, lobby);
     const QString stored = name.trimmed();
-    const bool requested = !stored.isEmpty() && storable(stored);
+    const bool requested = !seen(stored).isEmpty() && storable(stored);
+    const bool taken = seen(stored) == QLatin1String("Lobby");
     // Each row renames a group, a device and a channel.
+    QElapsedTimer timer;
+    timer.start();
     emit f.delegate->SignalEditFinished(f.index("G1"), name, QStringLiteral("G1"));
     emit f.delegate->SignalEditFinished(f.index("D2"), name, QStringLiteral("Lobby"));
     emit f.delegate->SignalEditFinished(f.index("C3"), name, QStringLiteral("C3"));
+    // Linear in the name: a million characters take milliseconds, not minutes.
+    QVERIFY2(timer.elapsed() < 5000, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
     const QString quoted = QLatin1Char('"') + stored + QLatin1Char('"');
-    const QStringList expected = requested ? QStringList{QStringLiteral("RenameGroup(1, %1)").arg(quoted),
-                                                         QStringLiteral("ModifyDevice(2, %1, \"\", 0, \"\", \"\", 0, 0, 0)").arg(quoted),
-                                                         QStringLiteral("RenameChannel(3, %1)").arg(quoted)}
-                                           : QStringList();
-    QCOMPARE(renameRequests(f.dm), expected);
-    QVERIFY(notifications().isEmpty());
+    QStringList expected;
+    if (requested) {
+        expected << QStringLiteral("RenameGroup(1, %1)").arg(quoted);
+        if (!taken)
+            expected << QStringLiteral("ModifyDevice(2, %1, \"\", 0, \"\", \"\", 0, 0, 0)").arg(quoted);
+        expected << QStringLiteral("RenameChannel(3, %1)").arg(quoted);
+    }
+    QVERIFY2(renameRequests(f.dm) == expected, "the requests differ from what the name rules allow");
+    QCOMPARE(notifications().size(), requested && taken ? 1 : 0);
 }
 
 void TestGroupTreeCtrl::randomNamesThroughTheEditorReachTheManagerWhole_data()
@@ -683,7 +791,7 @@ void TestGroupTreeCtrl::randomNamesThroughTheEditorReachTheManagerWhole()
         QCOMPARE(typed, name);
 
     const QString stored = typed.trimmed();
-    QCOMPARE(renameRequests(f.dm), stored.isEmpty() || stored == QLatin1String("C3")
+    QCOMPARE(renameRequests(f.dm), seen(stored).isEmpty() || stored == QLatin1String("C3")
                                        ? QStringList()
                                        : QStringList{QStringLiteral("RenameChannel(3, \"%1\")").arg(stored)});
 }

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QTreeView>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace OrvexComponent;
@@ -83,6 +85,50 @@ void verifyShowsTwin(const QImage& shot, const QString& path, int frame)
         QVERIFY2(!matchesAt(grabbed, enlarged, at), qPrintable(QStringLiteral("the 2x grab shows %1 enlarged").arg(path)));
 }
 
+// A copy of the skin folder in a folder of its own, made the working directory while it lives,
+// in which twins can be broken without touching the build's pictures.
+class SkinCopy
+{
+public:
+    SkinCopy()
+        : m_strPrevious(QDir::currentPath())
+    {
+        Copy(QDir(m_strPrevious).filePath(QStringLiteral("Skin")), m_dir.filePath(QStringLiteral("Skin")));
+        QDir::setCurrent(m_dir.path());
+    }
+    ~SkinCopy() { QDir::setCurrent(m_strPrevious); }
+    bool IsValid() const { return m_dir.isValid() && QFileInfo(QStringLiteral("Skin")).isDir(); }
+
+    // "empty": the twin has no bytes; "wrong size": the twin is the 1x picture at 1.5 times its size.
+    bool BreakTwin(const QString& oneXPath, const QString& how)
+    {
+        const QString twin = twinOf(oneXPath);
+        QFile::remove(twin);
+        if (how == QLatin1String("empty")) {
+            QFile file(twin);
+            return file.open(QIODevice::WriteOnly);
+        }
+        const QImage oneX(oneXPath);
+        return !oneX.isNull() && oneX.scaled(oneX.size() * 3 / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(twin);
+    }
+
+private:
+    static void Copy(const QString& from, const QString& to)
+    {
+        QDir().mkpath(to);
+        for (const QFileInfo& entry : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+            const QString target = QDir(to).filePath(entry.fileName());
+            if (entry.isDir())
+                Copy(entry.filePath(), target);
+            else
+                QFile::copy(entry.filePath(), target);
+        }
+    }
+
+    QTemporaryDir m_dir;
+    QString m_strPrevious;
+};
+
 QString skinFolder(const QString& skin)
 {
     return skin == QLatin1String("White") ? QStringLiteral("White") : QStringLiteral("DustyBlue");
@@ -105,6 +151,8 @@ private Q_SLOTS:
     void golfModeButtonsShowTheirTwoXPicture();
     void treeCallButtonIsPaintedFromItsTwoXPicture_data();
     void treeCallButtonIsPaintedFromItsTwoXPicture();
+    void aTwinThatCannotBeUsedGivesWayToTheOneXPicture_data();
+    void aTwinThatCannotBeUsedGivesWayToTheOneXPicture();
 };
 
 void TestHighDpi::theScreenIsTwoX()
@@ -225,6 +273,86 @@ void TestHighDpi::treeCallButtonIsPaintedFromItsTwoXPicture()
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     verifyShowsTwin(view.viewport()->grab().toImage(), QStringLiteral("Skin/%1/VIMainControlUI/intercom_cell_n.png").arg(skin), -1);
+}
+
+void TestHighDpi::aTwinThatCannotBeUsedGivesWayToTheOneXPicture_data()
+{
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QString>("picture"); // below Skin/<skin>/
+    QTest::addColumn<QString>("twin");
+    for (const char* how : {"empty", "wrong size"}) {
+        for (const char* skin : {"DustyBlue", "White"}) {
+            QTest::addRow("%s: split button, twin %s", skin, how) << QStringLiteral("split %1").arg(skin) << "SplitToolBar/Split_4.png" << how;
+            QTest::addRow("%s: page button, twin %s", skin, how) << QStringLiteral("page %1").arg(skin) << "TamuTableView/next.png" << how;
+            QTest::addRow("%s: golf button, twin %s", skin, how) << QStringLiteral("golf %1").arg(skin) << "GroupTreeCtrl/Picture.png" << how;
+            QTest::addRow("%s: call button, twin %s", skin, how) << QStringLiteral("call %1").arg(skin) << "VIMainControlUI/intercom_cell_n.png" << how;
+        }
+    }
+}
+
+void TestHighDpi::aTwinThatCannotBeUsedGivesWayToTheOneXPicture()
+{
+    // What shows with a twin that cannot be used must be what shows without a twin: the 1x
+    // picture, drawn at twice its size, and not nothing.
+    QFETCH(QString, widget);
+    QFETCH(QString, picture);
+    QFETCH(QString, twin);
+    const QString skin = widget.section(QLatin1Char(' '), 1);
+    const QString kind = widget.section(QLatin1Char(' '), 0, 0);
+    KivGUI::SetSkinVersion(skin);
+    SkinCopy copy;
+    QVERIFY(copy.IsValid());
+    const QString path = QStringLiteral("Skin/%1/%2").arg(skinFolder(skin), picture);
+    const auto shot = [&kind]() -> QImage {
+        if (kind == QLatin1String("split")) {
+            SplitToolBar bar;
+            bar.show();
+            if (!QTest::qWaitForWindowExposed(&bar))
+                return QImage();
+            return bar.findChild<QToolButton*>(QStringLiteral("btnSplit_4"))->grab().toImage();
+        }
+        if (kind == QLatin1String("page")) {
+            QPageComponent pages(nullptr);
+            pages.SetCount(250);
+            pages.show();
+            if (!QTest::qWaitForWindowExposed(&pages))
+                return QImage();
+            return pages.findChild<QPushButton*>(QStringLiteral("btnNext"))->grab().toImage();
+        }
+        if (kind == QLatin1String("golf")) {
+            GolfGroupTreeCtrl tree;
+            tree.show();
+            if (!QTest::qWaitForWindowExposed(&tree))
+                return QImage();
+            return tree.findChild<QPushButton*>(QStringLiteral("btnPicture"))->grab().toImage();
+        }
+        GroupTreeModel model;
+        TreeNotation::Build(model, QStringLiteral("[G1 [D2]]"));
+        GroupTreeProxyModel proxy;
+        proxy.SetModel(&model);
+        QTreeView view;
+        auto* delegate = new TreeItemDelegate(&view);
+        delegate->EnableVIButton(true);
+        view.setModel(&proxy);
+        view.setItemDelegate(delegate);
+        view.setHeaderHidden(true);
+        view.resize(320, 120);
+        view.expandAll();
+        view.show();
+        if (!QTest::qWaitForWindowExposed(&view))
+            return QImage();
+        return view.viewport()->grab().toImage();
+    };
+    QVERIFY(copy.BreakTwin(path, twin));
+    const QImage broken = shot();
+    QVERIFY(QFile::remove(twinOf(path)));
+    const QImage withoutTwin = shot();
+    QVERIFY(QFile::remove(path));
+    const QImage withoutPicture = shot();
+    QVERIFY(!withoutTwin.isNull());
+    QCOMPARE(withoutTwin.devicePixelRatio(), 2.0);
+    QVERIFY2(withoutTwin != withoutPicture, "the 1x picture does not show without a twin either: the test shows nothing");
+    QVERIFY2(broken == withoutTwin, qPrintable(QStringLiteral("with a twin %1 the grab is not the 1x picture's").arg(twin)));
 }
 
 // The scale factor must be in force before the application exists.

@@ -130,6 +130,7 @@ private Q_SLOTS:
     void intercomSearchCollapsesNothingAndDropsNothing();
 
     void namesTheManagerCannotTakeWholeAreNotRequested();
+    void namesBlankOrTakenToTheEyeAreRefusedInEveryTree();
 };
 
 void TestOtherTrees::golfStartsInItsModeAndStylesItself()
@@ -566,6 +567,62 @@ void TestOtherTrees::namesTheManagerCannotTakeWholeAreNotRequested()
         QCOMPARE(renames(f.dm), QStringList());
     }
     QVERIFY(notifications().isEmpty());
+}
+
+void TestOtherTrees::namesBlankOrTakenToTheEyeAreRefusedInEveryTree()
+{
+    // Format characters (a BOM, a zero-width space, a tag of two UTF-16 units) and the blanks
+    // around them are set aside when a name is judged blank or taken.
+    const QString bom(QChar(0xFEFF));
+    const QString zwsp(QChar(0x200B));
+    const QString tag = QString::fromUcs4(U"\U000E0001");
+    auto renames = [](const FakeDeviceManager& dm) {
+        QStringList made;
+        for (const QString& call : dm.calls) {
+            if (call.startsWith(QLatin1String("Rename")) || call.startsWith(QLatin1String("Modify")))
+                made << call;
+        }
+        return made;
+    };
+    {
+        Golf f;
+        OrvexLogic::DeviceInfo taken;
+        taken.name = "IPC-0001";
+        f.dm.devices.insert(2, taken);
+        f.dm.devices.insert(4, OrvexLogic::DeviceInfo());
+        emit f.delegate->SignalEditFinished(f.index("D4"), bom + QStringLiteral("IPC-0001"), QStringLiteral("D4"));
+        emit f.delegate->SignalEditFinished(f.index("G1"), bom, QStringLiteral("G1"));
+        emit f.delegate->SignalEditFinished(f.index("C3"), QStringLiteral(" ") + zwsp + QStringLiteral(" "), QStringLiteral("C3"));
+        QCOMPARE(renames(f.dm), QStringList());
+        QCOMPARE(notifications(), QStringList{QStringLiteral("Device Title [%1IPC-0001] has in list!").arg(bom)});
+        QVERIFY(!f.ctrl.IsUniqueDeviceName((tag + QStringLiteral("IPC-0001 ")).toStdString()));
+        QVERIFY(f.ctrl.IsUniqueDeviceName((QStringLiteral("IPC-0001") + zwsp + QStringLiteral("2")).toStdString()));
+    }
+    KivGUI::KivSingleton<KivGUI::KivMessageNotify>::Instance()->ClearNotifications();
+    {
+        Region f(QStringLiteral("[R1 [C2 E4]]"));
+        f.dm.emaps.insert(4, OrvexLogic::EmapInfo());
+        emit f.delegate->SignalEditFinished(f.index("R1"), zwsp, QStringLiteral("R1"));
+        emit f.delegate->SignalEditFinished(f.index("C2"), tag + bom, QStringLiteral("C2"));
+        emit f.delegate->SignalEditFinished(f.index("E4"), QString(QChar(0x00AD)), QStringLiteral("E4"));
+        QCOMPARE(renames(f.dm), QStringList());
+        emit f.delegate->SignalEditFinished(f.index("R1"), QStringLiteral("Hall") + zwsp, QStringLiteral("R1"));
+        QCOMPARE(renames(f.dm), QStringList{QStringLiteral("RenameRegion(1, \"Hall") + zwsp + QStringLiteral("\")")});
+    }
+    {
+        Intercom f;
+        OrvexLogic::DeviceInfo door;
+        door.name = "Door";
+        f.dm.devices.insert(3, door);
+        f.dm.devices.insert(4, OrvexLogic::DeviceInfo());
+        QSignalSpy other(&f.ctrl, &VideoIntercomTreeCtrl::SignalOtherNodeEditFinished);
+        emit f.delegate->SignalEditFinished(f.index("D4"), QStringLiteral("Do") + zwsp + QStringLiteral("or"), QStringLiteral("D4"));
+        emit f.delegate->SignalEditFinished(f.index("D4"), bom, QStringLiteral("D4"));
+        emit f.delegate->SignalEditFinished(f.index("B2"), bom, QStringLiteral("B2"));
+        QCOMPARE(renames(f.dm), QStringList());
+        QCOMPARE(other.count(), 0);
+        QCOMPARE(notifications(), QStringList{QStringLiteral("Device Title [Do%1or] has in list!").arg(zwsp)});
+    }
 }
 
 QTEST_MAIN(TestOtherTrees)

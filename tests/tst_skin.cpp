@@ -110,6 +110,7 @@ private Q_SLOTS:
     void everySkinPictureHasATwinOfTwiceItsSize();
     void sheetsNameTheTwinsWithDoubledSlicesAboveOneX_data();
     void sheetsNameTheTwinsWithDoubledSlicesAboveOneX();
+    void aTwinThatCannotBeUsedIsNeitherNamedNorLeftToQt();
 
     void missingSheetIsSkippedSilently();
     void sarnSkinPathAndSheetLoading();
@@ -517,6 +518,54 @@ void TestSkin::sheetsNameTheTwinsWithDoubledSlicesAboveOneX()
     QFETCH(qreal, ratio);
     QFETCH(QString, expected);
     QCOMPARE(Skin::SheetForRatio(sheet, ratio), expected);
+}
+
+void TestSkin::aTwinThatCannotBeUsedIsNeitherNamedNorLeftToQt()
+{
+    // Pictures of 4 x 4 pixels: "good" with a twin of 8 x 8, "empty" with a twin of no bytes,
+    // "small" with a twin of 6 x 6, "alone" with none.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString root = dir.path() + QLatin1Char('/');
+    auto picture = [&](const QString& name, int size) {
+        QImage image(size, size, QImage::Format_ARGB32);
+        image.fill(Qt::red);
+        return image.save(root + name);
+    };
+    QVERIFY(picture(QStringLiteral("good.png"), 4) && picture(QStringLiteral("good@2x.png"), 8));
+    QVERIFY(picture(QStringLiteral("empty.png"), 4));
+    QVERIFY(QFile(root + QStringLiteral("empty@2x.png")).open(QIODevice::WriteOnly));
+    QVERIFY(picture(QStringLiteral("small.png"), 4) && picture(QStringLiteral("small@2x.png"), 6));
+    QVERIFY(picture(QStringLiteral("alone.png"), 4));
+    QCOMPARE(Skin::TwinOf(root + QStringLiteral("good.png")), Skin::Twin::Usable);
+    QCOMPARE(Skin::TwinOf(root + QStringLiteral("empty.png")), Skin::Twin::Unusable);
+    QCOMPARE(Skin::TwinOf(root + QStringLiteral("small.png")), Skin::Twin::Unusable);
+    QCOMPARE(Skin::TwinOf(root + QStringLiteral("alone.png")), Skin::Twin::Missing);
+    QCOMPARE(Skin::PicturePath(root + QStringLiteral("good.png"), 2), root + QStringLiteral("good@2x.png"));
+    QCOMPARE(Skin::PicturePath(root + QStringLiteral("empty.png"), 2), root + QStringLiteral("empty.png"));
+    QCOMPARE(Skin::PicturePath(root + QStringLiteral("small.png"), 2), root + QStringLiteral("small.png"));
+
+    const QString sheet = QStringLiteral("a { border-image: url(%1good.png) 0 2 0 0; }\n"
+                                         "b { border-image: url(%1empty.png) 0 2 0 0; }\n"
+                                         "c { image: url('%1small.png'); }\n"
+                                         "d { image: url(%1good.png); border-image: url(%1alone.png) 1; }")
+                              .arg(root);
+    QCOMPARE(Skin::SheetForRatio(sheet, 1), sheet);
+    QCOMPARE(Skin::SheetForRatio(sheet, 2), QStringLiteral("a { border-image: url(\"%1good@2x.png\") 0 4 0 0; }\n"
+                                                           "b { border-image: url(\"%1empty\") 0 2 0 0; }\n"
+                                                           "c { image: url(\"%1small\"); }\n"
+                                                           "d { image: url(%1good.png); border-image: url(%1alone.png) 1; }")
+                                                .arg(root));
+    // Qt's reader completes a name without a suffix to the 1x picture.
+    QCOMPARE(QImage(root + QStringLiteral("empty")).size(), QSize(4, 4));
+
+    // A twin mended later is used from then on, and one broken later no more.
+    QVERIFY(QFile::remove(root + QStringLiteral("small@2x.png")));
+    QVERIFY(picture(QStringLiteral("small@2x.png"), 8));
+    QCOMPARE(Skin::TwinOf(root + QStringLiteral("small.png")), Skin::Twin::Usable);
+    QVERIFY(QFile::remove(root + QStringLiteral("good@2x.png")));
+    QVERIFY(QFile(root + QStringLiteral("good@2x.png")).open(QIODevice::WriteOnly));
+    QCOMPARE(Skin::TwinOf(root + QStringLiteral("good.png")), Skin::Twin::Unusable);
 }
 
 QTEST_MAIN(TestSkin)

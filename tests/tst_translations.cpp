@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QStandardItemModel>
 #include <QToolTip>
 #include <QTranslator>
@@ -466,6 +467,8 @@ private Q_SLOTS:
     void languageChangeRetranslatesALiveWidgetAndKeepsItsState();
     void pageBarMessagesAreTranslated_data();
     void pageBarMessagesAreTranslated();
+    void aTextTheHostSetOnTheStateDialogStaysTheHosts_data();
+    void aTextTheHostSetOnTheStateDialogStaysTheHosts();
     void stateDialogNamesAValueByItsFieldWithoutTheFieldsColon_data();
     void stateDialogNamesAValueByItsFieldWithoutTheFieldsColon();
 
@@ -591,6 +594,75 @@ void TestTranslations::pageBarMessagesAreTranslated()
     QTest::keyClick(edit, Qt::Key_Return);
     QTRY_COMPARE(QToolTip::text(), message);
     QToolTip::hideText();
+}
+
+void TestTranslations::aTextTheHostSetOnTheStateDialogStaysTheHosts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("set");            // what the host calls
+    QTest::addColumn<QList<int>>("hosts");       // the parts that then show the host's text
+    QTest::addColumn<bool>("whileTranslated");   // the host sets it after the switch
+    // Parts: 0 the title bar, 1 the window title, 2 the Refresh button, 3 the Cancel button.
+    const struct
+    {
+        const char* set;
+        QList<int> hosts;
+    } calls[] = {
+        {"SetTitle", {0, 1}},
+        {"setWindowTitle", {1}},
+        {"SetButtonText Ok", {2}},
+        {"SetButtonText Cancel", {3}},
+        {"nothing", {}},
+    };
+    for (const char* language : {"zh_CN", "de"}) {
+        for (const auto& call : calls) {
+            QTest::addRow("%s, %s", language, call.set) << language << call.set << call.hosts << false;
+            QTest::addRow("%s, %s while translated", language, call.set) << language << call.set << call.hosts << true;
+        }
+    }
+}
+
+void TestTranslations::aTextTheHostSetOnTheStateDialogStaysTheHosts()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, set);
+    QFETCH(QList<int>, hosts);
+    QFETCH(bool, whileTranslated);
+    const QString mine = QStringLiteral("Lobby alarm host");
+    AlarmHostStateDialog dialog;
+    auto parts = [&dialog] {
+        return QStringList{dialog.GetTitle(), dialog.windowTitle(), dialog.GetButton(KivGUI::KivCustomDialog::Ok)->text(),
+                           dialog.GetButton(KivGUI::KivCustomDialog::Cancel)->text()};
+    };
+    auto hostSets = [&] {
+        if (set == QLatin1String("SetTitle"))
+            dialog.SetTitle(mine);
+        else if (set == QLatin1String("setWindowTitle"))
+            dialog.setWindowTitle(mine);
+        else if (set == QLatin1String("SetButtonText Ok"))
+            dialog.SetButtonText(KivGUI::KivCustomDialog::Ok, mine);
+        else if (set == QLatin1String("SetButtonText Cancel"))
+            dialog.SetButtonText(KivGUI::KivCustomDialog::Cancel, mine);
+    };
+    const QStringList english = parts();
+    QCOMPARE(english, (QStringList{"Alarm host statue", "Alarm host statue", "Refresh", "Cancel"}));
+    if (!whileTranslated)
+        hostSets();
+    {
+        Language lang(language);
+        if (whileTranslated)
+            hostSets();
+        const QStringList shown = parts();
+        for (int part = 0; part < 4; ++part) {
+            if (hosts.contains(part))
+                QCOMPARE(shown.at(part), mine);
+            else
+                QVERIFY2(shown.at(part) != english.at(part), qPrintable(QStringLiteral("part %1 was not translated: %2").arg(part).arg(shown.at(part))));
+        }
+    }
+    const QStringList back = parts();
+    for (int part = 0; part < 4; ++part)
+        QCOMPARE(back.at(part), hosts.contains(part) ? mine : english.at(part));
 }
 
 void TestTranslations::stateDialogNamesAValueByItsFieldWithoutTheFieldsColon_data()

@@ -13,12 +13,14 @@
 #include "trees/GroupTreeView.h"
 #include "trees/TreeItemDelegate.h"
 
+#include <QDialog>
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QScrollBar>
 #include <QStringListModel>
 #include <QTranslator>
+#include <QVBoxLayout>
 #include <QtTest>
 #include <memory>
 
@@ -28,6 +30,8 @@ using namespace OrvexModel;
 namespace {
 
 enum class Tree { Group, Golf, Region, Intercom };
+// Who holds the control: nobody (it is its own window), a plain window, or a dialog.
+enum class Holder { None, Window, Dialog };
 
 // One control of any kind on a small site, reached through the pieces every control has.
 struct Site
@@ -39,6 +43,10 @@ struct Site
     TreeNotation::Letters letters;
 
     Site(Tree tree, bool asChild = false)
+        : Site(tree, asChild ? Holder::Window : Holder::None)
+    {
+    }
+    Site(Tree tree, Holder holder)
     {
         QString text;
         switch (tree) {
@@ -63,8 +71,10 @@ struct Site
         TreeNotation::Build(*model, text, letters);
         for (QStandardItem* c : model->findItems(QStringLiteral("C"), Qt::MatchStartsWith | Qt::MatchRecursive))
             c->setData(int(ChannelTypeVideo), ChannelTypeRole);
-        if (asChild)
+        if (holder == Holder::Window)
             owner = std::make_unique<QWidget>();
+        else if (holder == Holder::Dialog)
+            owner = std::make_unique<QDialog>();
         QWidget* parent = owner.get();
         switch (tree) {
         case Tree::Group: ctrl = Init(new GroupTreeCtrl(parent)); break;
@@ -218,6 +228,7 @@ QStringList notifications()
 } // namespace
 
 Q_DECLARE_METATYPE(Tree)
+Q_DECLARE_METATYPE(Holder)
 
 class TestTreeControl : public QObject
 {
@@ -246,11 +257,16 @@ private Q_SLOTS:
     void sameModelHandedInTwiceKeepsTheControlListening();
     void destroyingAControlWhileItsNameEditorIsOpenCommitsNothing_data();
     void destroyingAControlWhileItsNameEditorIsOpenCommitsNothing();
+    void hidingTheWindowWhileTheNameEditorIsOpenStillSendsTheEdit_data();
+    void hidingTheWindowWhileTheNameEditorIsOpenStillSendsTheEdit();
 
     void keysWorkTheTreeAsTheMouseDoes_data();
     void keysWorkTheTreeAsTheMouseDoes();
     void messagesAreTranslatedInTheControlsOwnContext_data();
     void messagesAreTranslatedInTheControlsOwnContext();
+
+    void aModelDeletedBeforeItsControlLeavesTheControlEmpty_data();
+    void aModelDeletedBeforeItsControlLeavesTheControlEmpty();
 
     void misuseIsExplainedOnlyWhenTheCategoryIsOn_data();
     void misuseIsExplainedOnlyWhenTheCategoryIsOn();
@@ -729,39 +745,91 @@ void TestTreeControl::sameModelHandedInTwiceKeepsTheControlListening()
 void TestTreeControl::destroyingAControlWhileItsNameEditorIsOpenCommitsNothing_data()
 {
     QTest::addColumn<Tree>("tree");
-    QTest::addColumn<bool>("asChild");
+    QTest::addColumn<Holder>("holder");
+    QTest::addColumn<QString>("goes"); // "control", "holder" or "container" (a widget between them)
     QTest::addColumn<QString>("node");
-    for (bool child : {false, true}) {
-        const char* where = child ? "child" : "window";
-        QTest::addRow("group, %s", where) << Tree::Group << child << "G1";
-        QTest::addRow("golf, %s", where) << Tree::Golf << child << "D2";
-        QTest::addRow("region, %s", where) << Tree::Region << child << "R1";
-        QTest::addRow("intercom, %s", where) << Tree::Intercom << child << "D2";
+    const struct
+    {
+        Holder holder;
+        const char* goes;
+        const char* name;
+    } cases[] = {
+        {Holder::None, "control", "the control, a window"},
+        {Holder::Window, "control", "the control, in a window"},
+        {Holder::Window, "holder", "the window holding the control"},
+        {Holder::Dialog, "holder", "the dialog holding the control"},
+        {Holder::Window, "container", "a widget between window and control"},
+    };
+    for (const auto& c : cases) {
+        QTest::addRow("group, %s", c.name) << Tree::Group << c.holder << c.goes << "G1";
+        QTest::addRow("golf, %s", c.name) << Tree::Golf << c.holder << c.goes << "D2";
+        QTest::addRow("region, %s", c.name) << Tree::Region << c.holder << c.goes << "R1";
+        QTest::addRow("intercom, %s", c.name) << Tree::Intercom << c.holder << c.goes << "D2";
     }
 }
 
 void TestTreeControl::destroyingAControlWhileItsNameEditorIsOpenCommitsNothing()
 {
     QFETCH(Tree, tree);
-    QFETCH(bool, asChild);
+    QFETCH(Holder, holder);
+    QFETCH(QString, goes);
     QFETCH(QString, node);
-    Site s(tree, asChild);
+    Site s(tree, holder);
+    QPointer<QWidget> container;
+    if (goes == QLatin1String("container")) {
+        container = new QWidget(s.owner.get());
+        auto* layout = new QVBoxLayout(s.owner.get());
+        layout->addWidget(container);
+        s.ctrl->setParent(container);
+        (new QVBoxLayout(container))->addWidget(s.ctrl);
+    }
     s.dm.devices.insert(2, OrvexLogic::DeviceInfo());
     s.owner->show();
     QApplication::setActiveWindow(s.owner.get());
+    QVERIFY(QTest::qWaitForWindowActive(s.owner.get()));
     const QModelIndex index = s.index(node);
     QVERIFY(index.isValid());
     s.Apply([&](auto* c) { c->EditItem(index); });
     auto* editor = s.view()->viewport()->findChild<QLineEdit*>();
     QVERIFY(editor);
     editor->setFocus();
+    QCOMPARE(QApplication::focusWidget(), editor);
     editor->setText(QStringLiteral("Lobby"));
-    if (asChild)
+    if (goes == QLatin1String("control") && holder != Holder::None)
         delete s.ctrl.data(); // the control goes, its window stays
+    else if (goes == QLatin1String("container"))
+        delete container.data();
     else
         s.owner.reset();
     QVERIFY(!s.ctrl);
     QCOMPARE(s.writes(), QStringList());
+    QCoreApplication::processEvents(); // nor later
+    QCOMPARE(s.writes(), QStringList());
+}
+
+void TestTreeControl::hidingTheWindowWhileTheNameEditorIsOpenStillSendsTheEdit_data()
+{
+    QTest::addColumn<Holder>("holder");
+    QTest::addRow("the control, a window") << Holder::None;
+    QTest::addRow("a window holding it") << Holder::Window;
+    QTest::addRow("a dialog holding it") << Holder::Dialog;
+}
+
+void TestTreeControl::hidingTheWindowWhileTheNameEditorIsOpenStillSendsTheEdit()
+{
+    // Only a deletion cancels the edit: a window that is hidden (or closed) keeps what was typed.
+    QFETCH(Holder, holder);
+    Site s(Tree::Group, holder);
+    s.owner->show();
+    QApplication::setActiveWindow(s.owner.get());
+    QVERIFY(QTest::qWaitForWindowActive(s.owner.get()));
+    s.Apply([&](auto* c) { c->EditItem(s.index(QStringLiteral("G1"))); });
+    auto* editor = s.view()->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    editor->setFocus();
+    editor->setText(QStringLiteral("Lobby"));
+    s.owner->hide();
+    QTRY_COMPARE(s.writes(), QStringList{QStringLiteral("RenameGroup(1, \"Lobby\")")});
 }
 
 void TestTreeControl::keysWorkTheTreeAsTheMouseDoes_data()
@@ -879,6 +947,78 @@ void TestTreeControl::messagesAreTranslatedInTheControlsOwnContext()
     QCOMPARE(notifications(), QStringList{QStringLiteral("<") + QString(source).replace(QLatin1String("%1"), QLatin1String("Gate")) + QStringLiteral(">")});
 }
 
+void TestTreeControl::aModelDeletedBeforeItsControlLeavesTheControlEmpty_data()
+{
+    QTest::addColumn<Tree>("tree");
+    QTest::addRow("group") << Tree::Group;
+    QTest::addRow("golf") << Tree::Golf;
+    QTest::addRow("region") << Tree::Region;
+    QTest::addRow("intercom") << Tree::Intercom;
+}
+
+void TestTreeControl::aModelDeletedBeforeItsControlLeavesTheControlEmpty()
+{
+    // As Qt's own views do with a model deleted under them: nothing shows, nothing crashes,
+    // whatever the host calls next; one line in the library's category says why.
+    QFETCH(Tree, tree);
+    CategoryLog log;
+    QLoggingCategory::setFilterRules(QStringLiteral("orvex.component=true"));
+    Site s(tree);
+    s.Apply([](auto* c) {
+        c->EnableCheckBox(true);
+        c->SetKeyboardNavigation(true);
+    });
+    s.owner->show();
+    QVERIFY(QTest::qWaitForWindowExposed(s.owner.get()));
+    TreeViewBase* view = s.view();
+    view->expandAll();
+    const QModelIndex second = view->indexBelow(view->model()->index(0, 0));
+    QVERIFY(second.isValid());
+    view->setCurrentIndex(second);
+    s.item(view->model()->index(0, 0).data().toString())->setCheckState(Qt::Checked);
+    view->viewport()->repaint();
+    CategoryLog::lines().clear();
+
+    s.model.reset();
+    QCOMPARE(CategoryLog::lines().size(), 1);
+    QVERIFY2(CategoryLog::lines().first().contains(QLatin1String("was deleted")), qPrintable(CategoryLog::lines().first()));
+    QCOMPARE(view->model()->rowCount(), 0);
+    view->viewport()->repaint();
+    s.owner->grab();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
+    QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Space);
+    for (const QString& text : {QStringLiteral("D"), QString()}) {
+        QString filter = text;
+        QVERIFY(QMetaObject::invokeMethod(s.ctrl, "OnSearch", Q_ARG(QString&, filter)));
+    }
+    s.Apply([&](auto* c) {
+        c->FilterResearch();
+        c->ExpandAllItem(nullptr);
+        c->CollapseAllItem(nullptr);
+        c->SelectItem(nullptr);
+        c->UpdateSelectedState(nullptr, true);
+        c->EditItem(QModelIndex());
+        QCOMPARE(c->GetItem(second), nullptr);
+        QCOMPARE(c->GetSelectedItem(), nullptr);
+        std::vector<QStandardItem*> items;
+        c->GetAllCheckedItem(items);
+        c->GetAllUnCheckedItem(items);
+        c->GetAllVisibleItem(items);
+        c->GetCheckedItem(second, items);
+        QVERIFY(items.empty());
+    });
+    view->viewport()->repaint();
+    QCoreApplication::processEvents();
+    QCOMPARE(view->model()->rowCount(), 0);
+    QCOMPARE(CategoryLog::lines().filter(QStringLiteral("was deleted")).size(), 1);
+
+    // A model handed in afterwards is shown as any other.
+    Site other(tree);
+    s.Apply([&](auto* c) { c->SetModel(other.model.get()); });
+    QCOMPARE(view->model()->rowCount(), 1);
+}
+
 void TestTreeControl::misuseIsExplainedOnlyWhenTheCategoryIsOn_data()
 {
     QTest::addColumn<QString>("misuse");
@@ -886,6 +1026,7 @@ void TestTreeControl::misuseIsExplainedOnlyWhenTheCategoryIsOn_data()
     QTest::addRow("index of another model") << "foreign index" << "index of another model";
     QTest::addRow("rename without a device manager") << "no manager" << "needs a device manager";
     QTest::addRow("model without standard items") << "plain model" << "holds no QStandardItem rows";
+    QTest::addRow("model deleted before the control") << "deleted model" << "was deleted";
 }
 
 void TestTreeControl::misuseIsExplainedOnlyWhenTheCategoryIsOn()
@@ -908,6 +1049,10 @@ void TestTreeControl::misuseIsExplainedOnlyWhenTheCategoryIsOn()
             auto* proxy = qobject_cast<QAbstractProxyModel*>(ctrl.findChild<TreeViewBase*>()->model());
             const QModelIndex g1 = proxy->mapFromSource(model.indexFromItem(TreeNotation::Find(model, QStringLiteral("G1"))));
             emit delegate->SignalEditFinished(g1, QStringLiteral("Hall"), QStringLiteral("G1"));
+        } else if (misuse == QLatin1String("deleted model")) {
+            auto* first = new GroupTreeModel;
+            ctrl.SetModel(first);
+            delete first;
         } else {
             ctrl.SetModel(&plain);
         }

@@ -97,6 +97,7 @@ public:
         if (m_pSearch)
             QObject::disconnect(m_pSearch, nullptr, m_pCtrl, nullptr);
         RewireDelayUpdate(m_pProxy->sourceModel(), nullptr, m_pCtrl);
+        QObject::disconnect(m_modelDestroyed);
     }
 
     void SetDeviceManager(OrvexLogic::IDeviceManager* pDeviceManager)
@@ -110,10 +111,14 @@ public:
     {
         QAbstractItemModel* old = m_pProxy->sourceModel();
         RewireDelayUpdate(old, nullptr, m_pCtrl);
+        QObject::disconnect(m_modelDestroyed);
         if (old != pModel)
             EndRelayedBrackets();
         m_pProxy->SetModel(pModel);
         RewireDelayUpdate(nullptr, pModel, m_pCtrl);
+        // Made after the proxy took the model, so that it runs after the proxy's own handler.
+        if (pModel)
+            m_modelDestroyed = QObject::connect(pModel, &QObject::destroyed, m_pCtrl, [this] { ModelDestroyed(); });
         if (pModel && !SourceModel())
             ORVEX_MISUSE << Ctrl::staticMetaObject.className() << "SetModel: the model holds no QStandardItem rows;"
                          << "no item of it can be read, checked or listed";
@@ -239,6 +244,18 @@ public:
     }
 
 private:
+    // The host deleted its model before the control. The proxy has dropped it already (Qt's
+    // handler of destroyed() runs first) and answers for no rows, but it does not tell the view,
+    // whose rows still point into the mapping that went with the model: a reset of the proxy
+    // clears them, and the control shows nothing until the host hands in a model again.
+    void ModelDestroyed()
+    {
+        ORVEX_MISUSE << Ctrl::staticMetaObject.className()
+                     << ": the host's model was deleted before the control; it shows nothing until SetModel gives it another";
+        EndRelayedBrackets();
+        m_pProxy->setSourceModel(nullptr);
+    }
+
     // The proxy's Search with an empty text. Rows coming back under an expanded node cost Qt an
     // update of every persistent index (each expanded node is one) per inserted run of rows,
     // which grows with the square of the site; so when rows are about to come back, the open
@@ -342,6 +359,7 @@ private:
     Proxy* m_pProxy;
     QPointer<KivGUI::KivSearchEdit> m_pSearch;
     QPointer<TreeItemDelegate> m_pDelegate;
+    QMetaObject::Connection m_modelDestroyed;
 };
 
 } // namespace OrvexComponent

@@ -35,9 +35,18 @@ bool ofModel(const QModelIndex& index, const QAbstractItemModel* model, const ch
 }
 } // namespace
 
+bool TreeControlCore::OwnIndex(const QModelIndex& proxyIndex, const char* what) const
+{
+    if (!ofModel(proxyIndex, m_pProxy, what))
+        return false;
+    // A proxy without a model has no rows: an index of it was taken before the host deleted
+    // the model (said once, when that happened), and the proxy would read what went with it.
+    return !proxyIndex.isValid() || m_pProxy->sourceModel();
+}
+
 QModelIndex TreeControlCore::MapToSource(const QModelIndex& proxyIndex) const
 {
-    if (!ofModel(proxyIndex, m_pProxy, "mapToSource"))
+    if (!proxyIndex.isValid() || !OwnIndex(proxyIndex, "mapToSource"))
         return QModelIndex();
     return m_pProxy->mapToSource(proxyIndex);
 }
@@ -87,7 +96,7 @@ void TreeControlCore::SelectItem(const QStandardItem* pItem)
 
 void TreeControlCore::EditItem(const QModelIndex& proxyIndex)
 {
-    if (proxyIndex.isValid() && ofModel(proxyIndex, m_pProxy, "EditItem"))
+    if (proxyIndex.isValid() && OwnIndex(proxyIndex, "EditItem"))
         m_pView->edit(proxyIndex);
 }
 
@@ -213,7 +222,7 @@ bool picked(const QStandardItem* item, TreeControlCore::Pick pick)
 void TreeControlCore::CollectFrom(const QModelIndex& proxyIndex, Pick pick, std::vector<QStandardItem*>& items) const
 {
     QStandardItemModel* source = SourceModel();
-    if (!source || !proxyIndex.isValid() || !ofModel(proxyIndex, m_pProxy, "a list getter"))
+    if (!source || !proxyIndex.isValid() || !OwnIndex(proxyIndex, "a list getter"))
         return;
     // Iterative pre-order: the index, then its shown children in row order.
     std::vector<QModelIndex> pending{proxyIndex};

@@ -94,6 +94,9 @@ public:
     static void EnableAllItem(QStandardItem* pItem, bool bEnable);
 
 private:
+    // An index of the view's model (or none) that the proxy can still read; anything else is
+    // ignored, and one of another model is explained in the library's category.
+    bool OwnIndex(const QModelIndex& proxyIndex, const char* what) const;
     template <class Change>
     void Deferred(const QStandardItem* pItem, Change change);
     template <class Visit>

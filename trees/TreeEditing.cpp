@@ -84,22 +84,71 @@ int Utf8FitLength(const QString& strText, int iMaxBytes)
     return i;
 }
 
+namespace {
+
+// A format character at `i` (one UTF-16 unit, or both units of a pair): its length, else 0.
+int formatCharacterAt(const QString& text, int i)
+{
+    const QChar c = text.at(i);
+    if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+        return QChar::category(QChar::surrogateToUcs4(c, text.at(i + 1))) == QChar::Other_Format ? 2 : 0;
+    return c.category() == QChar::Other_Format ? 1 : 0;
+}
+
+// A name that reads as its bytes: ASCII (which has no format character) without a blank at
+// either end.
+bool readsAsItsBytes(const std::string& name)
+{
+    const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    if (name.empty() || blank(name.front()) || blank(name.back()))
+        return false;
+    return std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+} // namespace
+
+QString VisibleName(const QString& strName)
+{
+    int i = 0;
+    while (i < strName.size() && formatCharacterAt(strName, i) == 0)
+        ++i;
+    if (i == strName.size())
+        return strName.trimmed(); // the usual name: nothing to take out
+    QString visible;
+    visible.reserve(strName.size());
+    visible.append(strName.constData(), i);
+    while (i < strName.size()) {
+        const int format = formatCharacterAt(strName, i);
+        if (format == 0)
+            visible.append(strName.at(i));
+        i += qMax(format, 1);
+    }
+    return visible.trimmed();
+}
+
 QString NameToStore(const QString& strNewText, const QString& strOldText)
 {
     const QString name = strNewText.trimmed();
-    if (name.isEmpty() || name == strOldText || !IsStorableName(name))
+    if (name == strOldText || !IsStorableName(name) || VisibleName(name).isEmpty())
         return QString();
     return name;
 }
 
 bool IsUniqueDeviceName(OrvexLogic::IDeviceManager* dm, const std::string& name)
 {
-    if (!dm || name.empty())
+    if (!dm)
         return false;
+    const QString visible = VisibleName(QString::fromStdString(name));
+    if (visible.isEmpty())
+        return false;
+    const std::string visibleUtf8 = visible.toStdString();
     std::vector<OrvexLogic::DeviceInfo> devices;
     dm->GetAllDeviceInfo(devices);
     for (const auto& device : devices) {
-        if (device.name == name)
+        // Most records read as their bytes and need no decoding to be compared.
+        if (device.name == visibleUtf8)
+            return false;
+        if (!readsAsItsBytes(device.name) && VisibleName(QString::fromStdString(device.name)) == visible)
             return false;
     }
     return true;

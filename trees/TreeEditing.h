@@ -33,11 +33,19 @@ QString StripUnstorable(const QString& strText, int* piCursor = nullptr);
 // `iMaxBytes` bytes and that does not end inside a surrogate pair.
 int Utf8FitLength(const QString& strText, int iMaxBytes);
 
+// The name as a person reads it in a list: without format characters (Unicode category Cf:
+// zero-width spaces and joiners, byte order marks, direction marks, soft hyphens, tags, ...) and
+// without white space at both ends. The blank and duplicate rules judge this; what is stored
+// keeps the characters as typed.
+QString VisibleName(const QString& strName);
+
 // The name to store: the typed text without white space at both ends, or empty when nothing
-// should be requested (blank, the old name, or a name that is not storable).
+// should be requested (blank to the eye, the old name, or a name that is not storable).
 QString NameToStore(const QString& strNewText, const QString& strOldText);
 
-// No device of the manager has exactly this name (letter case counts, nothing trimmed).
+// No device of the manager has a name that reads as this one (letter case counts; format
+// characters and the white space around the name are set aside on both sides). A name that
+// reads as blank is never unique.
 bool IsUniqueDeviceName(OrvexLogic::IDeviceManager* dm, const std::string& name);
 
 // Renames a device whose record reads and whose new name is storable and unique; false when refused.

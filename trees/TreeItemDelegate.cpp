@@ -63,7 +63,8 @@ QString skinImage(const QString& skin, const char* file)
     return QStringLiteral("./Skin/%1/").arg(skin) + QLatin1String(file);
 }
 
-// Loads a picture of the skin folder, its "@2x" twin when the painter draws above 1x. A missing
+// Loads a picture of the skin folder, its "@2x" twin when the painter draws above 1x and the twin
+// can be used (else the 1x picture, drawn at the row's size as when there is no twin). A missing
 // one is reported once per path, and only when a host has turned the diagnostics on: rows are
 // painted at every repaint.
 QPixmap loadSkinPicture(const QPainter* painter, const QString& skin, const char* file)
@@ -317,8 +318,35 @@ void TreeItemDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const 
     auto* line = qobject_cast<QLineEdit*>(editor);
     if (!line)
         return;
-    emit const_cast<TreeItemDelegate*>(this)->SignalEditFinished(index, line->text(),
-                                                                 index.data(Qt::DisplayRole).toString().trimmed());
+    auto* self = const_cast<TreeItemDelegate*>(this);
+    const QString strNewText = line->text();
+    const QString strOldText = index.data(Qt::DisplayRole).toString().trimmed();
+    if (!IsLosingItsWindow(editor)) {
+        emit self->SignalEditFinished(index, strNewText, strOldText);
+        return;
+    }
+    // A window that is deleted is hidden first, and the editor loses its focus there, before
+    // anything below the window knows of the deletion. The edit goes out once the event loop
+    // runs again: after a teardown this delegate is gone with its control and nothing is sent,
+    // after a plain hide the edit is sent as typed.
+    const QPersistentModelIndex row(index);
+    QMetaObject::invokeMethod(self, [self, row, strNewText, strOldText] {
+        if (row.isValid())
+            emit self->SignalEditFinished(row, strNewText, strOldText);
+    }, Qt::QueuedConnection);
+}
+
+bool TreeItemDelegate::IsLosingItsWindow(const QWidget* editor)
+{
+    // Qt marks a widget hidden at once and its shown children hidden only after the focus has
+    // moved out of them: a shown editor below a hidden widget is one whose window is going.
+    if (!editor || !editor->isVisible())
+        return false;
+    for (const QWidget* w = editor->parentWidget(); w; w = w->parentWidget()) {
+        if (w->isHidden())
+            return true;
+    }
+    return false;
 }
 
 void TreeItemDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex&) const

@@ -54,6 +54,9 @@ public:
 
     // The source item of a view index (through the view's proxy), or null.
     static QStandardItem* SourceItem(const QModelIndex& index);
+    // True while a widget above the shown editor is being hidden, as a window that is being
+    // deleted is: the editor is about to lose its focus without the user's doing.
+    static bool IsLosingItsWindow(const QWidget* editor);
 
 Q_SIGNALS:
     void SignalEditFinished(const QModelIndex& iIndex, const QString& strNewText, const QString& strOldText);
