@@ -30,7 +30,7 @@ class ORVEXCOMPONENT_EXPORT CAlarmOutCtrlMenu : public QWidgetAction
 public:
     /// Builds the panel for device `lDeviceID` with one button per entry of `channels`, the
     /// output indexes counted from 0 (button i shows i + 1), selected as the logic reports them.
-    /// Without a device manager and a device-function manager the panel has no buttons.
+    /// Without either manager the panel has no buttons.
     CAlarmOutCtrlMenu(QObject* parent, OrvexLogic::IDeviceManager* pDeviceManager,
                       Pilvo::IDeviceFunctionManager* pFunctionManager, __int64 lDeviceID, const std::vector<int>& channels);
     /// Deletes the panel too when no container took it.

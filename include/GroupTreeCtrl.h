@@ -304,9 +304,9 @@ protected:
     QModelIndex mapFromSource(const QModelIndex& sourceIndex) const;
     /// Opens the root group (type 1, identifier 1).
     void InitDisplay();
-    /// Whether a channel may be checked: asked of the device manager for a video channel
-    /// (status 2 is checkable); a channel whose record cannot be read keeps `bCheck`. False
-    /// without a device manager.
+    /// Whether a channel may be checked: for a channel whose record gives the type 1, the device
+    /// manager's channel status decides (2 is checkable); any other channel, or one whose record
+    /// cannot be read, keeps `bCheck`. False without a device manager.
     bool CheckChannelStatus(__int64 channelId, bool bCheck);
     /// Whether the channels of this device must still pass the status test: false for devices
     /// of the types 2, 3, 4, 5, 15 and 18 and without a device manager, else the
