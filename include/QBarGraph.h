@@ -1,32 +1,46 @@
 #pragma once
-// Grouped vertical bars: at every X position one bar per series, side by side in series order.
-// Hovering a bar shows its point's text, value and unit.
+/// \file
+/// The bar graph.
 #include "QBaseGraph.h"
 
 namespace OrvexComponent {
 
+/// Grouped vertical bars: at every X position one bar per series, side by side in series order.
+/// Hovering a bar shows its point's text, value and unit.
+///
+/// saveImage() renders the chart on white with dark texts, for export by the host.
+///
+/// \image html charts.png "The bar graph beside the line chart, on the dark skin"
+/// \image html charts-white.png "On the white skin"
 class ORVEXCOMPONENT_EXPORT QBarGraph : public QBaseGraph
 {
     Q_OBJECT
 public:
+    /// A bar graph without series that follows the mouse for its hover tips.
     explicit QBarGraph(QWidget* parent = nullptr);
     ~QBarGraph() override;
 
-    // On white, with dark texts, laid out for the pixmap's size.
+    /// On white, with dark texts, laid out for the pixmap's size; no second title row.
     void saveImage(QPixmap& pixmap) override;
 
-    // The series and position of the bar under `pos`, or false.
+    /// The series and position of the bar under `pos` (widget coordinates), or false: outside
+    /// the plot area, in a gap, above the bar's top or over an invalid point.
     bool BarAt(const QPoint& pos, int* series, int* position) const;
 
 Q_SIGNALS:
+    /// Every mouse move over the chart, with the position in widget coordinates; the hover test
+    /// runs from the event loop after it.
     void mouseMove(QPoint pos);
 
 private Q_SLOTS:
     void checkLight(QPoint pos);
 
 protected:
+    /// Passes the move on to QWidget, then emits mouseMove.
     void mouseMoveEvent(QMouseEvent* event) override;
+    /// Paints the chart for the event's region.
     void paintEvent(QPaintEvent* event) override;
+    /// The bars of every series, each in its series' colour.
     void PaintSeries(QPainter& painter, const ChartLayout& layout, bool bForImage) override;
 
 private:
