@@ -31,14 +31,16 @@ class TreeItemDelegate;
 class ORVEXCOMPONENT_EXPORT GolfGroupTreeCtrl : public QWidget
 {
     Q_OBJECT
-    // For a form designer; each reads back what the setter of the same line set.
-    Q_PROPERTY(bool searchEditVisible READ IsSearchEditVisible WRITE SetVisibleSearchEdit)
-    Q_PROPERTY(bool checkBoxEnabled READ IsCheckBoxEnabled WRITE EnableCheckBox)
-    Q_PROPERTY(bool viButtonEnabled READ IsVIButtonEnabled WRITE EnableVIButton)
+    // For a form designer. Each setter has Qt's name for it, which a form that uic compiles
+    // calls, and does what the operation of the same meaning does (see their declarations);
+    // the getter reads back what it set.
+    Q_PROPERTY(bool searchEditVisible READ IsSearchEditVisible WRITE setSearchEditVisible)
+    Q_PROPERTY(bool checkBoxEnabled READ IsCheckBoxEnabled WRITE setCheckBoxEnabled)
+    Q_PROPERTY(bool viButtonEnabled READ IsVIButtonEnabled WRITE setViButtonEnabled)
     // 0 no drag and drop, 1 drag only, 2 drop only, 3 both.
-    Q_PROPERTY(int dragDropMode READ GetDragDropMode WRITE SetDragDropMode)
-    // 0 list, 1 vertical list with small pictures, 2 big pictures.
-    Q_PROPERTY(int groupTreeMode READ GetGroupTreeMode WRITE ChangeGroupTreeMode)
+    Q_PROPERTY(int dragDropMode READ GetDragDropMode WRITE setDragDropMode)
+    // 0 list, 1 vertical list with small pictures, 2 big pictures; the mode buttons change it too.
+    Q_PROPERTY(int groupTreeMode READ GetGroupTreeMode WRITE setGroupTreeMode NOTIFY SignalGroupTreeModeChanged)
 public:
     explicit GolfGroupTreeCtrl(QWidget* parent = nullptr, int mode = 0);
     ~GolfGroupTreeCtrl() override;
@@ -98,6 +100,12 @@ public:
     bool IsCheckBoxEnabled() const;
     bool IsVIButtonEnabled() const;
     int GetDragDropMode() const;
+    // The properties' setters by Qt's names, for forms; each does what the operation named beside
+    // it does.
+    void setSearchEditVisible(bool bVisible);  // SetVisibleSearchEdit
+    void setCheckBoxEnabled(bool bEnable);     // EnableCheckBox
+    void setViButtonEnabled(bool bEnable);     // EnableVIButton
+    void setDragDropMode(int iMode);           // SetDragDropMode
     void ClearTextContent();
 
     // Items and indexes. Null items are ignored; invalid indexes give null items.
@@ -137,6 +145,8 @@ public:
     // Hands the display mode to the row delegate and repaints; any value is taken. Always true.
     bool ChangeGroupTreeMode(int mode);
     int GetGroupTreeMode() const { return m_iGroupTreeMode; }
+    // ChangeGroupTreeMode by Qt's name for the property's setter.
+    void setGroupTreeMode(int mode);
     // Clicks the refresh button from code.
     void ClickBtnRef();
 
@@ -148,6 +158,9 @@ Q_SIGNALS:
     void SignalOtherNodeEditFinished(const QModelIndex& iIndex, const QString& strNewText, const QString& strOldText);
     void SignalVIButtonClicked(const QModelIndex& iIndex);
     void SignalOtherNodeDragDropItem(const QModelIndex& iSrcIndex, const QModelIndex& iDstIndex);
+    // The display mode changed, through ChangeGroupTreeMode or a mode button; not for a mode
+    // that was already shown. Declared last, so that the signals above keep their indexes.
+    void SignalGroupTreeModeChanged(int iMode);
 
 protected Q_SLOTS:
     void OnClicked(const QModelIndex& iIndex, int iMouseButton);

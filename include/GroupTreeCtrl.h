@@ -32,12 +32,14 @@ class TreeItemDelegate;
 class ORVEXCOMPONENT_EXPORT GroupTreeCtrl : public QWidget
 {
     Q_OBJECT
-    // For a form designer; each reads back what the setter of the same line set.
-    Q_PROPERTY(bool searchEditVisible READ IsSearchEditVisible WRITE SetVisibleSearchEdit)
-    Q_PROPERTY(bool checkBoxEnabled READ IsCheckBoxEnabled WRITE EnableCheckBox)
-    Q_PROPERTY(bool viButtonEnabled READ IsVIButtonEnabled WRITE EnableVIButton)
+    // For a form designer. Each setter has Qt's name for it, which a form that uic compiles
+    // calls, and does what the operation of the same meaning does (see their declarations);
+    // the getter reads back what it set.
+    Q_PROPERTY(bool searchEditVisible READ IsSearchEditVisible WRITE setSearchEditVisible)
+    Q_PROPERTY(bool checkBoxEnabled READ IsCheckBoxEnabled WRITE setCheckBoxEnabled)
+    Q_PROPERTY(bool viButtonEnabled READ IsVIButtonEnabled WRITE setViButtonEnabled)
     // 0 no drag and drop, 1 drag only, 2 drop only, 3 both.
-    Q_PROPERTY(int dragDropMode READ GetDragDropMode WRITE SetDragDropMode)
+    Q_PROPERTY(int dragDropMode READ GetDragDropMode WRITE setDragDropMode)
 public:
     explicit GroupTreeCtrl(QWidget* parent = nullptr);
     ~GroupTreeCtrl() override;
@@ -97,6 +99,12 @@ public:
     bool IsCheckBoxEnabled() const;
     bool IsVIButtonEnabled() const;
     int GetDragDropMode() const;
+    // The properties' setters by Qt's names, for forms; each does what the operation named beside
+    // it does.
+    void setSearchEditVisible(bool bVisible);  // SetVisibleSearchEdit
+    void setCheckBoxEnabled(bool bEnable);     // EnableCheckBox
+    void setViButtonEnabled(bool bEnable);     // EnableVIButton
+    void setDragDropMode(int iMode);           // SetDragDropMode
     void ClearTextContent();
 
     // Items and indexes. Null items are ignored; invalid indexes give null items.

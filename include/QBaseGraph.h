@@ -17,15 +17,16 @@ struct ChartAccess;
 class ORVEXCOMPONENT_EXPORT QBaseGraph : public QWidget
 {
     Q_OBJECT
-    // For a form designer. The Y range is set end by end: an end that would pass the other
-    // moves the other with it, keeping the span, so that a form may set them in either order.
-    Q_PROPERTY(double yMinimum READ getYMinimun WRITE setYMinimumEnd)
-    Q_PROPERTY(double yMaximum READ getYMaximum WRITE setYMaximumEnd)
+    // For a form designer; each setter has Qt's name for it, which a form that uic compiles
+    // calls. The Y range is set end by end: an end that would pass the other moves the other
+    // with it, keeping the span, so that a form may set them in either order.
+    Q_PROPERTY(double yMinimum READ getYMinimun WRITE setYMinimum)
+    Q_PROPERTY(double yMaximum READ getYMaximum WRITE setYMaximum)
     Q_PROPERTY(double yStepSize READ getYStepSize WRITE setYStepSize)
     Q_PROPERTY(int precision READ getPrecision WRITE setPrecision)
     Q_PROPERTY(QString xLabel READ getXLabel WRITE setXLabel)
     Q_PROPERTY(QString yLabel READ getYLabel WRITE setYLabel)
-    Q_PROPERTY(bool topRightVisible READ isTopRightVisable WRITE setTopRightVisable)
+    Q_PROPERTY(bool topRightVisible READ isTopRightVisable WRITE setTopRightVisible)
 public:
     explicit QBaseGraph(QWidget* parent = nullptr);
     ~QBaseGraph() override;
@@ -85,6 +86,11 @@ public:
     // One end of the Y range; see the properties above.
     void setYMinimumEnd(double dMinimum);
     void setYMaximumEnd(double dMaximum);
+    // The properties' setters by Qt's names, for forms: setYMinimumEnd, setYMaximumEnd and
+    // setTopRightVisable.
+    void setYMinimum(double dMinimum);
+    void setYMaximum(double dMaximum);
+    void setTopRightVisible(bool bVisible);
 
 protected:
     // Repaints the plot area.

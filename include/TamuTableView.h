@@ -19,11 +19,13 @@ class QPageComponent;
 class ORVEXCOMPONENT_EXPORT TamuTableView : public QWidget
 {
     Q_OBJECT
-    // For a form designer; each reads back what the setter of the same line set.
-    Q_PROPERTY(bool pagingControlVisible READ IsPagingControlVisible WRITE SetPagingControl)
+    // For a form designer. Each setter has Qt's name for it, which a form that uic compiles
+    // calls, and does what the operation of the same meaning does (see their declarations);
+    // the getter reads back what it set.
+    Q_PROPERTY(bool pagingControlVisible READ IsPagingControlVisible WRITE setPagingControlVisible)
     // The page-size choices, such as "100, 50, 20"; the first is in force. Sizes below 1 are
     // left out; a text without a size of 1 or more changes nothing.
-    Q_PROPERTY(QString pageSizes READ GetPageSizes WRITE SetPageSizes)
+    Q_PROPERTY(QString pageSizes READ GetPageSizes WRITE setPageSizes)
 public:
     explicit TamuTableView(QWidget* parent = nullptr);
     ~TamuTableView() override;
@@ -42,6 +44,9 @@ public:
     bool IsPagingControlVisible() const;
     QString GetPageSizes() const;
     void SetPageSizes(const QString& strSizes);
+    // The properties' setters by Qt's names, for forms: SetPagingControl and SetPageSizes.
+    void setPagingControlVisible(bool bShow);
+    void setPageSizes(const QString& strSizes);
     void SetCount(int iCount);
     KivGUI::KivTableView* GetQtableview();
 

@@ -104,6 +104,7 @@ private Q_SLOTS:
     void golfModesChangeRowHeights();
     void golfSecondClickOnTheModeButtonDoesNothing();
     void golfTakesAnyMode();
+    void golfReportsEachChangeOfModeThroughThePropertysNotifySignal();
     void golfRefreshRenewsSnapshots();
     void golfWithoutSheetStaysUnstyledSilently();
     void golfRenamesLikeTheGroupTree();
@@ -195,6 +196,28 @@ void TestOtherTrees::golfTakesAnyMode()
     QCOMPARE(f.delegate->GetTreeMode(), 0);
     // The proxy keeps the mode it was created with.
     QCOMPARE(qobject_cast<GolfGroupTreeProxyModel*>(f.proxy)->GetMode(), 0);
+}
+
+void TestOtherTrees::golfReportsEachChangeOfModeThroughThePropertysNotifySignal()
+{
+    Golf f;
+    const QMetaObject* meta = f.ctrl.metaObject();
+    const QMetaProperty mode = meta->property(meta->indexOfProperty("groupTreeMode"));
+    QVERIFY(mode.hasNotifySignal());
+    QSignalSpy spy(&f.ctrl, ("2" + mode.notifySignal().methodSignature()).constData());
+    auto* vertical = f.ctrl.findChild<QPushButton*>(QStringLiteral("btnVertical"));
+    vertical->click();
+    vertical->click(); // the mode shown already: no change, as for ChangeGroupTreeMode(1)
+    QVERIFY(f.ctrl.ChangeGroupTreeMode(1));
+    QVERIFY(f.ctrl.ChangeGroupTreeMode(5));
+    QVERIFY(f.ctrl.setProperty("groupTreeMode", 5));
+    QVERIFY(f.ctrl.setProperty("groupTreeMode", 0));
+    f.ctrl.findChild<QPushButton*>(QStringLiteral("btnPicture"))->click();
+    QList<int> reported;
+    for (const QList<QVariant>& arguments : qAsConst(spy))
+        reported << arguments.value(0).toInt();
+    QCOMPARE(reported, (QList<int>{1, 5, 0, 2}));
+    QCOMPARE(f.ctrl.property("groupTreeMode").toInt(), 2);
 }
 
 void TestOtherTrees::golfRefreshRenewsSnapshots()

@@ -113,6 +113,10 @@ bool GolfGroupTreeCtrl::IsSearchEditVisible() const { return !ui->wgtSearch->isH
 bool GolfGroupTreeCtrl::IsCheckBoxEnabled() const { return m_pItemDelegate->IsCheckBoxEnabled(); }
 bool GolfGroupTreeCtrl::IsVIButtonEnabled() const { return m_pItemDelegate->IsVIButtonEnabled(); }
 int GolfGroupTreeCtrl::GetDragDropMode() const { return int(ui->tvDevTree->dragDropMode()); }
+void GolfGroupTreeCtrl::setSearchEditVisible(bool bVisible) { SetVisibleSearchEdit(bVisible); }
+void GolfGroupTreeCtrl::setCheckBoxEnabled(bool bEnable) { EnableCheckBox(bEnable); }
+void GolfGroupTreeCtrl::setViButtonEnabled(bool bEnable) { EnableVIButton(bEnable); }
+void GolfGroupTreeCtrl::setDragDropMode(int iMode) { SetDragDropMode(iMode); }
 void GolfGroupTreeCtrl::ClearTextContent() { ui->wgtSearch->ClearTextContent(); }
 
 QStandardItem* GolfGroupTreeCtrl::GetItem(const QModelIndex& index) { return m_pCore->ItemOf(index); }
@@ -166,6 +170,8 @@ bool GolfGroupTreeCtrl::ChangeGroupTreeMode(int mode)
     return true;
 }
 
+void GolfGroupTreeCtrl::setGroupTreeMode(int mode) { ChangeGroupTreeMode(mode); }
+
 void GolfGroupTreeCtrl::ClickBtnRef() { emit ui->btnRefresh->clicked(false); }
 
 void GolfGroupTreeCtrl::OnRefreshSnapshot()
@@ -194,6 +200,7 @@ void GolfGroupTreeCtrl::ShowMode(int mode)
     // Row heights follow the mode, and the rows are not of uniform height: lay them out again.
     ui->tvDevTree->doItemsLayout();
     UpdateAccessibleTexts();
+    emit SignalGroupTreeModeChanged(mode);
 }
 
 void GolfGroupTreeCtrl::UpdateAccessibleTexts()
