@@ -118,6 +118,9 @@ void QBaseGraph::setYMaximumEnd(double dMaximum)
     setYRange(dMaximum > m_dYMinimum ? m_dYMinimum : dMaximum - span, dMaximum);
 }
 
+void QBaseGraph::setYMinimum(double dMinimum) { setYMinimumEnd(dMinimum); }
+void QBaseGraph::setYMaximum(double dMaximum) { setYMaximumEnd(dMaximum); }
+
 bool QBaseGraph::setYStepSize(double dStep)
 {
     if (!(dStep > 0) || !std::isfinite(dStep)) {
@@ -165,6 +168,8 @@ void QBaseGraph::setTopRightVisable(bool bVisible)
     m_bTopRightVisable = bVisible;
     UpdateLegend();
 }
+
+void QBaseGraph::setTopRightVisible(bool bVisible) { setTopRightVisable(bVisible); }
 
 void QBaseGraph::setBackgroundColor(const QColor& color)
 {

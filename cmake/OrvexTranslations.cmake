@@ -4,7 +4,7 @@
 # ":/OrvexComponent/i18n/" and the install puts into share/OrvexComponent/translations.
 find_package(${ORVEX_QT}LinguistTools ${ORVEX_QT_MINIMUM} REQUIRED)
 
-set(ORVEX_LANGUAGES zh_CN de)
+set(ORVEX_LANGUAGES zh_CN de en)
 set(ORVEX_TS_FILES)
 foreach(lang IN LISTS ORVEX_LANGUAGES)
     list(APPEND ORVEX_TS_FILES ${PROJECT_SOURCE_DIR}/translations/orvexcomponent_${lang}.ts)

@@ -93,15 +93,16 @@ QIcon OrvexWidgetPlugin::icon() const
 QString OrvexWidgetPlugin::domXml() const
 {
     // The object name Designer gives a new instance: the class name without its namespace, in
-    // lower camel case.
+    // lower camel case. The widget box shows the display name; without one it would show the
+    // class name, namespace and all, cut in the middle to fit.
     QString object = m_widget.strClass.section(QStringLiteral("::"), -1);
     object[0] = object[0].toLower();
-    return QStringLiteral("<ui language=\"c++\">\n"
-                          " <widget class=\"%1\" name=\"%2\">\n"
-                          "  <property name=\"geometry\"><rect><x>0</x><y>0</y><width>%3</width><height>%4</height></rect></property>\n"
+    return QStringLiteral("<ui language=\"c++\" displayname=\"%1\">\n"
+                          " <widget class=\"%2\" name=\"%3\">\n"
+                          "  <property name=\"geometry\"><rect><x>0</x><y>0</y><width>%4</width><height>%5</height></rect></property>\n"
                           " </widget>\n"
                           "</ui>\n")
-        .arg(m_widget.strClass, object)
+        .arg(m_widget.strDisplayName.toHtmlEscaped(), m_widget.strClass, object)
         .arg(m_widget.size.width())
         .arg(m_widget.size.height());
 }
@@ -111,44 +112,44 @@ OrvexDesignerPlugin::OrvexDesignerPlugin(QObject* parent)
 {
     const QString tree = QStringLiteral("The host hands it the device manager and its tree model at run time.");
     const QVector<DesignerWidget> widgets = {
-        {QStringLiteral("OrvexComponent::GroupTreeCtrl"), QStringLiteral("GroupTreeCtrl.h"),
+        {QStringLiteral("OrvexComponent::GroupTreeCtrl"), QStringLiteral("Group Tree"), QStringLiteral("GroupTreeCtrl.h"),
          QStringLiteral("Device-group tree with search"),
          QStringLiteral("A search box above the tree of groups, devices, channels and e-maps, with check boxes, "
                         "in-place rename and drag and drop. ") + tree,
          QSize(306, 449), 't', Make<GroupTreeCtrl>()},
-        {QStringLiteral("OrvexComponent::GolfGroupTreeCtrl"), QStringLiteral("GolfGroupTreeCtrl.h"),
+        {QStringLiteral("OrvexComponent::GolfGroupTreeCtrl"), QStringLiteral("Golf Group Tree"), QStringLiteral("GolfGroupTreeCtrl.h"),
          QStringLiteral("Device-group tree with picture modes"),
          QStringLiteral("The device-group tree with a tool strip that switches between the list, a list with small "
                         "snapshots and big snapshots (groupTreeMode 0, 1, 2). ") + tree,
          QSize(306, 449), 't', Make<GolfGroupTreeCtrl>()},
-        {QStringLiteral("OrvexComponent::RegionTreeCtrl"), QStringLiteral("RegionTreeCtrl.h"),
+        {QStringLiteral("OrvexComponent::RegionTreeCtrl"), QStringLiteral("Region Tree"), QStringLiteral("RegionTreeCtrl.h"),
          QStringLiteral("Region tree with search"),
          QStringLiteral("A search box above the tree of regions, channels and e-maps. ") + tree,
          QSize(309, 449), 't', Make<RegionTreeCtrl>()},
-        {QStringLiteral("OrvexComponent::VideoIntercomTreeCtrl"), QStringLiteral("VideoIntercomTreeCtrl.h"),
+        {QStringLiteral("OrvexComponent::VideoIntercomTreeCtrl"), QStringLiteral("Video Intercom Tree"), QStringLiteral("VideoIntercomTreeCtrl.h"),
          QStringLiteral("Video-intercom tree with search"),
          QStringLiteral("A search box above the tree of intercom devices, with call buttons. ") + tree,
          QSize(306, 449), 't', Make<VideoIntercomTreeCtrl>()},
-        {QStringLiteral("OrvexComponent::TamuTableView"), QStringLiteral("TamuTableView.h"),
+        {QStringLiteral("OrvexComponent::TamuTableView"), QStringLiteral("Paged Table"), QStringLiteral("TamuTableView.h"),
          QStringLiteral("Paged table"),
          QStringLiteral("A table of one page of records with the page bar below it. The host sets the page's model "
                         "and the record count, and loads another page when the widget asks for it."),
          QSize(762, 462), 'p', Make<TamuTableView>()},
-        {QStringLiteral("StyledCopyTableView"), QStringLiteral("StyledCopyTableView.h"),
+        {QStringLiteral("StyledCopyTableView"), QStringLiteral("Copy Table"), QStringLiteral("StyledCopyTableView.h"),
          QStringLiteral("Table with a copy menu"),
          QStringLiteral("The kit's table view; its context menu copies the current cell's text."),
          QSize(400, 300), 'c', Make<StyledCopyTableView>()},
-        {QStringLiteral("OrvexComponent::QBarGraph"), QStringLiteral("QBarGraph.h"),
+        {QStringLiteral("OrvexComponent::QBarGraph"), QStringLiteral("Bar Graph"), QStringLiteral("QBarGraph.h"),
          QStringLiteral("Bar graph"),
          QStringLiteral("Bars of one or more series over X titles, with background bands, hover tips and export "
                         "to a picture. Set the Y range and step here, the series at run time."),
          QSize(400, 300), 'b', Make<QBarGraph>()},
-        {QStringLiteral("OrvexComponent::QLineChart"), QStringLiteral("QLineChart.h"),
+        {QStringLiteral("OrvexComponent::QLineChart"), QStringLiteral("Line Chart"), QStringLiteral("QLineChart.h"),
          QStringLiteral("Line chart"),
          QStringLiteral("Lines of one or more series over X titles, with background bands, hover tips and export "
                         "to a picture. Set the Y range and step here, the series at run time."),
          QSize(400, 300), 'l', Make<QLineChart>()},
-        {QStringLiteral("OrvexComponent::SplitToolBar"), QStringLiteral("SplitToolBar.h"),
+        {QStringLiteral("OrvexComponent::SplitToolBar"), QStringLiteral("Split Toolbar"), QStringLiteral("SplitToolBar.h"),
          QStringLiteral("Video split toolbar"),
          QStringLiteral("Buttons for 1 to 64 video windows, a custom split, full screen and the aspect ratio; "
                         "each choice is a signal to the host."),

@@ -1,7 +1,7 @@
 #pragma once
-// The Qt Designer plugin: every exported widget in the widget box's group "OrvexComponent", with
-// an icon, a tooltip, a what's-this text and its usual size in a new form. The property editor
-// shows the widgets' own Q_PROPERTYs.
+// The Qt Designer plugin: every exported widget in the widget box's group "OrvexComponent", under
+// a name of its own, with an icon, a tooltip, a what's-this text and its usual size in a new form.
+// The property editor shows the widgets' own Q_PROPERTYs.
 #include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
@@ -14,12 +14,13 @@ namespace OrvexComponent {
 // One widget as Designer shows it.
 struct DesignerWidget
 {
-    QString strClass;   // with its namespace, as a form names it
-    QString strHeader;  // the exported header
+    QString strClass;       // with its namespace, as a form names it
+    QString strDisplayName; // what the widget box shows: words, as Qt's own entries read
+    QString strHeader;      // the exported header
     QString strToolTip;
     QString strWhatsThis;
-    QSize size;         // in a new form
-    char cIcon;         // which picture: 't' tree, 'p' paged table, 'c' copy table, 'b' bars, 'l' line, 's' split bar
+    QSize size;             // in a new form
+    char cIcon;             // which picture: 't' tree, 'p' paged table, 'c' copy table, 'b' bars, 'l' line, 's' split bar
     std::function<QWidget*(QWidget*)> create;
 };
 

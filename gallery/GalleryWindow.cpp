@@ -79,10 +79,10 @@ bool GalleryWindow::SetLanguage(const QString& strLanguage)
 {
     if (!Languages().contains(strLanguage))
         return false;
+    // English has a catalogue too: it mends the spelling of the source texts.
     auto* translator = new QTranslator(this);
-    if (strLanguage != QLatin1String("en")
-        && !translator->load(QLocale(strLanguage), QStringLiteral("orvexcomponent"), QStringLiteral("_"),
-                             QStringLiteral(":/OrvexComponent/i18n"))) {
+    if (!translator->load(QLocale(strLanguage), QStringLiteral("orvexcomponent"), QStringLiteral("_"),
+                          QStringLiteral(":/OrvexComponent/i18n"))) {
         delete translator;
         return false;
     }
@@ -91,14 +91,9 @@ bool GalleryWindow::SetLanguage(const QString& strLanguage)
     if (m_pTranslator) {
         QCoreApplication::removeTranslator(m_pTranslator);
         delete m_pTranslator;
-        m_pTranslator = nullptr;
     }
-    if (strLanguage == QLatin1String("en")) {
-        delete translator;
-    } else {
-        QCoreApplication::installTranslator(translator);
-        m_pTranslator = translator;
-    }
+    QCoreApplication::installTranslator(translator);
+    m_pTranslator = translator;
     const QSignalBlocker blocker(m_pLanguage);
     m_pLanguage->setCurrentIndex(m_pLanguage->findData(strLanguage));
     return true;

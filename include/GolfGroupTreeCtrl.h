@@ -43,16 +43,16 @@ class ORVEXCOMPONENT_EXPORT GolfGroupTreeCtrl : public QWidget
 {
     Q_OBJECT
     /// \copydoc GroupTreeCtrl::searchEditVisible
-    Q_PROPERTY(bool searchEditVisible READ IsSearchEditVisible WRITE SetVisibleSearchEdit)
+    Q_PROPERTY(bool searchEditVisible READ IsSearchEditVisible WRITE setSearchEditVisible)
     /// \copydoc GroupTreeCtrl::checkBoxEnabled
-    Q_PROPERTY(bool checkBoxEnabled READ IsCheckBoxEnabled WRITE EnableCheckBox)
+    Q_PROPERTY(bool checkBoxEnabled READ IsCheckBoxEnabled WRITE setCheckBoxEnabled)
     /// \copydoc GroupTreeCtrl::viButtonEnabled
-    Q_PROPERTY(bool viButtonEnabled READ IsVIButtonEnabled WRITE EnableVIButton)
+    Q_PROPERTY(bool viButtonEnabled READ IsVIButtonEnabled WRITE setViButtonEnabled)
     /// \copydoc GroupTreeCtrl::dragDropMode
-    Q_PROPERTY(int dragDropMode READ GetDragDropMode WRITE SetDragDropMode)
+    Q_PROPERTY(int dragDropMode READ GetDragDropMode WRITE setDragDropMode)
     /// The display mode, for a form designer: 0 list, 1 vertical list with small pictures, 2 big
     /// pictures (ChangeGroupTreeMode).
-    Q_PROPERTY(int groupTreeMode READ GetGroupTreeMode WRITE ChangeGroupTreeMode)
+    Q_PROPERTY(int groupTreeMode READ GetGroupTreeMode WRITE setGroupTreeMode)
 public:
     /// An empty tree in display mode `mode`, as GroupTreeCtrl's constructor builds it, with the
     /// tool strip between the search box and the tree.
@@ -160,6 +160,14 @@ public:
     bool IsVIButtonEnabled() const;
     /// \copydoc GroupTreeCtrl::GetDragDropMode
     int GetDragDropMode() const;
+    /// @name Property setters by Qt's names
+    /// What a form that uic compiles calls; each does what the operation named beside it does.
+    //@{
+    void setSearchEditVisible(bool bVisible);  ///< SetVisibleSearchEdit
+    void setCheckBoxEnabled(bool bEnable);     ///< EnableCheckBox
+    void setViButtonEnabled(bool bEnable);     ///< EnableVIButton
+    void setDragDropMode(int iMode);           ///< SetDragDropMode
+    //@}
     /// \copydoc GroupTreeCtrl::ClearTextContent
     void ClearTextContent();
     //@}
@@ -238,6 +246,8 @@ public:
     bool ChangeGroupTreeMode(int mode);
     /// The display mode: 0 list, 1 vertical list with small pictures, 2 big pictures.
     int GetGroupTreeMode() const { return m_iGroupTreeMode; }
+    /// ChangeGroupTreeMode by Qt's name for the property's setter, for forms.
+    void setGroupTreeMode(int mode);
     /// Clicks the refresh button from code: the host's model renews the snapshot pictures.
     void ClickBtnRef();
 

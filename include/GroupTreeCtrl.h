@@ -52,14 +52,14 @@ class ORVEXCOMPONENT_EXPORT GroupTreeCtrl : public QWidget
 {
     Q_OBJECT
     /// Whether the search box shows, for a form designer (SetVisibleSearchEdit).
-    Q_PROPERTY(bool searchEditVisible READ IsSearchEditVisible WRITE SetVisibleSearchEdit)
+    Q_PROPERTY(bool searchEditVisible READ IsSearchEditVisible WRITE setSearchEditVisible)
     /// Whether the rows show check boxes, for a form designer (EnableCheckBox).
-    Q_PROPERTY(bool checkBoxEnabled READ IsCheckBoxEnabled WRITE EnableCheckBox)
+    Q_PROPERTY(bool checkBoxEnabled READ IsCheckBoxEnabled WRITE setCheckBoxEnabled)
     /// Whether device rows show the intercom call button, for a form designer (EnableVIButton).
-    Q_PROPERTY(bool viButtonEnabled READ IsVIButtonEnabled WRITE EnableVIButton)
+    Q_PROPERTY(bool viButtonEnabled READ IsVIButtonEnabled WRITE setViButtonEnabled)
     /// Drag and drop, for a form designer: 0 none, 1 drag only, 2 drop only, 3 both
     /// (SetDragDropMode).
-    Q_PROPERTY(int dragDropMode READ GetDragDropMode WRITE SetDragDropMode)
+    Q_PROPERTY(int dragDropMode READ GetDragDropMode WRITE setDragDropMode)
 public:
     /// An empty tree with the search box, drag and drop off and no check boxes. Its proxy starts
     /// with the channel types 1, 5, 6, 7 and 8 on its channel white list.
@@ -177,6 +177,14 @@ public:
     bool IsVIButtonEnabled() const;
     /// The drag-and-drop mode, 0 to 3 as SetDragDropMode takes it.
     int GetDragDropMode() const;
+    /// @name Property setters by Qt's names
+    /// What a form that uic compiles calls; each does what the operation named beside it does.
+    //@{
+    void setSearchEditVisible(bool bVisible);  ///< SetVisibleSearchEdit
+    void setCheckBoxEnabled(bool bEnable);     ///< EnableCheckBox
+    void setViButtonEnabled(bool bEnable);     ///< EnableVIButton
+    void setDragDropMode(int iMode);           ///< SetDragDropMode
+    //@}
     /// Empties the search box (the tree keeps what it shows).
     void ClearTextContent();
     //@}

@@ -34,9 +34,9 @@ class ORVEXCOMPONENT_EXPORT QBaseGraph : public QWidget
     /// The bottom of the Y range, for a form designer. The Y range is set end by end: an end
     /// that would pass the other moves the other with it, keeping the span, so that a form may
     /// set them in either order (setYMinimumEnd).
-    Q_PROPERTY(double yMinimum READ getYMinimun WRITE setYMinimumEnd)
+    Q_PROPERTY(double yMinimum READ getYMinimun WRITE setYMinimum)
     /// The top of the Y range, for a form designer (setYMaximumEnd; see yMinimum).
-    Q_PROPERTY(double yMaximum READ getYMaximum WRITE setYMaximumEnd)
+    Q_PROPERTY(double yMaximum READ getYMaximum WRITE setYMaximum)
     /// The distance between two Y labels (setYStepSize).
     Q_PROPERTY(double yStepSize READ getYStepSize WRITE setYStepSize)
     /// The decimals of the value in a hover tip (setPrecision).
@@ -46,7 +46,7 @@ class ORVEXCOMPONENT_EXPORT QBaseGraph : public QWidget
     /// The caption above the Y axis, also the unit in the hover tips (setYLabel).
     Q_PROPERTY(QString yLabel READ getYLabel WRITE setYLabel)
     /// Whether the legend shows (setTopRightVisable).
-    Q_PROPERTY(bool topRightVisible READ isTopRightVisable WRITE setTopRightVisable)
+    Q_PROPERTY(bool topRightVisible READ isTopRightVisable WRITE setTopRightVisible)
 public:
     /// A chart without series: the Y range 0 to 100 in steps of 10, the numbered X titles, the
     /// legend on. Its minimum size is 100 by 80.
@@ -142,6 +142,13 @@ public:
     /// Sets the top of the Y range; a top at or below the bottom moves the bottom with it,
     /// keeping the span. See the property yMaximum.
     void setYMaximumEnd(double dMaximum);
+    /// @name Property setters by Qt's names
+    /// What a form that uic compiles calls; each does what the operation named beside it does.
+    //@{
+    void setYMinimum(double dMinimum);    ///< setYMinimumEnd
+    void setYMaximum(double dMaximum);    ///< setYMaximumEnd
+    void setTopRightVisible(bool bVisible); ///< setTopRightVisable
+    //@}
 
 protected:
     /// Repaints the plot area.

@@ -38,11 +38,11 @@ class ORVEXCOMPONENT_EXPORT RegionTreeCtrl : public QWidget
 {
     Q_OBJECT
     /// \copydoc GroupTreeCtrl::searchEditVisible
-    Q_PROPERTY(bool searchEditVisible READ IsSearchEditVisible WRITE SetVisibleSearchEdit)
+    Q_PROPERTY(bool searchEditVisible READ IsSearchEditVisible WRITE setSearchEditVisible)
     /// \copydoc GroupTreeCtrl::checkBoxEnabled
-    Q_PROPERTY(bool checkBoxEnabled READ IsCheckBoxEnabled WRITE EnableCheckBox)
+    Q_PROPERTY(bool checkBoxEnabled READ IsCheckBoxEnabled WRITE setCheckBoxEnabled)
     /// \copydoc GroupTreeCtrl::dragDropMode
-    Q_PROPERTY(int dragDropMode READ GetDragDropMode WRITE SetDragDropMode)
+    Q_PROPERTY(int dragDropMode READ GetDragDropMode WRITE setDragDropMode)
 public:
     /// An empty tree with the search box and the tool strip, drag and drop off and no check
     /// boxes. Its proxy starts with the channel types 1, 5, 6, 7 and 8 on its channel white list.
@@ -68,6 +68,13 @@ public:
     bool IsCheckBoxEnabled() const;
     /// \copydoc GroupTreeCtrl::GetDragDropMode
     int GetDragDropMode() const;
+    /// @name Property setters by Qt's names
+    /// What a form that uic compiles calls; each does what the operation named beside it does.
+    //@{
+    void setSearchEditVisible(bool bVisible);  ///< SetVisibleSearchEdit
+    void setCheckBoxEnabled(bool bEnable);     ///< EnableCheckBox
+    void setDragDropMode(int iMode);           ///< SetDragDropMode
+    //@}
 
     /// @name Filters
     /// Each is forwarded to the proxy's operation of the same name, which decides what it keeps.

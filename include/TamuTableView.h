@@ -33,10 +33,10 @@ class ORVEXCOMPONENT_EXPORT TamuTableView : public QWidget
 {
     Q_OBJECT
     /// Whether the page bar shows, for a form designer (SetPagingControl).
-    Q_PROPERTY(bool pagingControlVisible READ IsPagingControlVisible WRITE SetPagingControl)
+    Q_PROPERTY(bool pagingControlVisible READ IsPagingControlVisible WRITE setPagingControlVisible)
     /// The page-size choices, such as "100, 50, 20", for a form designer; the first is in force.
     /// Sizes below 1 are left out; a text without a size of 1 or more changes nothing.
-    Q_PROPERTY(QString pageSizes READ GetPageSizes WRITE SetPageSizes)
+    Q_PROPERTY(QString pageSizes READ GetPageSizes WRITE setPageSizes)
 public:
     /// Builds an empty table over the page bar, which shows page 1/1, the choices 100, 50 and
     /// 20, and no record count.
@@ -72,6 +72,12 @@ public:
     QString GetPageSizes() const;
     /// The page-size choices from text such as "100, 50, 20"; see the property pageSizes.
     void SetPageSizes(const QString& strSizes);
+    /// @name Property setters by Qt's names
+    /// What a form that uic compiles calls: SetPagingControl and SetPageSizes.
+    //@{
+    void setPagingControlVisible(bool bShow);
+    void setPageSizes(const QString& strSizes);
+    //@}
     /// Record count mode: the number of pages follows from `iCount` and the page size in force;
     /// the current page moves back (with SignalOnPage) when it is past the new last page. A
     /// negative count returns to page count mode with one page.

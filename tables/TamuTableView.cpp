@@ -98,6 +98,9 @@ void TamuTableView::SetPageSizes(const QString& strSizes)
     SetNumOfOnePage(sizes);
 }
 
+void TamuTableView::setPagingControlVisible(bool bShow) { SetPagingControl(bShow); }
+void TamuTableView::setPageSizes(const QString& strSizes) { SetPageSizes(strSizes); }
+
 void TamuTableView::SetCount(int iCount) { m_pPageControl->SetCount(iCount); }
 KivGUI::KivTableView* TamuTableView::GetQtableview() { return m_pTableView; }
 

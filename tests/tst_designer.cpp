@@ -1,13 +1,24 @@
-// The Designer plugin as Qt's tools meet it: QPluginLoader finds every exported widget in it, and
+// The Designer plugin as Qt's tools meet it: QPluginLoader finds every exported widget in it;
 // QUiLoader, pointed at the plugin's folder, builds a form with one of each whose properties come
-// from the form. The program links nothing of the library: all it reaches goes through the plugin.
+// from the form; and Qt Designer's own widget box and form window, run without Designer's main
+// window, show the widgets and save a form of them. The program links nothing of the library:
+// all it reaches goes through the plugin.
+#include <QtDesigner/QDesignerFormEditorInterface>
+#include <QtDesigner/QDesignerFormWindowInterface>
+#include <QtDesigner/QDesignerFormWindowManagerInterface>
+#include <QtDesigner/QDesignerIntegration>
+#include <QtDesigner/QDesignerPropertyEditorInterface>
+#include <QtDesigner/QDesignerWidgetBoxInterface>
+#include <QtDesigner/qdesigner_components.h>
 #include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QPluginLoader>
+#include <QTemporaryDir>
 #include <QUiLoader>
 #include <QtTest>
 #include <memory>
@@ -26,9 +37,124 @@ const QStringList& ExportedWidgets()
     return names;
 }
 
+// What the widget box shows for each of ExportedWidgets(), in the same order.
+const QStringList& DisplayNames()
+{
+    static const QStringList names = {
+        QStringLiteral("Group Tree"), QStringLiteral("Golf Group Tree"), QStringLiteral("Region Tree"),
+        QStringLiteral("Video Intercom Tree"), QStringLiteral("Paged Table"), QStringLiteral("Copy Table"),
+        QStringLiteral("Bar Graph"), QStringLiteral("Line Chart"), QStringLiteral("Split Toolbar"),
+    };
+    return names;
+}
+
 QString PluginFile()
 {
     return QStringLiteral(ORVEX_DESIGNER_PLUGIN);
+}
+
+// Qt Designer without its main window: the form editor with the plugins of our plugin's folder
+// only, its widget box, loaded as Designer loads it, and its form window manager. One for the
+// program, as in Designer: its widget database keeps what it learnt of each plugin class in
+// statics, which a second form editor would not learn again.
+class DesignerCore
+{
+public:
+    DesignerCore()
+        : m_lstLibraryPaths(QCoreApplication::libraryPaths())
+    {
+        // Designer looks for plugins in "designer" below each library path.
+        QCoreApplication::setLibraryPaths({QFileInfo(PluginFile()).absoluteDir().absolutePath() + QStringLiteral("/..")});
+        m_pCore = QDesignerComponents::createFormEditor(nullptr);
+        QDesignerComponents::initializeResources();
+        QDesignerComponents::initializePlugins(m_pCore);
+        m_pPropertyEditor = QDesignerComponents::createPropertyEditor(m_pCore, nullptr);
+        m_pCore->setPropertyEditor(m_pPropertyEditor);
+        m_pIntegration = new QDesignerIntegration(m_pCore, nullptr);
+        m_pWidgetBox = QDesignerComponents::createWidgetBox(m_pCore, nullptr);
+        m_pCore->setWidgetBox(m_pWidgetBox);
+        m_pWidgetBox->setFileName(QStringLiteral(":/qt-project.org/widgetbox/widgetbox.xml"));
+        m_pWidgetBox->load();
+    }
+    ~DesignerCore()
+    {
+        delete m_pForm;
+        delete m_pWidgetBox;
+        delete m_pIntegration;
+        delete m_pPropertyEditor;
+        delete m_pCore;
+        QCoreApplication::setLibraryPaths(m_lstLibraryPaths);
+    }
+    DesignerCore(const DesignerCore&) = delete;
+    DesignerCore& operator=(const DesignerCore&) = delete;
+
+    QDesignerWidgetBoxInterface* WidgetBox() const { return m_pWidgetBox; }
+    // A new form window with the form read from `file`, or null with the reason in `error`.
+    QDesignerFormWindowInterface* Open(const QString& file, QString* error)
+    {
+        QFile in(file);
+        if (!in.open(QIODevice::ReadOnly)) {
+            *error = in.errorString();
+            return nullptr;
+        }
+        delete m_pForm;
+        m_pForm = m_pCore->formWindowManager()->createFormWindow(nullptr);
+        return m_pForm->setContents(&in, error) ? m_pForm : nullptr;
+    }
+
+private:
+    QStringList m_lstLibraryPaths;
+    QDesignerFormEditorInterface* m_pCore = nullptr;
+    QDesignerPropertyEditorInterface* m_pPropertyEditor = nullptr;
+    QDesignerIntegration* m_pIntegration = nullptr;
+    QDesignerWidgetBoxInterface* m_pWidgetBox = nullptr;
+    QDesignerFormWindowInterface* m_pForm = nullptr;
+};
+
+// Each custom widget's properties in a form, as "widget.property" -> the value's element and
+// text (a number as a number, whatever its digits), and whether uic calls the setter for it
+// (no stdset="0"); and each custom widget's class -> its base and header.
+struct FormProperties
+{
+    QMap<QString, QString> values;
+    QMap<QString, bool> bySetter;
+    QMap<QString, QString> customWidgets;
+};
+
+FormProperties ReadForm(const QDomDocument& form)
+{
+    FormProperties read;
+    const QDomNodeList widgets = form.elementsByTagName(QStringLiteral("widget"));
+    for (int i = 0; i < widgets.size(); ++i) {
+        const QDomElement widget = widgets.at(i).toElement();
+        if (widget.attribute(QStringLiteral("class")).startsWith(QLatin1Char('Q')))
+            continue; // Qt's own: the form and its layout
+        for (QDomElement p = widget.firstChildElement(QStringLiteral("property")); !p.isNull();
+             p = p.nextSiblingElement(QStringLiteral("property"))) {
+            const QString key = widget.attribute(QStringLiteral("name")) + QLatin1Char('.') + p.attribute(QStringLiteral("name"));
+            const QDomElement value = p.firstChildElement();
+            const bool number = value.tagName() == QLatin1String("double") || value.tagName() == QLatin1String("number");
+            read.values[key] = value.tagName() + QLatin1Char(' ')
+                + (number ? QString::number(value.text().toDouble()) : value.text());
+            read.bySetter[key] = p.attribute(QStringLiteral("stdset"), QStringLiteral("1")) != QLatin1String("0");
+        }
+    }
+    const QDomNodeList custom = form.elementsByTagName(QStringLiteral("customwidget"));
+    for (int i = 0; i < custom.size(); ++i) {
+        const QDomElement c = custom.at(i).toElement();
+        read.customWidgets[c.firstChildElement(QStringLiteral("class")).text()] =
+            c.firstChildElement(QStringLiteral("extends")).text() + QLatin1Char(' ') + c.firstChildElement(QStringLiteral("header")).text();
+    }
+    return read;
+}
+
+QDomDocument FormFile(const QString& name)
+{
+    QDomDocument dom;
+    QFile file(QStringLiteral(ORVEX_FORMS "/") + name);
+    if (file.open(QIODevice::ReadOnly))
+        dom.setContent(&file);
+    return dom;
 }
 
 QDesignerCustomWidgetInterface* FindWidget(QPluginLoader& loader, const QString& name)
@@ -49,13 +175,36 @@ class TestDesigner : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void pluginListsEveryExportedWidgetInItsGroup();
     void everyWidgetComesWithItsPictureTextsAndSize_data();
     void everyWidgetComesWithItsPictureTextsAndSize();
     void signalsAndSlotsKeepTheirIndexes_data();
     void signalsAndSlotsKeepTheirIndexes();
     void formWithOneOfEachBuildsRealInstancesWithTheFormsProperties();
+    void everyPropertyHasItsSetterByQtsName_data();
+    void everyPropertyHasItsSetterByQtsName();
+    void widgetBoxShowsEachWidgetUnderAReadableNameOfItsOwn();
+    void designerSavesTheFormAsItIsWrittenByHand();
+    void cleanupTestCase();
+
+private:
+    QTemporaryDir m_settings;
+    std::unique_ptr<DesignerCore> m_pDesigner;
 };
+
+void TestDesigner::initTestCase()
+{
+    // Designer's settings go to this test's folder, not the user's.
+    QVERIFY(m_settings.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_settings.path()));
+    m_pDesigner = std::make_unique<DesignerCore>();
+}
+
+void TestDesigner::cleanupTestCase()
+{
+    m_pDesigner.reset();
+}
 
 void TestDesigner::pluginListsEveryExportedWidgetInItsGroup()
 {
@@ -119,10 +268,11 @@ void TestDesigner::signalsAndSlotsKeepTheirIndexes_data()
     const QStringList otherNode = {"SignalOtherNodeEditFinished(QModelIndex,QString,QString)", "SignalVIButtonClicked(QModelIndex)"};
     const QStringList treeSlots = {"OnClicked(QModelIndex,int)", "OnDragDropItem(QModelIndex,QModelIndex)",
                                    "OnEditFinished(QModelIndex,QString,QString)", "OnSearch(QString&)", "OnDelayUpdate(bool)"};
-    const QStringList groupTree = treeSignals + otherNode + QStringList{"SignalOtherNodeDragDropItem(QModelIndex,QModelIndex)"} + treeSlots;
-    QTest::addRow("group tree") << "OrvexComponent::GroupTreeCtrl" << groupTree;
+    const QStringList groupSignals = treeSignals + otherNode + QStringList{"SignalOtherNodeDragDropItem(QModelIndex,QModelIndex)"};
+    QTest::addRow("group tree") << "OrvexComponent::GroupTreeCtrl" << groupSignals + treeSlots;
     QTest::addRow("golf tree") << "OrvexComponent::GolfGroupTreeCtrl"
-                               << groupTree + QStringList{"OnRefreshSnapshot()", "OnBtnPictureClicked()", "OnBtnVerticalClicked()"};
+                               << groupSignals + treeSlots
+                                      + QStringList{"OnRefreshSnapshot()", "OnBtnPictureClicked()", "OnBtnVerticalClicked()"};
     QTest::addRow("region tree") << "OrvexComponent::RegionTreeCtrl" << treeSignals + treeSlots + QStringList{"OnRefreshSnapshot()"};
     QTest::addRow("intercom tree") << "OrvexComponent::VideoIntercomTreeCtrl"
                                    << treeSignals + otherNode
@@ -204,6 +354,81 @@ void TestDesigner::formWithOneOfEachBuildsRealInstancesWithTheFormsProperties()
                                     .arg(QLatin1String(e.object), it.key(), w->property(qPrintable(it.key())).toString(),
                                          it.value().toString())));
     }
+}
+
+void TestDesigner::everyPropertyHasItsSetterByQtsName_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const QString& name : ExportedWidgets())
+        QTest::addRow("%s", qPrintable(name)) << name;
+}
+
+void TestDesigner::everyPropertyHasItsSetterByQtsName()
+{
+    QFETCH(QString, name);
+    QPluginLoader loader(PluginFile());
+    QDesignerCustomWidgetInterface* widget = FindWidget(loader, name);
+    QVERIFY(widget);
+    std::unique_ptr<QWidget> instance(widget->createWidget(nullptr));
+    // The properties that the library's classes declare (the copy table and the split toolbar
+    // declare none). A property `fooBar` whose setter is `setFooBar` is one Designer saves
+    // without stdset="0", and that uic sets by calling setFooBar.
+    for (const QMetaObject* meta = instance->metaObject(); meta && meta != &QWidget::staticMetaObject; meta = meta->superClass()) {
+        if (!ExportedWidgets().contains(QLatin1String(meta->className())) && meta->className() != QByteArray("OrvexComponent::QBaseGraph"))
+            continue; // Qt's and the widget kit's
+        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+            const QMetaProperty property = meta->property(i);
+            QVERIFY2(property.isDesignable() && property.isWritable(), property.name());
+            QVERIFY2(property.hasStdCppSet(), qPrintable(QStringLiteral("%1::%2 has no setter by Qt's name")
+                                                             .arg(QLatin1String(meta->className()), QLatin1String(property.name()))));
+        }
+    }
+}
+
+void TestDesigner::widgetBoxShowsEachWidgetUnderAReadableNameOfItsOwn()
+{
+    QDesignerWidgetBoxInterface* box = m_pDesigner->WidgetBox();
+    QStringList ours;
+    int widestOfQts = 0;
+    const QFontMetrics metrics(box->font());
+    for (int c = 0; c < box->categoryCount(); ++c) {
+        const QDesignerWidgetBoxInterface::Category category = box->category(c);
+        for (int w = 0; w < category.widgetCount(); ++w) {
+            const QString shown = category.widget(w).name();
+            if (category.name() == QLatin1String("OrvexComponent"))
+                ours << shown;
+            else
+                widestOfQts = std::max(widestOfQts, metrics.horizontalAdvance(shown));
+        }
+    }
+    QCOMPARE(ours, DisplayNames());
+    // Readable whole wherever Qt's own names are: none is wider than the widest of them
+    // ("Horizontal Scroll Bar"), which the widget box shows without cutting it.
+    QVERIFY(widestOfQts > 0);
+    for (const QString& shown : qAsConst(ours))
+        QVERIFY2(metrics.horizontalAdvance(shown) <= widestOfQts, qPrintable(shown));
+}
+
+void TestDesigner::designerSavesTheFormAsItIsWrittenByHand()
+{
+    // Designer opens the form that it saved while the setters had other names, and saves it
+    // again: now as the form written by hand, which uic compiles (tst_forms builds both).
+    QString error;
+    QDesignerFormWindowInterface* form = m_pDesigner->Open(QStringLiteral(ORVEX_FORMS "/EveryPropertySavedByDesigner.ui"), &error);
+    QVERIFY2(form, qPrintable(error));
+    QDomDocument saved;
+    QVERIFY(saved.setContent(form->contents()));
+    const FormProperties resaved = ReadForm(saved);
+    const FormProperties byHand = ReadForm(FormFile(QStringLiteral("EveryProperty.ui")));
+    const FormProperties before = ReadForm(FormFile(QStringLiteral("EveryPropertySavedByDesigner.ui")));
+    QVERIFY(!byHand.values.isEmpty());
+    QCOMPARE(resaved.values, byHand.values);
+    QCOMPARE(before.values, byHand.values);
+    QCOMPARE(resaved.customWidgets, byHand.customWidgets);
+    for (auto it = resaved.bySetter.begin(); it != resaved.bySetter.end(); ++it)
+        QVERIFY2(it.value(), qPrintable(it.key() + QStringLiteral(" is saved with stdset=\"0\"")));
+    // What it was before: only the properties whose setters had Qt's names went through them.
+    QVERIFY(before.bySetter.values().contains(false));
 }
 
 QTEST_MAIN(TestDesigner)

@@ -131,11 +131,12 @@ void TestGallery::languageSwitchRetranslatesTheTabsInPlace()
         const auto labels = window.findChildren<QLabel*>();
         return std::any_of(labels.begin(), labels.end(), [&](QLabel* label) { return label->text() == text; });
     };
-    QVERIFY(shows(QStringLiteral("Jump to")));
-    for (const auto& [code, jumpTo] : {std::pair<const char*, const char*>{"zh_CN", "跳至"}, {"de", "Gehe zu"}, {"en", "Jump to"}}) {
+    // Without a catalogue the page bar shows its source texts; English has a catalogue too.
+    QVERIFY(shows(QStringLiteral("Numbers Per Page")));
+    for (const auto& [code, perPage] : {std::pair<const char*, const char*>{"zh_CN", "每页条数"}, {"de", "Pro Seite"}, {"en", "Records per page"}}) {
         language->setCurrentIndex(language->findData(QLatin1String(code)));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-        QVERIFY2(shows(QString::fromUtf8(jumpTo)), code);
+        QVERIFY2(shows(QString::fromUtf8(perPage)), code);
         QCOMPARE(tabs->currentWidget(), page);
     }
     QVERIFY(!window.SetLanguage(QStringLiteral("fr")));

@@ -104,6 +104,7 @@ private Q_SLOTS:
     void golfModesChangeRowHeights();
     void golfSecondClickOnTheModeButtonDoesNothing();
     void golfTakesAnyMode();
+    void golfModePropertyFollowsTheModeButtons();
     void golfRefreshRenewsSnapshots();
     void golfWithoutSheetStaysUnstyledSilently();
     void golfRenamesLikeTheGroupTree();
@@ -196,6 +197,18 @@ void TestOtherTrees::golfTakesAnyMode()
     QCOMPARE(f.delegate->GetTreeMode(), 0);
     // The proxy keeps the mode it was created with.
     QCOMPARE(qobject_cast<GolfGroupTreeProxyModel*>(f.proxy)->GetMode(), 0);
+}
+
+void TestOtherTrees::golfModePropertyFollowsTheModeButtons()
+{
+    Golf f;
+    f.ctrl.findChild<QPushButton*>(QStringLiteral("btnVertical"))->click();
+    QCOMPARE(f.ctrl.property("groupTreeMode").toInt(), 1);
+    QVERIFY(f.ctrl.setProperty("groupTreeMode", 5));
+    QCOMPARE(f.delegate->GetTreeMode(), 5);
+    f.ctrl.findChild<QPushButton*>(QStringLiteral("btnPicture"))->click();
+    QCOMPARE(f.ctrl.property("groupTreeMode").toInt(), 2);
+    QCOMPARE(f.delegate->GetTreeMode(), 2);
 }
 
 void TestOtherTrees::golfRefreshRenewsSnapshots()

@@ -23,6 +23,8 @@
 #include "tables/QPagingControl.h"
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QXmlStreamReader>
 #include <QAccessible>
 #include <QCheckBox>
 #include <QApplication>
@@ -471,6 +473,8 @@ private Q_SLOTS:
     void aTextTheHostSetOnTheStateDialogStaysTheHosts();
     void stateDialogNamesAValueByItsFieldWithoutTheFieldsColon_data();
     void stateDialogNamesAValueByItsFieldWithoutTheFieldsColon();
+    void everyTranslationKeepsThePlaceholdersOfItsSource_data();
+    void everyTranslationKeepsThePlaceholdersOfItsSource();
 
 private:
     QStringList Foreign(const Case& c) const { return m_lstKitTexts + c.hostTexts; }
@@ -498,6 +502,7 @@ void TestTranslations::catalogueOfEachLanguageIsEmbedded_data()
     QTest::addColumn<QString>("jumpTo");
     QTest::addRow("zh_CN") << "zh_CN" << QStringLiteral("跳至");
     QTest::addRow("de") << "de" << QStringLiteral("Gehe zu");
+    QTest::addRow("en") << "en" << QStringLiteral("Jump to");
 }
 
 void TestTranslations::catalogueOfEachLanguageIsEmbedded()
@@ -518,7 +523,7 @@ void TestTranslations::everyShownTextIsTranslated_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("widget");
-    for (const char* language : {"zh_CN", "de"}) {
+    for (const char* language : {"zh_CN", "de", "en"}) {
         for (int i = 0; i < Cases().size(); ++i)
             QTest::addRow("%s %s", language, Cases().at(i).name) << QString::fromLatin1(language) << i;
     }
@@ -577,6 +582,8 @@ void TestTranslations::pageBarMessagesAreTranslated_data()
     QTest::addRow("zh_CN beyond") << "zh_CN" << "9" << QStringLiteral("页码超出范围！");
     QTest::addRow("de empty") << "de" << "" << QStringLiteral("Bitte eine Seitenzahl eingeben!");
     QTest::addRow("de beyond") << "de" << "9" << QStringLiteral("Diese Seite gibt es nicht!");
+    QTest::addRow("en empty") << "en" << "" << QStringLiteral("Please enter a page number!");
+    QTest::addRow("en beyond") << "en" << "9" << QStringLiteral("The page number is out of range!");
 }
 
 void TestTranslations::pageBarMessagesAreTranslated()
@@ -671,8 +678,14 @@ void TestTranslations::stateDialogNamesAValueByItsFieldWithoutTheFieldsColon_dat
     QTest::addColumn<QString>("emptyName");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("power");
-    QTest::addRow("zh_CN") << "zh_CN" << QStringLiteral("名称") << QStringLiteral("名称：Lobby") << QStringLiteral("电量：未知");
-    QTest::addRow("de") << "de" << QStringLiteral("Name") << QStringLiteral("Name: Lobby") << QStringLiteral("Ladestand: Unbekannt");
+    QTest::addColumn<QString>("title");
+    QTest::addRow("zh_CN") << "zh_CN" << QStringLiteral("名称") << QStringLiteral("名称：Lobby") << QStringLiteral("电量：未知")
+                           << QStringLiteral("报警主机状态");
+    QTest::addRow("de") << "de" << QStringLiteral("Name") << QStringLiteral("Name: Lobby") << QStringLiteral("Ladestand: Unbekannt")
+                        << QStringLiteral("Status der Alarmzentrale");
+    // The English catalogue mends the source texts "Power:", "NULL" and "Alarm host statue".
+    QTest::addRow("en") << "en" << QStringLiteral("Name") << QStringLiteral("Name: Lobby") << QStringLiteral("Battery: Unknown")
+                        << QStringLiteral("Alarm host status");
 }
 
 void TestTranslations::stateDialogNamesAValueByItsFieldWithoutTheFieldsColon()
@@ -681,9 +694,11 @@ void TestTranslations::stateDialogNamesAValueByItsFieldWithoutTheFieldsColon()
     QFETCH(QString, emptyName);
     QFETCH(QString, name);
     QFETCH(QString, power);
+    QFETCH(QString, title);
     Language lang(language);
     Site site;
     AlarmHostStateDialog dialog;
+    QCOMPARE(dialog.windowTitle(), title);
     dialog.InitLogic(&site.dm, &site.host);
     dialog.SetAlarmHostDeviceID(42);
     auto spoken = [&dialog](const char* label) {
@@ -694,6 +709,65 @@ void TestTranslations::stateDialogNamesAValueByItsFieldWithoutTheFieldsColon()
     QCoreApplication::sendPostedEvents(&dialog);
     QCOMPARE(spoken("m_labelHostName"), name);
     QCOMPARE(spoken("m_labelPower"), power);
+}
+
+void TestTranslations::everyTranslationKeepsThePlaceholdersOfItsSource_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    const QDir folder(QStringLiteral(ORVEX_TRANSLATIONS_SOURCES));
+    const QStringList catalogues = folder.entryList({QStringLiteral("*.ts")}, QDir::Files, QDir::Name);
+    QVERIFY(catalogues.contains(QStringLiteral("orvexcomponent_en.ts")));
+    for (const QString& name : catalogues)
+        QTest::addRow("%s", qPrintable(name)) << folder.filePath(name);
+}
+
+void TestTranslations::everyTranslationKeepsThePlaceholdersOfItsSource()
+{
+    QFETCH(QString, catalogue);
+    // The %1 to %9 and %n of a text, each as often as it occurs, in order of their numbers.
+    auto placeholders = [](const QString& text) {
+        QStringList found;
+        QRegularExpressionMatchIterator it = QRegularExpression(QStringLiteral("%[1-9n]")).globalMatch(text);
+        while (it.hasNext())
+            found << it.next().captured();
+        found.sort();
+        return found;
+    };
+    QFile file(catalogue);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QString context, source;
+    bool numerus = false;
+    QStringList faults;
+    int translations = 0;
+    // A numerus form need not name %n: a language's form for one may say "one" instead.
+    auto check = [&](const QString& text, bool withoutN) {
+        QStringList expected = placeholders(source), got = placeholders(text);
+        if (withoutN) {
+            expected.removeAll(QStringLiteral("%n"));
+            got.removeAll(QStringLiteral("%n"));
+        }
+        ++translations;
+        if (got != expected)
+            faults << QStringLiteral("%1: \"%2\" became \"%3\"").arg(context, source, text);
+    };
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("message"))
+            numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+        else if (xml.name() == QLatin1String("source"))
+            source = xml.readElementText();
+        else if (xml.name() == QLatin1String("translation") && !numerus)
+            check(xml.readElementText(), false);
+        else if (xml.name() == QLatin1String("numerusform"))
+            check(xml.readElementText(), true);
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QVERIFY(translations > 100);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestTranslations)

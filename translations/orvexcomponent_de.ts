@@ -26,7 +26,7 @@
     <message>
         <location line="+15"/>
         <source>Power state:</source>
-        <translation>Netzstatus:</translation>
+        <translation>Netzstrom:</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -112,7 +112,7 @@
 <context>
     <name>OrvexComponent::GolfGroupTreeCtrl</name>
     <message>
-        <location filename="../trees/GolfGroupTreeCtrl.cpp" line="+22"/>
+        <location filename="../trees/GolfGroupTreeCtrl.cpp" line="+23"/>
         <source>Device Title [%1] has in list!</source>
         <translation>Der Gerätename [%1] ist bereits vergeben!</translation>
     </message>
@@ -122,7 +122,7 @@
         <translation>Eine Gruppe lässt sich nicht per Ziehen und Ablegen verschieben!</translation>
     </message>
     <message>
-        <location line="+175"/>
+        <location line="+185"/>
         <source>Search</source>
         <translation>Suche</translation>
     </message>
@@ -200,7 +200,7 @@
 <context>
     <name>OrvexComponent::GroupTreeCtrl</name>
     <message>
-        <location filename="../trees/GroupTreeCtrl.cpp" line="+19"/>
+        <location filename="../trees/GroupTreeCtrl.cpp" line="+20"/>
         <source>Device Title [%1] has in list!</source>
         <translation>Der Gerätename [%1] ist bereits vergeben!</translation>
     </message>
@@ -210,7 +210,7 @@
         <translation>Eine Gruppe lässt sich nicht per Ziehen und Ablegen verschieben!</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+124"/>
         <source>Search</source>
         <translation>Suche</translation>
     </message>
@@ -352,17 +352,17 @@
     <message>
         <location line="+0"/>
         <source>Type a page number and press Return to go to it</source>
-        <translation>Seitenzahl eingeben und die Eingabetaste drücken, um die Seite zu öffnen</translation>
+        <translation>Seitenzahl eingeben und die Eingabetaste drücken, um zu dieser Seite zu springen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Go to page</source>
-        <translation>Seite öffnen</translation>
+        <translation>Zur Seite springen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Goes to the page typed in the page number</source>
-        <translation>Öffnet die im Feld Seitenzahl eingegebene Seite</translation>
+        <translation>Springt zu der im Feld Seitenzahl eingegebenen Seite</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -436,7 +436,7 @@
         <translation>Ein Bereich lässt sich nicht per Ziehen und Ablegen verschieben!</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+111"/>
         <source>Search</source>
         <translation>Suche</translation>
     </message>
@@ -575,7 +575,7 @@
         <translation>Der Gerätename [%1] ist bereits vergeben!</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+96"/>
         <source>Search</source>
         <translation>Suche</translation>
     </message>
@@ -657,7 +657,7 @@
     <message>
         <location line="+1"/>
         <source>Whether the alarm host&apos;s power is on</source>
-        <translation>Ob die Netzversorgung der Alarmzentrale eingeschaltet ist</translation>
+        <translation>Ob der Netzstrom der Alarmzentrale eingeschaltet ist</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -705,7 +705,7 @@
     <message>
         <location line="+5"/>
         <source>Go to</source>
-        <translation>Öffnen</translation>
+        <translation>Los</translation>
     </message>
 </context>
 <context>

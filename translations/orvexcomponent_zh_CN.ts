@@ -112,7 +112,7 @@
 <context>
     <name>OrvexComponent::GolfGroupTreeCtrl</name>
     <message>
-        <location filename="../trees/GolfGroupTreeCtrl.cpp" line="+22"/>
+        <location filename="../trees/GolfGroupTreeCtrl.cpp" line="+23"/>
         <source>Device Title [%1] has in list!</source>
         <translation>设备名称 [%1] 已存在！</translation>
     </message>
@@ -122,7 +122,7 @@
         <translation>分组节点不支持拖放！</translation>
     </message>
     <message>
-        <location line="+175"/>
+        <location line="+185"/>
         <source>Search</source>
         <translation>搜索</translation>
     </message>
@@ -200,7 +200,7 @@
 <context>
     <name>OrvexComponent::GroupTreeCtrl</name>
     <message>
-        <location filename="../trees/GroupTreeCtrl.cpp" line="+19"/>
+        <location filename="../trees/GroupTreeCtrl.cpp" line="+20"/>
         <source>Device Title [%1] has in list!</source>
         <translation>设备名称 [%1] 已存在！</translation>
     </message>
@@ -210,7 +210,7 @@
         <translation>分组节点不支持拖放！</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+124"/>
         <source>Search</source>
         <translation>搜索</translation>
     </message>
@@ -356,12 +356,12 @@
     <message>
         <location line="+1"/>
         <source>Go to page</source>
-        <translation>跳转到页面</translation>
+        <translation>跳转到指定页</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Goes to the page typed in the page number</source>
-        <translation>跳转到页码框中输入的页面</translation>
+        <translation>跳转到页码框中输入的页</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -435,7 +435,7 @@
         <translation>区域节点不支持拖放！</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+111"/>
         <source>Search</source>
         <translation>搜索</translation>
     </message>
@@ -573,7 +573,7 @@
         <translation>设备名称 [%1] 已存在！</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+96"/>
         <source>Search</source>
         <translation>搜索</translation>
     </message>

@@ -113,6 +113,10 @@ bool GolfGroupTreeCtrl::IsSearchEditVisible() const { return !ui->wgtSearch->isH
 bool GolfGroupTreeCtrl::IsCheckBoxEnabled() const { return m_pItemDelegate->IsCheckBoxEnabled(); }
 bool GolfGroupTreeCtrl::IsVIButtonEnabled() const { return m_pItemDelegate->IsVIButtonEnabled(); }
 int GolfGroupTreeCtrl::GetDragDropMode() const { return int(ui->tvDevTree->dragDropMode()); }
+void GolfGroupTreeCtrl::setSearchEditVisible(bool bVisible) { SetVisibleSearchEdit(bVisible); }
+void GolfGroupTreeCtrl::setCheckBoxEnabled(bool bEnable) { EnableCheckBox(bEnable); }
+void GolfGroupTreeCtrl::setViButtonEnabled(bool bEnable) { EnableVIButton(bEnable); }
+void GolfGroupTreeCtrl::setDragDropMode(int iMode) { SetDragDropMode(iMode); }
 void GolfGroupTreeCtrl::ClearTextContent() { ui->wgtSearch->ClearTextContent(); }
 
 QStandardItem* GolfGroupTreeCtrl::GetItem(const QModelIndex& index) { return m_pCore->ItemOf(index); }
@@ -165,6 +169,8 @@ bool GolfGroupTreeCtrl::ChangeGroupTreeMode(int mode)
         ShowMode(mode);
     return true;
 }
+
+void GolfGroupTreeCtrl::setGroupTreeMode(int mode) { ChangeGroupTreeMode(mode); }
 
 void GolfGroupTreeCtrl::ClickBtnRef() { emit ui->btnRefresh->clicked(false); }
 

@@ -89,6 +89,10 @@ bool GroupTreeCtrl::IsSearchEditVisible() const { return !ui->wgtSearch->isHidde
 bool GroupTreeCtrl::IsCheckBoxEnabled() const { return m_pItemDelegate->IsCheckBoxEnabled(); }
 bool GroupTreeCtrl::IsVIButtonEnabled() const { return m_pItemDelegate->IsVIButtonEnabled(); }
 int GroupTreeCtrl::GetDragDropMode() const { return int(ui->tvDevTree->dragDropMode()); }
+void GroupTreeCtrl::setSearchEditVisible(bool bVisible) { SetVisibleSearchEdit(bVisible); }
+void GroupTreeCtrl::setCheckBoxEnabled(bool bEnable) { EnableCheckBox(bEnable); }
+void GroupTreeCtrl::setViButtonEnabled(bool bEnable) { EnableVIButton(bEnable); }
+void GroupTreeCtrl::setDragDropMode(int iMode) { SetDragDropMode(iMode); }
 void GroupTreeCtrl::ClearTextContent() { ui->wgtSearch->ClearTextContent(); }
 
 QStandardItem* GroupTreeCtrl::GetItem(const QModelIndex& index) { return m_pCore->ItemOf(index); }

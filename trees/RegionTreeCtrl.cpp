@@ -55,6 +55,9 @@ void RegionTreeCtrl::SetKeyboardNavigation(bool bEnable) { ui->tvDevTree->SetKey
 bool RegionTreeCtrl::IsSearchEditVisible() const { return !ui->wgtSearch->isHidden(); }
 bool RegionTreeCtrl::IsCheckBoxEnabled() const { return m_pItemDelegate->IsCheckBoxEnabled(); }
 int RegionTreeCtrl::GetDragDropMode() const { return int(ui->tvDevTree->dragDropMode()); }
+void RegionTreeCtrl::setSearchEditVisible(bool bVisible) { SetVisibleSearchEdit(bVisible); }
+void RegionTreeCtrl::setCheckBoxEnabled(bool bEnable) { EnableCheckBox(bEnable); }
+void RegionTreeCtrl::setDragDropMode(int iMode) { SetDragDropMode(iMode); }
 
 void RegionTreeCtrl::HideNodeEmap(bool bHide) { m_pProxyModel->HideNodeEmap(bHide); }
 void RegionTreeCtrl::HideNodeP2PDevice(bool bHide) { m_pProxyModel->HideNodeP2PDevice(bHide); }

@@ -44,6 +44,9 @@ void VideoIntercomTreeCtrl::SetKeyboardNavigation(bool bEnable) { ui->tvDevTree-
 bool VideoIntercomTreeCtrl::IsSearchEditVisible() const { return !ui->wgtSearch->isHidden(); }
 bool VideoIntercomTreeCtrl::IsCheckBoxEnabled() const { return m_pItemDelegate->IsCheckBoxEnabled(); }
 int VideoIntercomTreeCtrl::GetDragDropMode() const { return int(ui->tvDevTree->dragDropMode()); }
+void VideoIntercomTreeCtrl::setSearchEditVisible(bool bVisible) { SetVisibleSearchEdit(bVisible); }
+void VideoIntercomTreeCtrl::setCheckBoxEnabled(bool bEnable) { EnableCheckBox(bEnable); }
+void VideoIntercomTreeCtrl::setDragDropMode(int iMode) { SetDragDropMode(iMode); }
 void VideoIntercomTreeCtrl::ClearTextContent() { ui->wgtSearch->ClearTextContent(); }
 
 void VideoIntercomTreeCtrl::HideNodeP2PDevice(bool bHide) { m_pProxyModel->HideNodeP2PDevice(bHide); }

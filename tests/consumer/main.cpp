@@ -142,6 +142,11 @@ int main(int argc, char* argv[])
     Check(splitBar->findChild<QComboBox*>(QStringLiteral("cmbScale"))->itemText(1) == QStringLiteral("Füllend"),
           "an installed catalogue retranslates a live widget");
     QCoreApplication::removeTranslator(&installed);
+    QTranslator english;
+    Check(english.load(QLocale(QStringLiteral("en")), QStringLiteral("orvexcomponent"), QStringLiteral("_"),
+                       QStringLiteral(ORVEX_TRANSLATIONS_DIR))
+              && english.translate("QObject", "Alarm host statue") == QStringLiteral("Alarm host status"),
+          "the installed en catalogue loads and mends the source texts' spelling");
 
     window.show();
     menu.popup(QPoint(0, 0));
