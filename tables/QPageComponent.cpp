@@ -25,6 +25,9 @@ QPageComponent::QPageComponent(QWidget* parent)
     , ui(new Ui::QPageComponent)
 {
     ui->setupUi(this);
+    // A QWidget subclass paints its sheet's background only when asked to: the dark skin's bar
+    // paints the ground its light pictures and texts need, whatever the host's palette.
+    setAttribute(Qt::WA_StyledBackground);
     Skin::ApplyStyleSheetFile(this, Skin::Pick(QStringLiteral(":/OrvexComponent/CSS/TamuTableView.css"),
                                                QStringLiteral(":/OrvexComponent/CSS/TamuTableViewWhite.css")));
     for (int size : {100, 50, 20})

@@ -359,11 +359,11 @@ bool drawTreeImages(const QString& root, const Palette& pal, int scale)
     return ok;
 }
 
-// Tool-strip glyphs of the golf group tree: 18 x 18 glyphs on the buttons' 25 x 25, in the
-// skin's normal ink; finer strokes at 2x.
-bool drawGolfButtons(const QString& root, const Palette& pal, int scale)
+// Tool-strip glyphs of the golf group tree and of the region tree, each in its own folder:
+// 18 x 18 glyphs on the buttons' 25 x 25, in the skin's normal ink; finer strokes at 2x.
+bool drawToolStripButtons(const QString& root, const QString& module, const Palette& pal, int scale)
 {
-    const QString dir = root + QStringLiteral("/%1/GroupTreeCtrl/").arg(pal.folder);
+    const QString dir = root + QStringLiteral("/%1/%2/").arg(pal.folder, module);
     const QColor ink = pal.frame[0];
     auto glyph = [&](const QString& name, const std::function<void(QPainter&)>& draw) {
         QImage image = canvas(25, 25, scale);
@@ -422,7 +422,8 @@ int main(int argc, char** argv)
             ok &= drawSplitToolBar(root, pal, scale);
             ok &= drawTamuTableView(root, pal, scale);
             ok &= drawTreeImages(root, pal, scale);
-            ok &= drawGolfButtons(root, pal, scale);
+            ok &= drawToolStripButtons(root, QStringLiteral("GroupTreeCtrl"), pal, scale);
+            ok &= drawToolStripButtons(root, QStringLiteral("RegionTreeCtrl"), pal, scale);
         }
     }
     return ok ? 0 : 1;
