@@ -69,8 +69,10 @@ public:
     // palette's window text; setXYColor likewise for the axes.
     void setFontColor(const QColor& color);
     // The colour of the series names in the legend. Until one is set (or after an invalid one),
-    // each chart writes them in its own: the line chart in translucent white, the bar graph in
-    // translucent dark grey. A light page under the line chart needs a dark one. Repaints.
+    // each chart writes them in its own where that reads on what lies behind them: the line
+    // chart in translucent white on its page, the bar graph in translucent dark grey on its box;
+    // elsewhere in a colour that reads there (the page's text colour, a darker or a light
+    // grey). Repaints.
     void setLegendTextColor(const QColor& color);
 
     const QList<lineChartData> getChartData();

@@ -190,9 +190,18 @@ void collectTreeRows(QTreeView* view, const QWidget* window, QVector<Sample>* sa
         const bool enabled = index.flags() & Qt::ItemIsEnabled;
         option.rect = rect;
         option.state = enabled ? QStyle::State_Enabled : QStyle::State_None;
-        const QRect text = delegate->LayoutRow(option, index).geometry.rcText & view->viewport()->rect();
-        addText(samples, QStringLiteral("%1 row %2").arg(nameOf(view), index.data().toString()),
-                textBox(view->viewport(), index.data().toString(), text, Qt::AlignLeft | Qt::AlignVCenter, window), enabled);
+        const TreeRowLayout row = delegate->LayoutRow(option, index);
+        const QString what = QStringLiteral("%1 row %2").arg(nameOf(view), index.data().toString());
+        const QRect text = row.geometry.rcText & view->viewport()->rect();
+        addText(samples, what, textBox(view->viewport(), index.data().toString(), text, Qt::AlignLeft | Qt::AlignVCenter, window), enabled);
+        // The skin's pictures on the row: the call button on the row's ground, and the picture
+        // that stands in for a missing snapshot, on its own fill.
+        if (row.bCallButton)
+            samples->append({what + QLatin1String(" call button"), inWindow(view->viewport(), row.geometry.rcVIButton, window),
+                             inWindow(view->viewport(), rect, window), false, enabled});
+        if (row.bPicture)
+            samples->append({what + QLatin1String(" picture"), inWindow(view->viewport(), row.geometry.rcImage, window),
+                             inWindow(view->viewport(), row.geometry.rcImage, window), false, enabled});
     }
 }
 
@@ -419,12 +428,18 @@ QWidget* build(Scene& scene, Subject subject)
     case Subject::GroupTree: {
         auto* ctrl = new GroupTreeCtrl;
         buildTree<GroupTreeCtrl, GroupTreeModel>(scene, ctrl, QStringLiteral("[G1 [D2 [C3 C4-] D5] E6]"), TreeNotation::GroupLetters());
+        ctrl->EnableVIButton(true); // the devices' intercom call buttons
         return scene.Page(ctrl, QSize(320, 320));
     }
     case Subject::GolfTree: {
-        auto* ctrl = new GolfGroupTreeCtrl;
+        // The vertical list: D5, a camera whose snapshot is missing, shows the skin's stand-in.
+        auto* ctrl = new GolfGroupTreeCtrl(nullptr, 1);
         buildTree<GolfGroupTreeCtrl, GolfGroupTreeModel>(scene, ctrl, QStringLiteral("[G1 [D2 [C3 C4-] D5] E6]"), TreeNotation::GroupLetters());
-        return scene.Page(ctrl, QSize(320, 320));
+        QStandardItem* camera = TreeNotation::Find(*scene.model, QStringLiteral("D5"));
+        camera->setData(1, DeviceKindRole);
+        camera->setData(1, ChannelCountRole);
+        camera->setData(QStringLiteral("no such snapshot.jpg"), PicturePathRole);
+        return scene.Page(ctrl, QSize(320, 340));
     }
     case Subject::RegionTree: {
         auto* ctrl = new RegionTreeCtrl;

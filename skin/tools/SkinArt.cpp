@@ -39,7 +39,7 @@ Palette dustyBlue()
     p.comboFill = QColor(0x24, 0x27, 0x2B);
     p.comboEdge = QColor(0x4A, 0x50, 0x57);
     p.placeholderFill = QColor(0x3A, 0x3F, 0x45);
-    p.placeholderGlyph = QColor(0x78, 0x7E, 0x86);
+    p.placeholderGlyph = QColor(0x9A, 0xA0, 0xA8); // 4:1 on its fill
     return p;
 }
 
@@ -58,7 +58,7 @@ Palette white()
     p.comboFill = QColor(0xFF, 0xFF, 0xFF);
     p.comboEdge = QColor(0xC8, 0xCC, 0xD2);
     p.placeholderFill = QColor(0xE4, 0xE7, 0xEB);
-    p.placeholderGlyph = QColor(0xA0, 0xA6, 0xAE);
+    p.placeholderGlyph = QColor(0x7A, 0x80, 0x88); // 3.2:1 on its fill
     return p;
 }
 
@@ -331,7 +331,8 @@ QImage callButton(int scale)
     p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x2E, 0xB8, 0x5C));
+    // A green that reads at 3:1 or more on a white row and on a dark one, under a white handset.
+    p.setBrush(QColor(0x23, 0xA0, 0x50));
     p.drawEllipse(QRectF(0.5, 0.5, 19, 19));
     // A handset: two ear pieces joined by a curved grip.
     p.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap));
