@@ -14,8 +14,9 @@ namespace OrvexComponent {
 QString RecordCountText(int iCount)
 {
     // The count's blue reads 6:1 on the white skin's bar but 2:1 on the dark one's ground
-    // (rgb(54,58,63), which the bar paints itself): there it takes a lighter blue that reads 5:1.
-    const QString colour = Skin::IsWhite() ? QStringLiteral("#1259C3") : QStringLiteral("#7AB2F2");
+    // (rgb(54,58,63), which the bar paints itself): there it takes a lighter blue that reads
+    // 5.6:1, enough for renderers whose thin digits never reach their full colour.
+    const QString colour = Skin::IsWhite() ? QStringLiteral("#1259C3") : QStringLiteral("#86BAF5");
     return QCoreApplication::translate("OrvexComponent::QPageComponent", "A total of %1 records.")
         .arg(QStringLiteral("<font color = %1>%2</font>").arg(colour).arg(iCount));
 }

@@ -106,8 +106,9 @@ QRgb dominant(const QImage& image, const QRect& rect)
     return best;
 }
 
-// A text reads when every word does: the columns that hold ink, split where two or more columns
-// hold none, each scored by its most legible pixel. A picture is scored by its most legible
+// A text reads when every word does: the columns that hold ink, split where three or more
+// columns hold none (a space; the gaps around a colon or a hyphen are narrower), each scored by
+// its most legible pixel. A picture is scored by its most legible
 // pixel. 1 when nothing stands out from the ground.
 double contrastOf(const QImage& image, const Sample& sample, QColor* groundOut = nullptr)
 {
@@ -140,7 +141,7 @@ double contrastOf(const QImage& image, const Sample& sample, QColor* groundOut =
             gap = 0;
             continue;
         }
-        if (++gap == 2 && word > 1) {
+        if (++gap == 3 && word > 1) {
             weakest = weakest == 0 ? word : qMin(weakest, word);
             word = 1;
         }
