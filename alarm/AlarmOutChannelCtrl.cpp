@@ -19,7 +19,8 @@ AlarmOutChannelCtrl::AlarmOutChannelCtrl(QWidget* parent)
         m_strSelectedStyle = QStringLiteral("color:rgb(0,0,0);background:rgb(0,168,255)");
         m_strUnselectedStyle = QStringLiteral("background-color: #ffffff;color: #4a4a4a;border: 1px solid #cccccc;");
     } else {
-        m_strSelectedStyle = QStringLiteral("color:rgb(255,255,255);background:rgb(0,176,255)");
+        // Black on the bright blue, as in the white skin: white reads only 2.4:1 on it.
+        m_strSelectedStyle = QStringLiteral("color:rgb(0,0,0);background:rgb(0,176,255)");
         m_strUnselectedStyle = QStringLiteral("background-color: #545d6a;color: #ffffff;border: 1px solid #cccccc;");
     }
     ui.m_labelName->setStyleSheet(m_strUnselectedStyle);

@@ -1,6 +1,7 @@
 #include "QBarGraph.h"
 
 #include "charts/ChartLayout.h"
+#include "common/Contrast.h"
 #include "skin/Diagnostics.h"
 
 #include <QMouseEvent>
@@ -50,7 +51,8 @@ void QBarGraph::paintEvent(QPaintEvent* event)
     QStylePainter painter(this);
     const ChartLayout layout = Layout(size());
     FrameStyle style;
-    style.textColor = m_fontColor;
+    style.textColor = FontColorOnGround();
+    style.axisColor = XYColorOnGround();
     style.titleAnchor = 40;
     style.correctNegativeStart = true;
     style.contrastTitles = true;
@@ -71,6 +73,7 @@ void QBarGraph::saveImage(QPixmap& pixmap)
     const ChartLayout layout = Layout(pixmap.size());
     FrameStyle style;
     style.textColor = QColor(40, 40, 40, 255);
+    style.axisColor = XYColorOn(Qt::white, style.textColor);
     style.titleAnchor = 25;
     style.correctNegativeStart = false;
     style.contrastTitles = false;
@@ -145,7 +148,10 @@ void QBarGraph::PaintLegend(QPainter& painter, const ChartLayout& L)
     for (int i = 0; i < m_lstChartData.size(); ++i) {
         const lineChartData& series = m_lstChartData.at(i);
         const int y = i * L.lineH;
-        painter.setPen(LegendTextColor(QColor(50, 50, 50, 150)));
+        // The box is the names' ground: its own translucent grey where that reads, else opaque,
+        // else the light grey of the axis texts (on the default dark box).
+        painter.setPen(LegendTextColor(Over(m_backgroundColor, palette().color(backgroundRole())),
+                                       {QColor(50, 50, 50, 150), QColor(50, 50, 50), QColor(238, 238, 238)}));
         painter.drawText(L.LegendText(i), Qt::AlignLeft | Qt::AlignVCenter, series.name);
         QPen marker = painter.pen();
         marker.setColor(series.color);

@@ -2,6 +2,7 @@
 
 #include "charts/ChartAccessible.h"
 #include "charts/ChartLayout.h"
+#include "common/Contrast.h"
 #include "skin/Diagnostics.h"
 
 #include <QPainter>
@@ -88,8 +89,10 @@ void QBaseGraph::setXLabel(const QString& strLabel)
 
 void QBaseGraph::setYLabel(const QString& strLabel)
 {
+    const ChartLayout layout = Layout(size());
+    update(YCaptionBox(layout, fontMetrics()));
     m_strYLabel = strLabel;
-    update(Layout(size()).yLabel);
+    update(YCaptionBox(layout, fontMetrics()));
     ChartAccessibility::NotifyDataChanged(this); // the cells show the values with the caption
 }
 
@@ -158,6 +161,7 @@ void QBaseGraph::setXYWidth(unsigned int uWidth)
 void QBaseGraph::setXYColor(const QColor& color)
 {
     m_xyColor = color;
+    m_bXYColorSet = true;
     const ChartLayout layout = Layout(size());
     update(layout.yLine);
     update(layout.xLine);
@@ -275,6 +279,7 @@ void QBaseGraph::clearChartData()
 void QBaseGraph::setFontColor(const QColor& color)
 {
     m_fontColor = color;
+    m_bFontColorSet = true;
 }
 
 void QBaseGraph::setLegendTextColor(const QColor& color)
@@ -296,6 +301,42 @@ unsigned int QBaseGraph::getXTitleHeight() { return m_uXTitleHeight; }
 double QBaseGraph::getYMaximum() { return m_dYMaximum; }
 double QBaseGraph::getYMinimun() { return m_dYMinimum; }
 double QBaseGraph::getYStepSize() { return m_dYStepSize; }
+
+QColor QBaseGraph::FontColorOnGround() const
+{
+    if (m_bFontColorSet)
+        return m_fontColor;
+    return ReadableOn(palette().color(backgroundRole()), kTextContrast, {m_fontColor, palette().color(foregroundRole())});
+}
+
+QColor QBaseGraph::XYColorOnGround() const
+{
+    if (m_bXYColorSet)
+        return m_xyColor;
+    return ReadableOn(palette().color(backgroundRole()), kPictureContrast, {m_xyColor, palette().color(foregroundRole())});
+}
+
+QColor QBaseGraph::XYColorOn(const QColor& fill, const QColor& fallback) const
+{
+    return ReadableOn(fill, kPictureContrast, {m_xyColor, fallback});
+}
+
+QColor QBaseGraph::LegendTextColor(const QColor& ground, std::initializer_list<QColor> candidates) const
+{
+    return m_legendTextColor.isValid() ? m_legendTextColor : ReadableOn(ground, kTextContrast, candidates);
+}
+
+QRect QBaseGraph::YCaptionBox(const ChartLayout& L, const QFontMetrics& metrics) const
+{
+    const int needed = metrics.horizontalAdvance(m_strYLabel) + 2;
+    if (needed <= L.yLabel.width())
+        return L.yLabel;
+    QRect box(0, L.yLabel.top(), needed, L.yLabel.height());
+    box.moveCenter(L.yLabel.center());
+    if (box.left() < 0)
+        box.moveLeft(0);
+    return box;
+}
 
 QString QBaseGraph::TipText(const pointData& point) const
 {
@@ -350,15 +391,18 @@ void QBaseGraph::PaintChart(QPainter& painter, const ChartLayout& L, const QRegi
         }
     }
 
-    // Axis bars and captions.
+    // Axis bars and captions. A Y caption wider than its box takes the width it needs, centred
+    // over the axis as before, rather than losing letters at both ends.
+    const QColor axis = style.axisColor.isValid() ? style.axisColor : m_xyColor;
     if (needs(L.yLine))
-        painter.fillRect(L.yLine, QBrush(m_xyColor, Qt::SolidPattern));
+        painter.fillRect(L.yLine, QBrush(axis, Qt::SolidPattern));
     if (needs(L.xLine))
-        painter.fillRect(L.xLine, QBrush(m_xyColor, Qt::SolidPattern));
+        painter.fillRect(L.xLine, QBrush(axis, Qt::SolidPattern));
     if (needs(L.xLabel))
         painter.drawText(L.xLabel, Qt::AlignCenter, m_strXLabel);
-    if (needs(L.yLabel))
-        painter.drawText(L.yLabel, Qt::AlignCenter, m_strYLabel);
+    const QRect yCaption = YCaptionBox(L, painter.fontMetrics());
+    if (needs(yCaption))
+        painter.drawText(yCaption, Qt::AlignCenter, m_strYLabel);
 
     // The plot area.
     if (needs(L.draw) && L.draw.isValid()) {
@@ -369,7 +413,7 @@ void QBaseGraph::PaintChart(QPainter& painter, const ChartLayout& L, const QRegi
                 painter.fillRect(box, band.color);
         }
         QPen tick = painter.pen();
-        tick.setColor(m_xyColor);
+        tick.setColor(axis);
         tick.setWidth(1);
         painter.setPen(tick);
         PaintXTicks(painter, L);

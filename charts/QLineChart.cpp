@@ -1,6 +1,7 @@
 #include "QLineChart.h"
 
 #include "charts/ChartLayout.h"
+#include "common/Contrast.h"
 #include "skin/Diagnostics.h"
 
 #include <QMouseEvent>
@@ -90,13 +91,14 @@ void QLineChart::paintEvent(QPaintEvent* event)
     QStylePainter painter(this);
     const ChartLayout layout = Layout(size());
     FrameStyle style;
-    style.textColor = m_fontColor;
+    style.textColor = FontColorOnGround();
+    style.axisColor = XYColorOnGround();
     style.titleAnchor = 25;
     style.contrastTitles = true;
     const QRegion region = event->region();
     PaintChart(painter, layout, &region, style);
     if (m_bTopRightVisable && layout.hasLegend && region.intersects(layout.tip))
-        PaintLegend(painter, layout, 2);
+        PaintLegend(painter, layout, 2, palette().color(backgroundRole()), palette().color(foregroundRole()));
 }
 
 void QLineChart::saveImage(QPixmap& pixmap)
@@ -105,16 +107,20 @@ void QLineChart::saveImage(QPixmap& pixmap)
         ORVEX_MISUSE << "saveImage: the pixmap is null; nothing is drawn";
         return;
     }
-    pixmap.fill(QColor(58, 62, 67, 255));
+    const QColor fill(58, 62, 67, 255);
+    pixmap.fill(fill);
     QPainter painter(&pixmap);
     const ChartLayout layout = Layout(pixmap.size());
     FrameStyle style;
-    style.textColor = m_fontColor;
+    // The picture's dark fill is the ground: the chart's own light grey where the text colour
+    // (chosen for the page) does not read there, and an axis that does.
+    style.textColor = ReadableOn(fill, kTextContrast, {m_fontColor, QColor(238, 238, 238)});
+    style.axisColor = XYColorOn(fill, style.textColor);
     style.titleAnchor = 25;
     style.contrastTitles = false;
     PaintChart(painter, layout, nullptr, style);
     if (m_bTopRightVisable && layout.hasLegend)
-        PaintLegend(painter, layout, 0);
+        PaintLegend(painter, layout, 0, fill, style.textColor);
     painter.end();
 }
 
@@ -225,7 +231,7 @@ void QLineChart::PaintSeries(QPainter& painter, const ChartLayout& L, bool bForI
         PaintLine(painter, L, m_lstChartData.at(m_iLightLine), int(m_uLineWidth) + 2, int(m_uDotLineWidth) + 2);
 }
 
-void QLineChart::PaintLegend(QPainter& painter, const ChartLayout& L, int boxPenWidth)
+void QLineChart::PaintLegend(QPainter& painter, const ChartLayout& L, int boxPenWidth, const QColor& ground, const QColor& fallback)
 {
     QPen pen = painter.pen();
     pen.setColor(QColor(255, 255, 255, 0));
@@ -238,7 +244,7 @@ void QLineChart::PaintLegend(QPainter& painter, const ChartLayout& L, int boxPen
     for (int i = 0; i < m_lstChartData.size(); ++i) {
         const lineChartData& series = m_lstChartData.at(i);
         const int y = i * L.lineH;
-        painter.setPen(LegendTextColor(QColor(255, 255, 255, 150)));
+        painter.setPen(LegendTextColor(ground, {QColor(255, 255, 255, 150), fallback}));
         painter.drawText(L.LegendText(i), Qt::AlignLeft | Qt::AlignVCenter, series.name);
         QPen marker = painter.pen();
         marker.setColor(series.color);

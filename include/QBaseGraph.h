@@ -5,6 +5,7 @@
 
 #include <QStringList>
 #include <QWidget>
+#include <initializer_list>
 
 class QPainter;
 
@@ -103,11 +104,16 @@ public:
     void removeLine(int iIndex);
     /// Removes every series; the bands, titles, range and captions stay.
     void clearChartData();
-    /// The colour of the axis texts (titles, Y labels, captions), shown at the next repaint.
+    /// The colour of the axis texts (titles, Y labels, captions), shown at the next repaint. Until
+    /// one is set the chart writes them in its own light grey where that reads on its ground (the
+    /// palette's window behind it), else in the palette's window text; setXYColor likewise for
+    /// the axes.
     void setFontColor(const QColor& color);
     /// The colour of the series names in the legend. Until one is set (or after an invalid one),
-    /// each chart writes them in its own: the line chart in translucent white, the bar graph in
-    /// translucent dark grey. A light page under the line chart needs a dark one. Repaints.
+    /// each chart writes them in its own where that reads on what lies behind them: the line
+    /// chart in translucent white on its page, the bar graph in translucent dark grey on its box;
+    /// elsewhere in a colour that reads there (the page's text colour, a darker or a light
+    /// grey). Repaints.
     void setLegendTextColor(const QColor& color);
 
     /// A copy of the series.
@@ -159,6 +165,7 @@ protected:
     struct FrameStyle
     {
         QColor textColor;                  ///< The pen of every axis text.
+        QColor axisColor;                  ///< The pen of the axes; invalid: the chart's XY colour.
         int titleAnchor = 40;              ///< Moves the X titles right by this many pixels.
         bool correctNegativeStart = false; ///< A first title that would start left of 0 starts at 50.
         bool contrastTitles = true;        ///< Draws the second row of titles.
@@ -203,20 +210,34 @@ protected:
     QList<lineChartData> m_lstChartData;   ///< The series.
     QList<GraphBackground> m_lstBackground; ///< The background bands, in painting order.
 
-    /// The legend's text colour: the one set, or the chart's own.
-    QColor LegendTextColor(const QColor& own) const { return m_legendTextColor.isValid() ? m_legendTextColor : own; }
+    /// What the widget writes its axis texts and paints its axes in, on its ground (the
+    /// palette's window behind it). A colour the host set is used as it is; until then the
+    /// chart's own where it reads there (texts 4.5:1, axes 3:1), else the palette's window text.
+    QColor FontColorOnGround() const;
+    QColor XYColorOnGround() const;
+    /// The axis colour on a canvas of a fixed fill (a saved picture): m_xyColor where it reads
+    /// there, else `fallback`.
+    QColor XYColorOn(const QColor& fill, const QColor& fallback) const;
+    /// The legend's text colour on `ground`: the one set; else the first of the chart's own
+    /// `candidates` that reads there, else the one that reads best.
+    QColor LegendTextColor(const QColor& ground, std::initializer_list<QColor> candidates) const;
 
 private:
     // Reads the chart for screen readers.
     friend struct ChartAccess;
 
     QColor m_legendTextColor;
+    bool m_bFontColorSet = false;
+    bool m_bXYColorSet = false;
 
     quint64 m_uSeriesRevision = 0;
 
     QRect PlotArea() const;
     QRect LegendBox() const;
     QRect XTitleStrip() const;
+    // The Y caption's box: the layout's, or wider about the same centre for a caption that
+    // needs more.
+    QRect YCaptionBox(const ChartLayout& layout, const QFontMetrics& metrics) const;
     void UpdateLegend();
 };
 

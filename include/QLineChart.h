@@ -76,7 +76,9 @@ protected:
 
 private:
     void PaintLine(QPainter& painter, const ChartLayout& layout, const lineChartData& series, int lineWidth, int dotWidth);
-    void PaintLegend(QPainter& painter, const ChartLayout& layout, int boxPenWidth);
+    // The names are written on `ground`: in the chart's own translucent white where it reads
+    // there, else in `fallback`.
+    void PaintLegend(QPainter& painter, const ChartLayout& layout, int boxPenWidth, const QColor& ground, const QColor& fallback);
     LinePens Pens() const;
 
     int m_iLightLine = -1;

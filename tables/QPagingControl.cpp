@@ -16,6 +16,9 @@ QPagingControl::QPagingControl(QWidget* parent)
     , ui(new Ui::QPagingControl)
 {
     ui->setupUi(this);
+    // A QWidget subclass paints its sheet's background only when asked to: the dark skin's bar
+    // paints the ground its light pictures and texts need, whatever the host's palette.
+    setAttribute(Qt::WA_StyledBackground);
     setWindowFlags(Qt::SubWindow);
     ui->cmbPerPage->clear();
     for (int size : {20, 50, 100})

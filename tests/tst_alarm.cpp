@@ -393,7 +393,7 @@ void TestAlarm::panelShowsChannelsCountedFromOne()
     QCOMPARE(f.panel->size(), QSize(150, 175));
     QCOMPARE(f.list()->styleSheet(), QStringLiteral("background: #222528;"));
     const auto buttons = f.list()->GetChannelList();
-    QCOMPARE(buttons.first()->LabelStyle(), QStringLiteral("color:rgb(255,255,255);background:rgb(0,176,255)"));
+    QCOMPARE(buttons.first()->LabelStyle(), QStringLiteral("color:rgb(0,0,0);background:rgb(0,176,255)"));
     QCOMPARE(buttons.at(1)->LabelStyle(), QStringLiteral("background-color: #545d6a;color: #ffffff;border: 1px solid #cccccc;"));
     QCOMPARE(buttons.first()->maximumSize(), QSize(24, 24));
     QVERIFY(f.host.Calls().contains(QStringLiteral("GetAlarmHostInfo(42)")));

@@ -2,6 +2,7 @@
 // painting, hover, saveImage, charts with far more points than pixel columns, the values the
 // setters hold or refuse and what they say about it, and robustness on odd and extreme input.
 #include "ChartTableCheck.h"
+#include "Contrast.h"
 #include "QBarGraph.h"
 #include "QLineChart.h"
 #include "charts/ChartLayout.h"
@@ -125,8 +126,14 @@ private Q_SLOTS:
     void bands_data();
     void bands();
     void legendWidthIsCapped();
-    void legendNamesTakeTheTextColourSet_data();
-    void legendNamesTakeTheTextColourSet();
+    void legendNamesReadOnTheirGroundUntilAColourIsSet_data();
+    void legendNamesReadOnTheirGroundUntilAColourIsSet();
+    void frameTakesItsOwnColoursWhereTheyReadElseThePalettes_data();
+    void frameTakesItsOwnColoursWhereTheyReadElseThePalettes();
+    void savedPicturesReadWhateverThePageColours_data();
+    void savedPicturesReadWhateverThePageColours();
+    void yCaptionTakesTheWidthItNeeds_data();
+    void yCaptionTakesTheWidthItNeeds();
     void settersRepaintTheirAreas_data();
     void settersRepaintTheirAreas();
     void labelRowsEndOnHugeRangesAndVanishingSteps_data();
@@ -375,32 +382,53 @@ void TestCharts::legendWidthIsCapped()
     QCOMPARE(L.tip, QRect(600 - L.boxW, 0, L.boxW, 2 * L.lineH));
 }
 
-void TestCharts::legendNamesTakeTheTextColourSet_data()
+void TestCharts::legendNamesReadOnTheirGroundUntilAColourIsSet_data()
 {
     QTest::addColumn<bool>("line");
-    QTest::addColumn<QColor>("own"); // what each chart writes the names in until told otherwise
-    QTest::addRow("line chart") << true << QColor(255, 255, 255, 150);
-    QTest::addRow("bar graph") << false << QColor(50, 50, 50, 150);
+    QTest::addColumn<QColor>("page"); // the palette's window behind the chart
+    QTest::addColumn<QColor>("box");  // the bar graph's legend box; invalid: its default
+    QTest::addColumn<QColor>("own");  // the chart's own colour where it reads, else invalid
+    const QColor dark(0x2F, 0x33, 0x37), light(0xEF, 0xEF, 0xEF);
+    QTest::addRow("line chart on a dark page: its own translucent white") << true << dark << QColor() << QColor(255, 255, 255, 150);
+    QTest::addRow("line chart on a light page") << true << light << QColor() << QColor();
+    QTest::addRow("bar graph, default dark box") << false << light << QColor() << QColor();
+    QTest::addRow("bar graph, light box") << false << dark << QColor(222, 225, 230) << QColor();
 }
 
-void TestCharts::legendNamesTakeTheTextColourSet()
+void TestCharts::legendNamesReadOnTheirGroundUntilAColourIsSet()
 {
     QFETCH(bool, line);
+    QFETCH(QColor, page);
+    QFETCH(QColor, box);
     QFETCH(QColor, own);
     std::unique_ptr<QBaseGraph> chart(line ? static_cast<QBaseGraph*>(new Probe<QLineChart>) : new Probe<QBarGraph>);
     chart->resize(600, 400);
+    QPalette palette = chart->palette();
+    palette.setColor(QPalette::Window, page);
+    chart->setPalette(palette);
+    if (box.isValid())
+        chart->setBackgroundColor(box);
     chart->addLineData(series(Qt::blue, QStringLiteral("WWWW"), {1, 2}));
     const QRect names = line ? static_cast<Probe<QLineChart>*>(chart.get())->Layout().LegendText(0)
                              : static_cast<Probe<QBarGraph>*>(chart.get())->Layout().LegendText(0);
-    QImage page(chart->size(), QImage::Format_ARGB32);
+    const QColor ground = line ? page : (box.isValid() ? box : QColor(58, 62, 67));
+    QImage canvas(chart->size(), QImage::Format_ARGB32);
     auto picture = [&] {
-        page.fill(QColor(128, 128, 128));
-        chart->render(&page);
-        return page.copy(names);
+        canvas.fill(page);
+        chart->render(&canvas);
+        return canvas.copy(names.intersected(QRect(0, 0, 600, 400)));
     };
     const QImage byDefault = picture();
-    chart->setLegendTextColor(own);
-    QVERIFY2(picture() == byDefault, "the chart's own colour is not its default");
+    double best = 1;
+    for (int y = 0; y < byDefault.height(); ++y) {
+        for (int x = 0; x < byDefault.width(); ++x)
+            best = qMax(best, ContrastRatio(byDefault.pixelColor(x, y), ground));
+    }
+    QVERIFY2(best >= 4.5, qPrintable(QStringLiteral("the names read %1:1 on %2").arg(best).arg(ground.name())));
+    if (own.isValid()) {
+        chart->setLegendTextColor(own);
+        QVERIFY2(picture() == byDefault, "where the chart's own colour reads, it is not the default");
+    }
 
     const QColor red(200, 0, 0);
     chart->setLegendTextColor(red);
@@ -414,6 +442,138 @@ void TestCharts::legendNamesTakeTheTextColourSet()
 
     chart->setLegendTextColor(QColor());
     QVERIFY2(picture() == byDefault, "an invalid colour did not give the chart's own back");
+}
+
+void TestCharts::frameTakesItsOwnColoursWhereTheyReadElseThePalettes_data()
+{
+    QTest::addColumn<bool>("line");
+    QTest::addColumn<QColor>("page");     // the palette's window
+    QTest::addColumn<QColor>("set");      // set by the host for texts and axes; invalid: none
+    QTest::addColumn<QColor>("text");     // expected in the Y labels
+    QTest::addColumn<QColor>("axis");     // expected on the axes
+    const QColor dark(0x2F, 0x33, 0x37), light(0xEF, 0xEF, 0xEF), darkText(0xDD, 0xDD, 0xDD), lightText(Qt::black);
+    for (bool line : {false, true}) {
+        const char* chart = line ? "line chart" : "bar graph";
+        // Light texts read on the dark page, the dark axes do not; the other way round on a light one.
+        QTest::addRow("%s, dark page", chart) << line << dark << QColor() << QColor(238, 238, 238) << darkText;
+        QTest::addRow("%s, light page", chart) << line << light << QColor() << lightText << QColor(40, 40, 40);
+        QTest::addRow("%s, light page, colours set", chart) << line << light << QColor(250, 250, 250) << QColor(250, 250, 250) << QColor(250, 250, 250);
+    }
+}
+
+void TestCharts::frameTakesItsOwnColoursWhereTheyReadElseThePalettes()
+{
+    QFETCH(bool, line);
+    QFETCH(QColor, page);
+    QFETCH(QColor, set);
+    QFETCH(QColor, text);
+    QFETCH(QColor, axis);
+    std::unique_ptr<QBaseGraph> chart(line ? static_cast<QBaseGraph*>(new Probe<QLineChart>) : new Probe<QBarGraph>);
+    chart->resize(600, 400);
+    QPalette palette = chart->palette();
+    palette.setColor(QPalette::Window, page);
+    palette.setColor(QPalette::WindowText, page == QColor(0x2F, 0x33, 0x37) ? QColor(0xDD, 0xDD, 0xDD) : QColor(Qt::black));
+    chart->setPalette(palette);
+    if (set.isValid()) {
+        chart->setFontColor(set);
+        chart->setXYColor(set);
+    }
+    const ChartLayout L = line ? static_cast<Probe<QLineChart>*>(chart.get())->Layout() : static_cast<Probe<QBarGraph>*>(chart.get())->Layout();
+    QImage canvas(chart->size(), QImage::Format_ARGB32);
+    canvas.fill(page);
+    chart->render(&canvas);
+    QCOMPARE(pixel(canvas, L.yLine.center().x(), L.yLine.center().y()), axis);
+    QCOMPARE(pixel(canvas, L.xLine.center().x(), L.xLine.center().y()), axis);
+    bool found = false;
+    for (int y = L.yTitle.top(); y <= L.yTitle.bottom() && !found; ++y) {
+        for (int x = L.yTitle.left(); x <= L.yTitle.right() && !found; ++x)
+            found = pixel(canvas, x, y) == text;
+    }
+    QVERIFY2(found, qPrintable(QStringLiteral("no Y label pixel is %1").arg(text.name())));
+    QCOMPARE(chart->getXYColor(), set.isValid() ? set : QColor(40, 40, 40)); // what was set, not what shows
+}
+
+void TestCharts::savedPicturesReadWhateverThePageColours_data()
+{
+    QTest::addColumn<bool>("line");
+    QTest::addColumn<QColor>("fill");
+    // Colours a host chose for a light page: dark texts, a mid-grey axis; and for a dark one.
+    QTest::addRow("line chart, colours for a light page") << true << QColor(58, 62, 67);
+    QTest::addRow("bar graph, colours for a dark page") << false << QColor(Qt::white);
+}
+
+void TestCharts::savedPicturesReadWhateverThePageColours()
+{
+    QFETCH(bool, line);
+    QFETCH(QColor, fill);
+    std::unique_ptr<QBaseGraph> chart(line ? static_cast<QBaseGraph*>(new Probe<QLineChart>) : new Probe<QBarGraph>);
+    chart->resize(600, 400);
+    if (line) {
+        chart->setFontColor(QColor(0x4A, 0x4A, 0x4A));
+        chart->setXYColor(QColor(0x5F, 0x66, 0x70));
+    } else {
+        chart->setFontColor(QColor(0xDD, 0xDD, 0xDD));
+        chart->setXYColor(QColor(0x9A, 0xA1, 0xAA));
+    }
+    const ChartLayout L = line ? static_cast<Probe<QLineChart>*>(chart.get())->Layout() : static_cast<Probe<QBarGraph>*>(chart.get())->Layout();
+    QPixmap pixmap(600, 400);
+    chart->saveImage(pixmap);
+    const QImage image = pixmap.toImage();
+    QCOMPARE(pixel(image, 2, 2), fill);
+    const double axis = ContrastRatio(pixel(image, L.yLine.center().x(), L.yLine.center().y()), fill);
+    QVERIFY2(axis >= 3, qPrintable(QStringLiteral("the axis reads %1:1").arg(axis)));
+    double best = 1;
+    for (int y = L.yTitle.top(); y <= L.yTitle.bottom(); ++y) {
+        for (int x = L.yTitle.left(); x <= L.yTitle.right(); ++x)
+            best = qMax(best, ContrastRatio(pixel(image, x, y), fill));
+    }
+    QVERIFY2(best >= 4.5, qPrintable(QStringLiteral("the Y labels read %1:1").arg(best)));
+}
+
+void TestCharts::yCaptionTakesTheWidthItNeeds_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addRow("events") << "events";
+    QTest::addRow("alarms") << "alarms";
+    QTest::addRow("longer than the Y column and its margin") << "alarms per hour";
+}
+
+// Every letter of the caption shows: its ink spans the text's width, centred over the Y axis
+// as far as the canvas allows.
+void TestCharts::yCaptionTakesTheWidthItNeeds()
+{
+    QFETCH(QString, caption);
+    Probe<QLineChart> chart;
+    chart.setYLabel(caption);
+    const ChartLayout L = chart.Layout();
+    QImage canvas(chart.size(), QImage::Format_ARGB32);
+    canvas.fill(Qt::white);
+    QPalette palette = chart.palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    chart.setPalette(palette);
+    chart.render(&canvas);
+    int left = canvas.width(), right = -1;
+    for (int y = L.yLabel.top(); y <= L.yLabel.bottom(); ++y) {
+        for (int x = 0; x < canvas.width(); ++x) {
+            if (pixel(canvas, x, y) != QColor(Qt::white)) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+            }
+        }
+    }
+    const QRect text = chart.fontMetrics().boundingRect(caption);
+    QVERIFY2(right - left + 1 >= text.width() - 2, qPrintable(QStringLiteral("%1 to %2 for a text %3 wide").arg(left).arg(right).arg(text.width())));
+    if (text.width() / 2 + 2 <= L.yLabel.center().x()) {
+        const int centre = (left + right + 1) / 2;
+        QVERIFY2(qAbs(centre - L.yLabel.center().x()) <= 2, qPrintable(QStringLiteral("centred at %1, not over the axis at %2").arg(centre).arg(L.yLabel.center().x())));
+    } else {
+        QVERIFY2(left <= 2, qPrintable(QStringLiteral("a caption wider than the room left of the axis starts at %1, not at the edge").arg(left)));
+    }
+    // setYLabel repaints what the caption covers, before and after.
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    const QRegion repainted = repaintedBy(chart, [&] { chart.setYLabel(QStringLiteral("x")); });
+    QVERIFY2(repainted.contains(QRect(left, L.yLabel.top(), right - left + 1, L.yLabel.height())), "the old caption is not repainted");
 }
 
 void TestCharts::settersRepaintTheirAreas_data()

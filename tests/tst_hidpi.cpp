@@ -2,11 +2,13 @@
 // pixel, and not the 1x picture enlarged. The program runs at a scale factor of 2 throughout.
 #include "GolfGroupTreeCtrl.h"
 #include "KivSkin.h"
+#include "RegionTreeCtrl.h"
 #include "SplitToolBar.h"
 #include "TreeModels.h"
 #include "TreeNotation.h"
 #include "TreeProxyModels.h"
 #include "tables/QPageComponent.h"
+#include "tables/QPagingControl.h"
 #include "trees/TreeItemDelegate.h"
 
 #include <QAbstractButton>
@@ -16,6 +18,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 using namespace OrvexComponent;
 using namespace OrvexModel;
@@ -147,8 +150,8 @@ private Q_SLOTS:
     void splitButtonsShowTheirTwoXSprite();
     void pageButtonsShowTheTwoXFrameOfTheirState_data();
     void pageButtonsShowTheTwoXFrameOfTheirState();
-    void golfModeButtonsShowTheirTwoXPicture_data();
-    void golfModeButtonsShowTheirTwoXPicture();
+    void toolStripButtonsShowTheirTwoXPicture_data();
+    void toolStripButtonsShowTheirTwoXPicture();
     void treeCallButtonIsPaintedFromItsTwoXPicture_data();
     void treeCallButtonIsPaintedFromItsTwoXPicture();
     void aTwinThatCannotBeUsedGivesWayToTheOneXPicture_data();
@@ -191,60 +194,82 @@ void TestHighDpi::splitButtonsShowTheirTwoXSprite()
 void TestHighDpi::pageButtonsShowTheTwoXFrameOfTheirState_data()
 {
     QTest::addColumn<QString>("skin");
-    QTest::addColumn<int>("count"); // the record count; 250 in pages of 100 leaves page 1 of 3
+    QTest::addColumn<bool>("second");  // the second page bar (its tool buttons) rather than the first
+    QTest::addColumn<int>("count");    // pages of 100: 250 records leave page 1 of 3, -1 one page
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("picture");
     QTest::addColumn<int>("frame");
     for (const char* skin : {"DustyBlue", "White"}) {
-        QTest::addRow("%s one page: previous disabled", skin) << skin << -1 << "btnPre" << "previous.png" << 3;
-        QTest::addRow("%s one page: last disabled", skin) << skin << -1 << "btnLast" << "lastpage.png" << 3;
-        QTest::addRow("%s page 1 of 3: next normal", skin) << skin << 250 << "btnNext" << "next.png" << 0;
-        QTest::addRow("%s page 1 of 3: first disabled", skin) << skin << 250 << "btnFirst" << "firstpage.png" << 3;
+        QTest::addRow("%s one page: previous disabled", skin) << skin << false << -1 << "btnPre" << "previous.png" << 3;
+        QTest::addRow("%s one page: last disabled", skin) << skin << false << -1 << "btnLast" << "lastpage.png" << 3;
+        QTest::addRow("%s page 1 of 3: next normal", skin) << skin << false << 250 << "btnNext" << "next.png" << 0;
+        QTest::addRow("%s page 1 of 3: first disabled", skin) << skin << false << 250 << "btnFirst" << "firstpage.png" << 3;
+        QTest::addRow("%s second bar, page 1 of 3: first disabled", skin) << skin << true << 250 << "btnPageFirst" << "firstpage.png" << 3;
+        QTest::addRow("%s second bar, page 1 of 3: previous disabled", skin) << skin << true << 250 << "btnPrev" << "previous.png" << 3;
+        QTest::addRow("%s second bar, page 1 of 3: next normal", skin) << skin << true << 250 << "btnNext" << "next.png" << 0;
+        QTest::addRow("%s second bar, page 1 of 3: last normal", skin) << skin << true << 250 << "btnPageEnd" << "lastpage.png" << 0;
     }
 }
 
 void TestHighDpi::pageButtonsShowTheTwoXFrameOfTheirState()
 {
     QFETCH(QString, skin);
+    QFETCH(bool, second);
     QFETCH(int, count);
     QFETCH(QString, button);
     QFETCH(QString, picture);
     QFETCH(int, frame);
     KivGUI::SetSkinVersion(skin);
-    QPageComponent pages(nullptr);
-    pages.SetCount(count);
-    pages.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&pages));
-    auto* push = pages.findChild<QPushButton*>(button);
-    QVERIFY(push);
-    QCOMPARE(push->size(), QSize(12, 12));
-    verifyShowsTwin(push->grab().toImage(), QStringLiteral("Skin/%1/TamuTableView/%2").arg(skinFolder(skin), picture), frame);
+    std::unique_ptr<QWidget> bar;
+    if (second) {
+        auto* paging = new QPagingControl(nullptr);
+        paging->SetTotalPage((count + 99) / 100);
+        paging->SetNavigationVisible(true);
+        bar.reset(paging);
+    } else {
+        auto* pages = new QPageComponent(nullptr);
+        pages->SetCount(count);
+        bar.reset(pages);
+    }
+    bar->show();
+    QVERIFY(QTest::qWaitForWindowExposed(bar.get()));
+    auto* pushed = bar->findChild<QAbstractButton*>(button);
+    QVERIFY(pushed);
+    QCOMPARE(pushed->size(), QSize(12, 12));
+    verifyShowsTwin(pushed->grab().toImage(), QStringLiteral("Skin/%1/TamuTableView/%2").arg(skinFolder(skin), picture), frame);
 }
 
-void TestHighDpi::golfModeButtonsShowTheirTwoXPicture_data()
+void TestHighDpi::toolStripButtonsShowTheirTwoXPicture_data()
 {
     QTest::addColumn<QString>("skin");
+    QTest::addColumn<bool>("region"); // the region tree rather than the golf tree
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("picture");
     for (const char* skin : {"DustyBlue", "White"}) {
-        QTest::addRow("%s btnPicture", skin) << skin << "btnPicture" << "Picture.png";
-        QTest::addRow("%s btnVertical", skin) << skin << "btnVertical" << "Vertical.png";
-        QTest::addRow("%s btnRefresh", skin) << skin << "btnRefresh" << "Refresh.png";
+        QTest::addRow("%s golf btnPicture", skin) << skin << false << "btnPicture" << "Picture.png";
+        QTest::addRow("%s golf btnVertical", skin) << skin << false << "btnVertical" << "Vertical.png";
+        QTest::addRow("%s golf btnRefresh", skin) << skin << false << "btnRefresh" << "Refresh.png";
+        QTest::addRow("%s region btnVertical", skin) << skin << true << "btnVertical" << "Vertical.png";
+        QTest::addRow("%s region btnPicture", skin) << skin << true << "btnPicture" << "Picture.png";
+        QTest::addRow("%s region btnGrid", skin) << skin << true << "btnGrid" << "Grid.png";
+        QTest::addRow("%s region btnRefresh", skin) << skin << true << "btnRefresh" << "Refresh.png";
     }
 }
 
-void TestHighDpi::golfModeButtonsShowTheirTwoXPicture()
+void TestHighDpi::toolStripButtonsShowTheirTwoXPicture()
 {
     QFETCH(QString, skin);
+    QFETCH(bool, region);
     QFETCH(QString, button);
     QFETCH(QString, picture);
     KivGUI::SetSkinVersion(skin);
-    GolfGroupTreeCtrl tree;
-    tree.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&tree));
-    auto* push = tree.findChild<QPushButton*>(button);
+    std::unique_ptr<QWidget> tree(region ? static_cast<QWidget*>(new RegionTreeCtrl) : new GolfGroupTreeCtrl);
+    tree->show();
+    QVERIFY(QTest::qWaitForWindowExposed(tree.get()));
+    auto* push = tree->findChild<QPushButton*>(button);
     QVERIFY(push);
-    verifyShowsTwin(push->grab().toImage(), QStringLiteral("Skin/%1/GroupTreeCtrl/%2").arg(skinFolder(skin), picture), -1);
+    const QString folder = region ? QStringLiteral("RegionTreeCtrl") : QStringLiteral("GroupTreeCtrl");
+    verifyShowsTwin(push->grab().toImage(), QStringLiteral("Skin/%1/%2/%3").arg(skinFolder(skin), folder, picture), -1);
 }
 
 void TestHighDpi::treeCallButtonIsPaintedFromItsTwoXPicture_data()

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 using namespace OrvexComponent;
 using namespace OrvexModel;
@@ -106,7 +107,8 @@ private Q_SLOTS:
     void golfTakesAnyMode();
     void golfModePropertyFollowsTheModeButtons();
     void golfRefreshRenewsSnapshots();
-    void golfWithoutSheetStaysUnstyledSilently();
+    void toolStripTreesWithoutSheetStayUnstyledSilently_data();
+    void toolStripTreesWithoutSheetStayUnstyledSilently();
     void golfRenamesLikeTheGroupTree();
 
     void regionCheckSetsRegionsAndAppliesTheChannelRule();
@@ -224,16 +226,24 @@ void TestOtherTrees::golfRefreshRenewsSnapshots()
     QCOMPARE(f.item("C3")->data(PicturePathRole).toString(), QStringLiteral("/snap.png"));
 }
 
-void TestOtherTrees::golfWithoutSheetStaysUnstyledSilently()
+void TestOtherTrees::toolStripTreesWithoutSheetStayUnstyledSilently_data()
 {
+    QTest::addColumn<bool>("region");
+    QTest::addRow("golf tree") << false;
+    QTest::addRow("region tree") << true;
+}
+
+void TestOtherTrees::toolStripTreesWithoutSheetStayUnstyledSilently()
+{
+    QFETCH(bool, region);
     QTemporaryDir empty;
     const QString here = QDir::currentPath();
     QVERIFY(QDir::setCurrent(empty.path()));
     MessageCatcher catcher;
     {
-        GolfGroupTreeCtrl ctrl;
-        ctrl.show();
-        QCOMPARE(ctrl.styleSheet(), QString());
+        std::unique_ptr<QWidget> ctrl(region ? static_cast<QWidget*>(new RegionTreeCtrl) : new GolfGroupTreeCtrl);
+        ctrl->show();
+        QCOMPARE(ctrl->styleSheet(), QString());
     }
     QVERIFY(QDir::setCurrent(here));
     QVERIFY2(catcher.Messages().isEmpty(), qPrintable(catcher.Messages().join(QLatin1Char('\n'))));
@@ -358,6 +368,9 @@ void TestOtherTrees::regionToolStripDoesNothing()
     QCOMPARE(f.delegate->GetTreeMode(), 0);
     QCOMPARE(Describe(*f.proxy, f.letters), before);
     QVERIFY(f.dm.calls.isEmpty());
+    // The skin's sheet dresses the four buttons, which have no text.
+    for (const char* name : {"btnVertical", "btnPicture", "btnGrid", "btnRefresh"})
+        QVERIFY2(f.ctrl.styleSheet().contains(QStringLiteral("QPushButton#%1 { border-image").arg(QLatin1String(name))), name);
 }
 
 void TestOtherTrees::regionSearchCollapsesTheListedRegions()

@@ -217,6 +217,8 @@ void TestSkin::everySheetAppliesWithoutParseWarnings_data()
     QTest::addRow("Skin/White/SplitToolBar") << QStringLiteral("Skin/White/SplitToolBar/SplitToolBarWhite.css");
     QTest::addRow("Skin/DustyBlue/GolfGroupTreeCtrl") << QStringLiteral("Skin/DustyBlue/GroupTreeCtrl/GolfGroupTreeCtrl.qss");
     QTest::addRow("Skin/White/GolfGroupTreeCtrl") << QStringLiteral("Skin/White/GroupTreeCtrl/GolfGroupTreeCtrl.qss");
+    QTest::addRow("Skin/DustyBlue/RegionTreeCtrl") << QStringLiteral("Skin/DustyBlue/RegionTreeCtrl/RegionTreeCtrl.qss");
+    QTest::addRow("Skin/White/RegionTreeCtrl") << QStringLiteral("Skin/White/RegionTreeCtrl/RegionTreeCtrl.qss");
 }
 
 void TestSkin::everySheetAppliesWithoutParseWarnings()
@@ -369,15 +371,23 @@ void TestSkin::pageSheetsHoldTheirOwnColours()
 
 void TestSkin::sheetPairsDifferOnlyInFolderAndTheirOwnRules()
 {
-    // Apart from the default page sheet's background block and the page sheets' colours, a white
-    // sheet is its default twin with the folder White.
+    // Apart from the grounds that the dark sheets paint (the page bars' blocks and their labels'
+    // colour, the split toolbar's background and its ratio box's colours), a white sheet is its
+    // default twin with the folder White.
+    const QStringList darkOnly = {QStringLiteral("OrvexComponent--QPageComponent"), QStringLiteral("OrvexComponent--QPageComponent QLabel"),
+                                  QStringLiteral("OrvexComponent--QPagingControl"), QStringLiteral("OrvexComponent--QPagingControl QLabel")};
+    const QStringList ownColours = {QStringLiteral("background"), QStringLiteral("color")};
     for (const char* base : {"TamuTableView", "SplitToolBar"}) {
         auto dark = parseSheet(readAll(QStringLiteral(":/OrvexComponent/CSS/%1.css").arg(QLatin1String(base))));
         const auto white = parseSheet(readAll(QStringLiteral(":/OrvexComponent/CSS/%1White.css").arg(QLatin1String(base))));
-        dark.remove(QStringLiteral("OrvexComponent--QPageComponent"));
+        for (const QString& rule : darkOnly)
+            dark.remove(rule);
         QCOMPARE(dark.keys(), white.keys());
         for (auto it = dark.cbegin(); it != dark.cend(); ++it) {
+            QCOMPARE(white[it.key()].keys(), it.value().keys());
             for (auto d = it.value().cbegin(); d != it.value().cend(); ++d) {
+                if (ownColours.contains(d.key()))
+                    continue;
                 QString expected = d.value();
                 expected.replace(QStringLiteral("./Skin/DustyBlue/"), QStringLiteral("./Skin/White/"));
                 QCOMPARE(white[it.key()].value(d.key()), expected);
@@ -404,6 +414,8 @@ void TestSkin::everyImageASheetNamesExistsWithItsFrames_data()
         QTest::addRow("%s", qPrintable(sheet)) << QStringLiteral(":/OrvexComponent/CSS/%1.css").arg(sheet);
     QTest::addRow("DustyBlue golf") << QStringLiteral("Skin/DustyBlue/GroupTreeCtrl/GolfGroupTreeCtrl.qss");
     QTest::addRow("White golf") << QStringLiteral("Skin/White/GroupTreeCtrl/GolfGroupTreeCtrl.qss");
+    QTest::addRow("DustyBlue region") << QStringLiteral("Skin/DustyBlue/RegionTreeCtrl/RegionTreeCtrl.qss");
+    QTest::addRow("White region") << QStringLiteral("Skin/White/RegionTreeCtrl/RegionTreeCtrl.qss");
 }
 
 void TestSkin::everyImageASheetNamesExistsWithItsFrames()

@@ -116,8 +116,8 @@ private Q_SLOTS:
     void stateMarkSitsInTheBottomRightCorner();
     void callButtonOnDeviceRowsOnly();
     void withoutCheckBoxTheIconTakesItsPlace();
-    void nameColourFollowsSkinAndEnabledState_data();
-    void nameColourFollowsSkinAndEnabledState();
+    void nameColourIsTheSkinsWhereItReadsElseThePalettes_data();
+    void nameColourIsTheSkinsWhereItReadsElseThePalettes();
     void longNamesAreElided();
     void otherColumnsPaintAsStandard();
     void pictureRowIsWideEnoughForItsWholePicture_data();
@@ -323,21 +323,33 @@ void TestTreeDelegate::withoutCheckBoxTheIconTakesItsPlace()
             QVERIFY2(qAlpha(plain.pixel(x, y)) == 0, qPrintable(QStringLiteral("check box drawn at %1,%2").arg(x).arg(y)));
 }
 
-void TestTreeDelegate::nameColourFollowsSkinAndEnabledState_data()
+void TestTreeDelegate::nameColourIsTheSkinsWhereItReadsElseThePalettes_data()
 {
     QTest::addColumn<QString>("skin");
+    QTest::addColumn<QColor>("base");      // the view's base behind the rows
     QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("selected");
     QTest::addColumn<QColor>("colour");
-    QTest::addRow("default, enabled") << QStringLiteral("DustyBlue") << true << QColor(0xDD, 0xDD, 0xDD);
-    QTest::addRow("default, disabled") << QStringLiteral("DustyBlue") << false << QColor(0x78, 0x78, 0x78);
-    QTest::addRow("white, enabled") << QStringLiteral("White") << true << QColor(0x4A, 0x4A, 0x4A);
-    QTest::addRow("white, disabled") << QStringLiteral("White") << false << QColor(0xAB, 0xB2, 0xBD);
+    const QColor dark(0x24, 0x27, 0x2B), white(Qt::white);
+    // The skin's colours on the ground the kit gives that skin.
+    QTest::addRow("default skin on a dark base, enabled") << "DustyBlue" << dark << true << false << QColor(0xDD, 0xDD, 0xDD);
+    QTest::addRow("default skin on a dark base, disabled") << "DustyBlue" << dark << false << false << QColor(0x78, 0x78, 0x78);
+    QTest::addRow("white skin on a white base, enabled") << "White" << white << true << false << QColor(0x4A, 0x4A, 0x4A);
+    QTest::addRow("white skin on a white base, disabled") << "White" << white << false << false << QColor(0xAB, 0xB2, 0xBD);
+    // Qt's light palette under the default skin's name: the palette's text (black, and its
+    // disabled grey), not the light grey that vanishes there.
+    QTest::addRow("default skin on Qt's white base, enabled") << "DustyBlue" << white << true << false << QColor(Qt::black);
+    QTest::addRow("default skin on Qt's white base, disabled") << "DustyBlue" << white << false << false << QColor(0x99, 0x99, 0x99);
+    // On the selection: the skin's light grey does not read on this blue, white does.
+    QTest::addRow("default skin, selected") << "DustyBlue" << dark << true << true << QColor(Qt::white);
 }
 
-void TestTreeDelegate::nameColourFollowsSkinAndEnabledState()
+void TestTreeDelegate::nameColourIsTheSkinsWhereItReadsElseThePalettes()
 {
     QFETCH(QString, skin);
+    QFETCH(QColor, base);
     QFETCH(bool, enabled);
+    QFETCH(bool, selected);
     QFETCH(QColor, colour);
     KivGUI::SetSkinVersion(skin);
     Fixture f;
@@ -347,8 +359,15 @@ void TestTreeDelegate::nameColourFollowsSkinAndEnabledState()
     QImage image(300, 30, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QStyleOptionViewItem opt = f.optionFor(index, QRect(0, 0, 300, 30));
+    opt.palette.setColor(QPalette::Base, base);
+    opt.palette.setColor(QPalette::Text, Qt::black);
+    opt.palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x99, 0x99, 0x99));
+    opt.palette.setColor(QPalette::Highlight, QColor(0x2D, 0x6C, 0xB5));
+    opt.palette.setColor(QPalette::HighlightedText, Qt::white);
     if (!enabled)
         opt.state &= ~QStyle::State_Enabled;
+    if (selected)
+        opt.state |= QStyle::State_Selected;
     {
         QPainter p(&image);
         f.delegate->paint(&p, opt, index);

@@ -3,9 +3,12 @@
 #include "TreeModels.h"
 #include "TreeProxyModels.h"
 #include "skin/AccessibleText.h"
+#include "skin/SkinStyle.h"
 #include "trees/TreeControl.h"
 #include "trees/TreeViewAccessible.h"
 #include "ui_RegionTreeCtrl.h"
+
+#include "CommonFun.h"
 
 #include <QEvent>
 
@@ -28,6 +31,11 @@ RegionTreeCtrl::RegionTreeCtrl(QWidget* parent)
     m_pCore = std::make_unique<TreeControl<RegionTreeCtrl>>(this);
     // The vertical, picture and grid buttons have no function in this tree.
     connect(ui->btnRefresh, &QPushButton::clicked, this, &RegionTreeCtrl::OnRefreshSnapshot);
+    // The skin's sheet dresses the tool strip, whose buttons have no text; without one the
+    // control keeps Qt's look.
+    QString sheet;
+    if (Sarn::CommonFun::loadStyleSheet(Sarn::CommonFun::GetSkinPath(QStringLiteral("RegionTreeCtrl"), QStringLiteral("RegionTreeCtrl.qss")), sheet))
+        Skin::ApplyStyleSheet(this, sheet); // with the pictures' twins on a high-DPI screen
     UpdateAccessibleTexts();
 }
 

@@ -2,6 +2,7 @@
 
 #include "KivLineEdit.h"
 #include "KivSkin.h"
+#include "common/Contrast.h"
 #include "common/QtCompat.h"
 #include "TreeRoles.h"
 #include "skin/Diagnostics.h"
@@ -51,11 +52,29 @@ public:
     }
 };
 
-QColor nameColour(bool white, bool enabled)
+QColor skinNameColour(bool white, bool enabled)
 {
     if (white)
         return enabled ? QColor(0x4A, 0x4A, 0x4A) : QColor(0xAB, 0xB2, 0xBD);
     return enabled ? QColor(0xDD, 0xDD, 0xDD) : QColor(0x78, 0x78, 0x78);
+}
+
+// The name's colour on what the row paints behind it. The skin's colours where the skin's
+// name colour reads there, as on the kit's palette of that skin; else the palette's own (on
+// Qt's light palette the dark skin's light grey would vanish), and failing that black or white.
+QColor nameColour(const QStyleOptionViewItem& opt, bool white)
+{
+    const bool enabled = opt.state & QStyle::State_Enabled;
+    const bool selected = opt.state & QStyle::State_Selected;
+    const QPalette::ColorGroup group = !enabled ? QPalette::Disabled
+                                       : (opt.state & QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
+    QColor ground = opt.palette.color(group, selected ? QPalette::Highlight : QPalette::Base);
+    if (!selected && opt.backgroundBrush.style() != Qt::NoBrush)
+        ground = Over(opt.backgroundBrush.color(), ground);
+    if (ContrastRatio(skinNameColour(white, true), ground) >= kTextContrast)
+        return skinNameColour(white, enabled);
+    const QColor own = opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
+    return enabled ? ReadableOn(ground, kTextContrast, {own, QColor(Qt::black), QColor(Qt::white)}) : own;
 }
 
 QString skinImage(const QString& skin, const char* file)
@@ -140,7 +159,7 @@ void drawBand(QPainter* painter, const TreeRowLayout& row)
 
 void drawName(QPainter* painter, const TreeRowLayout& row, const QString& skin)
 {
-    painter->setPen(nameColour(Skin::IsWhiteName(skin), row.opt.state & QStyle::State_Enabled));
+    painter->setPen(nameColour(row.opt, Skin::IsWhiteName(skin)));
     const QRect& text = row.geometry.rcText;
     const QString elided = row.opt.fontMetrics.elidedText(row.opt.text, Qt::ElideRight, text.width());
     painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, elided);

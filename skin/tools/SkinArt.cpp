@@ -39,7 +39,7 @@ Palette dustyBlue()
     p.comboFill = QColor(0x24, 0x27, 0x2B);
     p.comboEdge = QColor(0x4A, 0x50, 0x57);
     p.placeholderFill = QColor(0x3A, 0x3F, 0x45);
-    p.placeholderGlyph = QColor(0x78, 0x7E, 0x86);
+    p.placeholderGlyph = QColor(0x9A, 0xA0, 0xA8); // 4:1 on its fill
     return p;
 }
 
@@ -58,7 +58,7 @@ Palette white()
     p.comboFill = QColor(0xFF, 0xFF, 0xFF);
     p.comboEdge = QColor(0xC8, 0xCC, 0xD2);
     p.placeholderFill = QColor(0xE4, 0xE7, 0xEB);
-    p.placeholderGlyph = QColor(0xA0, 0xA6, 0xAE);
+    p.placeholderGlyph = QColor(0x7A, 0x80, 0x88); // 3.2:1 on its fill
     return p;
 }
 
@@ -331,7 +331,8 @@ QImage callButton(int scale)
     p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x2E, 0xB8, 0x5C));
+    // A green that reads at 3:1 or more on a white row and on a dark one, under a white handset.
+    p.setBrush(QColor(0x23, 0xA0, 0x50));
     p.drawEllipse(QRectF(0.5, 0.5, 19, 19));
     // A handset: two ear pieces joined by a curved grip.
     p.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap));
@@ -359,11 +360,11 @@ bool drawTreeImages(const QString& root, const Palette& pal, int scale)
     return ok;
 }
 
-// Tool-strip glyphs of the golf group tree: 18 x 18 glyphs on the buttons' 25 x 25, in the
-// skin's normal ink; finer strokes at 2x.
-bool drawGolfButtons(const QString& root, const Palette& pal, int scale)
+// Tool-strip glyphs of the golf group tree and of the region tree, each in its own folder:
+// 18 x 18 glyphs on the buttons' 25 x 25, in the skin's normal ink; finer strokes at 2x.
+bool drawToolStripButtons(const QString& root, const QString& module, const Palette& pal, int scale)
 {
-    const QString dir = root + QStringLiteral("/%1/GroupTreeCtrl/").arg(pal.folder);
+    const QString dir = root + QStringLiteral("/%1/%2/").arg(pal.folder, module);
     const QColor ink = pal.frame[0];
     auto glyph = [&](const QString& name, const std::function<void(QPainter&)>& draw) {
         QImage image = canvas(25, 25, scale);
@@ -422,7 +423,8 @@ int main(int argc, char** argv)
             ok &= drawSplitToolBar(root, pal, scale);
             ok &= drawTamuTableView(root, pal, scale);
             ok &= drawTreeImages(root, pal, scale);
-            ok &= drawGolfButtons(root, pal, scale);
+            ok &= drawToolStripButtons(root, QStringLiteral("GroupTreeCtrl"), pal, scale);
+            ok &= drawToolStripButtons(root, QStringLiteral("RegionTreeCtrl"), pal, scale);
         }
     }
     return ok ? 0 : 1;
