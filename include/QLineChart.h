@@ -6,9 +6,12 @@
 
 #include <QVector>
 
+#include <memory>
+
 namespace OrvexComponent {
 
 struct LinePens;
+class LineStamps;
 
 class ORVEXCOMPONENT_EXPORT QLineChart : public QBaseGraph
 {
@@ -58,6 +61,8 @@ private:
     // The drawable points of each series, for the hover test; rebuilt when the series change.
     QVector<QVector<int>> m_vecDrawable;
     quint64 m_uDrawableRevision = ~quint64(0);
+    // The shapes of dense series, rendered once and kept between paints.
+    std::unique_ptr<LineStamps> m_pStamps;
 };
 
 } // namespace OrvexComponent
