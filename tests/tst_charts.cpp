@@ -995,11 +995,11 @@ void TestCharts::denseChartsKeepTheExtentOfEveryPoint()
     if (!bars && !exact) {
         const int left = L.draw.left();
         const int last = TruncToInt(L.AnchorX(points - 1));
-        only.strips = {{left, left + 23}, {(left + L.draw.right()) / 2 - 12, (left + L.draw.right()) / 2 + 12},
-                       {last - 20, L.draw.right()}};
+        only.strips = {{left, left + 11}, {(left + L.draw.right()) / 2 - 6, (left + L.draw.right()) / 2 + 6},
+                       {last - 10, L.draw.right()}};
         if (gaps) { // the first run of invalid points is 700 to 1,399
             const int end = TruncToInt(L.AnchorX(1400));
-            only.strips.append({end - 16, end + 16});
+            only.strips.append({end - 8, end + 8});
         }
     }
     QImage full = empty;

@@ -49,8 +49,9 @@ inline void paintEveryPoint(QPainter& painter, const ChartLayout& L, const lineC
 {
     QPen pen(series.color, lineWidth);
     painter.setPen(pen);
-    const int lineReach = lineWidth + 3;
-    const int dotReach = radius + dotWidth + 3;
+    // How far a shape's ink reaches beyond its centre line or centre, with room to spare.
+    const int lineReach = lineWidth + 2;
+    const int dotReach = radius + dotWidth / 2 + 3;
     double x = L.AnchorX(0);
     bool havePrev = false;
     QPoint prev;
