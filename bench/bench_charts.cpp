@@ -1,18 +1,28 @@
-// The line chart at day length: a 1,200 x 400 chart, shown, with three series of P points
-// (P = 1,200, about one point per pixel column, and 86,400, a day of per-second values):
-//   LineChartPaint/P   one full paint of the widget
+// The charts at day length, 1,200 x 400 and shown:
+//   LineChartPaint/P   one full paint of a line chart with three series of P points (P = 1,200,
+//                      about one point per pixel column, and 86,400, a day of per-second values)
 //   LineChartHover/P   one mouse move onto a dot of another series: the hover test, the tip and
 //                      the repaint of the plot area that the new highlight asks for
-// A chart should cost what its pixels cost, not what its points cost.
+//   BarHover/B         one mouse move onto another bar of a bar graph of B bars (B = 100 and
+//                      10,000): the hover test and the tip
+// A chart should cost what its pixels cost, not what its points cost. Each benchmark checks its
+// result once, outside the timing, and fails the run when it differs: the paint from drawing
+// every segment and every dot with the painter, the line hover from a test over every point,
+// the bar hover from the picture and from the bars' places.
 #include "BenchSupport.h"
+#include "ChartReference.h"
+#include "QBarGraph.h"
 #include "QLineChart.h"
+#include "charts/ChartLayout.h"
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QToolTip>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <map>
 #include <memory>
+#include <set>
 
 using namespace OrvexComponent;
 
@@ -21,26 +31,32 @@ namespace {
 constexpr int kWidth = 1200;
 constexpr int kHeight = 400;
 
-// Counts the paints a chart receives, so a benchmark can make sure it measures one.
-class CountingChart : public QLineChart
+// Opens the chart's layout to the checks, and counts the paints it receives, so that a
+// benchmark can make sure it measures one.
+template <class Chart>
+class Probe : public Chart
 {
 public:
     int paints = 0;
+    ChartLayout Layout() const { return Chart::Layout(this->size()); }
 
 protected:
     void paintEvent(QPaintEvent* event) override
     {
         ++paints;
-        QLineChart::paintEvent(event);
+        Chart::paintEvent(event);
     }
 };
 
+using LineProbe = Probe<QLineChart>;
+using BarProbe = Probe<QBarGraph>;
+
 // Three bands of values, 30 apart, each a slow wave with noise and a sharp peak now and then.
-QList<lineChartData> daySeries(int points)
+QList<lineChartData> daySeries(int points, int count = 3)
 {
     const QColor colours[] = {QColor(0x4F, 0x9D, 0xE8), QColor(0xE8, 0xA2, 0x3B), QColor(0x6C, 0xC2, 0x8A)};
     QList<lineChartData> result;
-    for (int s = 0; s < 3; ++s) {
+    for (int s = 0; s < count; ++s) {
         lineChartData data;
         data.color = colours[s];
         data.name = QStringLiteral("Site %1").arg(s + 1);
@@ -61,25 +77,37 @@ QList<lineChartData> daySeries(int points)
     return result;
 }
 
-CountingChart& chartFor(int points)
+template <class Chart>
+Chart& chartFor(std::map<int, std::unique_ptr<Chart>>& charts, int points, const QList<lineChartData>& data)
 {
-    static std::map<int, std::unique_ptr<CountingChart>> charts;
     if (charts.empty())
-        Bench::Cleanups().push_back([] { charts.clear(); });
+        Bench::Cleanups().push_back([&charts] { charts.clear(); });
     auto& slot = charts[points];
     if (!slot) {
-        slot = std::make_unique<CountingChart>();
+        slot = std::make_unique<Chart>();
         slot->resize(kWidth, kHeight);
-        slot->setChartData(daySeries(points));
+        slot->setChartData(data);
         slot->show();
         QApplication::processEvents();
     }
     return *slot;
 }
 
-// A mouse position in pixel column `column` that lies on the dot under it of `series`, from the
-// chart's own geometry: anchor x0 + 24 + i * S, the position to the mouse's left, the value scale
-// from the Y range and step.
+LineProbe& lineChartFor(int points)
+{
+    static std::map<int, std::unique_ptr<LineProbe>> charts;
+    return chartFor(charts, points, daySeries(points));
+}
+
+BarProbe& barGraphFor(int bars)
+{
+    static std::map<int, std::unique_ptr<BarProbe>> charts;
+    return chartFor(charts, bars, daySeries(bars, 1));
+}
+
+// A mouse position in pixel column `column` on the dot under it of `series`, from the chart's
+// own geometry: anchor x0 + 24 + i * S, the position to the mouse's left, the value scale from
+// the Y range and step.
 QPoint dotAt(QLineChart& chart, int series, int column)
 {
     const int ytw = int(chart.getYTitleWidth());
@@ -106,9 +134,60 @@ void moveTo(QWidget& widget, const QPoint& pos)
     QApplication::processEvents();
 }
 
+// Once per size: whether a check has run, and fails the benchmark with its message if it found one.
+bool failedCheck(benchmark::State& state, std::set<int>& done, int size, const std::function<QString()>& check)
+{
+    if (!done.insert(size).second)
+        return false;
+    const QString problem = check();
+    if (problem.isEmpty())
+        return false;
+    state.SkipWithError(qPrintable(problem));
+    return true;
+}
+
+QImage pictureOf(QWidget& widget)
+{
+    return widget.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// The chart's paint against every segment and every dot drawn with the painter over the same
+// frame (a twin of the chart whose points are all invalid), in the plot area outside the legend.
+QString checkLinePaint(LineProbe& chart)
+{
+    LineProbe twin;
+    twin.resize(chart.size());
+    QList<lineChartData> hidden = chart.getChartData();
+    for (lineChartData& series : hidden) {
+        for (pointData& point : series.points)
+            point.valid = false;
+    }
+    twin.setChartData(hidden);
+    QImage full = pictureOf(twin);
+    const QImage drawn = pictureOf(chart);
+    const ChartLayout L = chart.Layout();
+    {
+        QPainter painter(&full);
+        painter.setClipRect(L.draw);
+        LinePens pens;
+        pens.lineWidth = int(chart.getLineWidth());
+        pens.dotSize = int(chart.getDotsize());
+        pens.dotLineWidth = int(chart.getDotLineWidth());
+        ChartReference::paintEverySeries(painter, L, chart.getChartData(), chart.LightLine(), pens);
+    }
+    const QString differences = ChartReference::pixelDifferences(drawn, full, QRegion(L.draw) - QRegion(L.tip));
+    return differences.isEmpty() ? QString() : QStringLiteral("the paint is not every segment and dot: ") + differences;
+}
+
 void LineChartPaint(benchmark::State& state)
 {
-    CountingChart& chart = chartFor(int(state.range(0)));
+    const int points = int(state.range(0));
+    LineProbe& chart = lineChartFor(points);
+    chart.clearLight();
+    QApplication::processEvents();
+    static std::set<int> checked;
+    if (failedCheck(state, checked, points, [&] { return checkLinePaint(chart); }))
+        return;
     chart.paints = 0;
     for (auto _ : state)
         chart.repaint();
@@ -118,15 +197,36 @@ void LineChartPaint(benchmark::State& state)
 void LineChartHover(benchmark::State& state)
 {
     const int points = int(state.range(0));
-    CountingChart& chart = chartFor(points);
+    LineProbe& chart = lineChartFor(points);
     // A dot of the lowest series and one of the highest, a third of the way in: every move
     // changes the highlight.
     const QPoint low = dotAt(chart, 0, kWidth / 3);
     const QPoint high = dotAt(chart, 2, kWidth / 3 + 9);
+    static std::set<int> checked;
+    const bool failed = failedCheck(state, checked, points, [&] {
+        // Each move highlights the series that a test over every point names there, a dot.
+        const ChartLayout L = chart.Layout();
+        LinePens pens;
+        pens.lineWidth = int(chart.getLineWidth());
+        pens.dotSize = int(chart.getDotsize());
+        pens.dotLineWidth = int(chart.getDotLineWidth());
+        for (const QPoint& at : {low, high, low}) {
+            const int before = chart.LightLine();
+            const LineHit expected = ChartReference::hitOverEveryPoint(L, chart.getChartData(), pens, before, at);
+            moveTo(chart, at);
+            if (expected.kind != LineHit::Dot || chart.LightLine() != expected.series || !QToolTip::isVisible())
+                return QStringLiteral("the move to (%1, %2) highlights series %3 (a tip %4), a test over every point names %5 of series %6")
+                    .arg(at.x()).arg(at.y()).arg(chart.LightLine())
+                    .arg(QLatin1String(QToolTip::isVisible() ? "shows" : "does not show"))
+                    .arg(QLatin1String(expected.kind == LineHit::Dot ? "a dot" : "no dot")).arg(expected.series);
+        }
+        return QString();
+    });
+    if (failed)
+        return;
     moveTo(chart, low);
-    const bool lowHit = chart.LightLine() == 0;
     moveTo(chart, high);
-    if (!lowHit || chart.LightLine() != 2) {
+    if (chart.LightLine() != 2) {
         state.SkipWithError("the hover does not reach the dots it is meant to");
         return;
     }
@@ -140,7 +240,64 @@ void LineChartHover(benchmark::State& state)
     moveTo(chart, QPoint(2, 2));
 }
 
+// Where the bar of `position` starts, just above the axis, as the graph paints it: a running x
+// from the first anchor (with one series a group starts at its anchor).
+QPoint barAt(BarProbe& chart, int position)
+{
+    const ChartLayout L = chart.Layout();
+    double x = L.AnchorX(0);
+    for (int i = 0; i < position; ++i)
+        x += L.xStep;
+    return QPoint(TruncToInt(x), L.y0 - 3);
+}
+
+void BarHover(benchmark::State& state)
+{
+    const int bars = int(state.range(0));
+    BarProbe& chart = barGraphFor(bars);
+    // Two bars a tenth of the chart apart, a third of the way in.
+    const QPoint first = barAt(chart, bars / 3);
+    const QPoint second = barAt(chart, bars / 3 + bars / 10);
+    static std::set<int> checked;
+    const bool failed = failedCheck(state, checked, bars, [&] {
+        // The pixels are painted (they differ from the graph without its bars), a bar is found
+        // there whose place reaches them, and its tip shows.
+        BarProbe twin;
+        twin.resize(chart.size());
+        QList<lineChartData> hidden = chart.getChartData();
+        for (pointData& point : hidden[0].points)
+            point.valid = false;
+        twin.setChartData(hidden);
+        const QImage empty = pictureOf(twin);
+        const QImage drawn = pictureOf(chart);
+        const ChartLayout L = chart.Layout();
+        for (const QPoint& at : {first, second}) {
+            int series = -1, position = -1;
+            if (drawn.pixel(at) == empty.pixel(at) || !chart.BarAt(at, &series, &position))
+                return QStringLiteral("no bar is found at (%1, %2)").arg(at.x()).arg(at.y());
+            const QPoint place = barAt(chart, position);
+            const int width = TruncToInt(L.xStep / 2.3);
+            if (at.x() < place.x() - 1 || at.x() > place.x() + qMax(width, 0) || at.y() < L.Y(chart.getChartData()[0].points[position].value) - 1)
+                return QStringLiteral("the bar found at (%1, %2), %3, lies elsewhere").arg(at.x()).arg(at.y()).arg(position);
+            moveTo(chart, at);
+            const double value = chart.getChartData()[0].points[position].value;
+            if (!QToolTip::isVisible() || QToolTip::text() != QStringLiteral("\n%1").arg(value, 0, 'f', chart.getPrecision()))
+                return QStringLiteral("the tip at (%1, %2) is \"%3\"").arg(at.x()).arg(at.y()).arg(QToolTip::text());
+        }
+        return QString();
+    });
+    if (failed)
+        return;
+    bool toFirst = true;
+    for (auto _ : state) {
+        moveTo(chart, toFirst ? first : second);
+        toFirst = !toFirst;
+    }
+    moveTo(chart, QPoint(2, 2));
+}
+
 } // namespace
 
 BENCHMARK(LineChartPaint)->Name("LineChartPaint")->Arg(1200)->Arg(86400)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(LineChartHover)->Name("LineChartHover")->Arg(1200)->Arg(86400)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BarHover)->Name("BarHover")->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond)->UseRealTime();

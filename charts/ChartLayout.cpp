@@ -1,6 +1,7 @@
 #include "charts/ChartLayout.h"
 
 #include <QLineF>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -25,6 +26,87 @@ int PositionCount(int xCount, const QList<lineChartData>& series)
     for (const lineChartData& s : series)
         n = qMax(n, s.points.size());
     return n;
+}
+
+QVector<int> RunningColumns(double start, double step, int count)
+{
+    QVector<int> columns(qMax(0, count));
+    double x = start;
+    for (int& column : columns) {
+        column = TruncToInt(x);
+        x += step;
+    }
+    return columns;
+}
+
+BarBox::Cover BarBox::At(int x, int y, int y0) const
+{
+    if (top >= y0 || y >= y0)
+        return None;
+    if (width <= 0) // both upright edges of the outline lie on `left`
+        return (x == left - 1 || x == left) && y >= top ? Shades : None;
+    if (y == top - 1)
+        return x >= left && x - left < width ? Shades : None;
+    if (y < top)
+        return None;
+    if (x >= left && x - left < width)
+        return Covers;
+    return x == left - 1 || x - left == width ? Shades : None;
+}
+
+int ColumnBars(const ChartLayout& layout, const QList<pointData>& points, int from, int to, int drawn[2])
+{
+    int count = 0;
+    int top = 0, bottom = 0;
+    int topAt = -1, bottomAt = -1;
+    for (int i = qMax(0, from); i < qMin(to, points.size()); ++i) {
+        if (!Drawable(points.at(i)))
+            continue;
+        const int y = layout.Y(points.at(i).value);
+        if (count++ == 0) {
+            top = bottom = y;
+            topAt = bottomAt = i;
+            continue;
+        }
+        if (y < top) {
+            top = y;
+            topAt = i;
+        }
+        if (y > bottom) {
+            bottom = y;
+            bottomAt = i;
+        }
+    }
+    if (count == 0)
+        return 0;
+    if (top == bottom) {
+        drawn[0] = topAt;
+        return 1;
+    }
+    drawn[0] = qMin(topAt, bottomAt);
+    drawn[1] = qMax(topAt, bottomAt);
+    return 2;
+}
+
+BarColumns BarColumns::Of(const ChartLayout& layout, const QList<lineChartData>& data, const QVector<QVector<int>>& lefts)
+{
+    BarColumns columns;
+    for (int s = 0; s < qMin(data.size(), lefts.size()); ++s) {
+        const QVector<int>& edges = lefts.at(s);
+        QVector<Column> list;
+        for (int from = 0, to = 0; from < edges.size(); from = to) {
+            to = from + 1;
+            while (to < edges.size() && edges.at(to) == edges.at(from))
+                ++to;
+            Column column;
+            column.left = edges.at(from);
+            column.count = ColumnBars(layout, data.at(s).points, from, to, column.drawn);
+            if (column.count > 0)
+                list.append(column);
+        }
+        columns.series.append(list);
+    }
+    return columns;
 }
 
 DrawableIndex IndexDrawable(const QList<lineChartData>& series)
@@ -140,24 +222,31 @@ QRect ChartLayout::Band(const GraphBackground& band) const
     return QRect(l, draw.top(), r - l, draw.height()).intersected(draw);
 }
 
+bool ChartLayout::DotOf(const QPoint& pos, const QList<lineChartData>& series, int i, int position, const LinePens& pens,
+                        int highlighted, LineHit* hit) const
+{
+    const QList<pointData>& points = series.at(i).points;
+    if (position >= points.size() || !Drawable(points.at(position)))
+        return false;
+    const double X = AnchorX(position);
+    const int y = Y(points.at(position).value);
+    const double distance = QLineF(QPointF(pos), QPointF(X, y)).length();
+    const double radius = double(pens.dotSize + pens.dotLineWidth) + (i == highlighted ? 1 : 0);
+    if (!(radius >= distance))
+        return false;
+    hit->kind = LineHit::Dot;
+    hit->series = i;
+    hit->position = position;
+    hit->dot = QPoint(TruncToInt(X), y);
+    return true;
+}
+
 bool ChartLayout::DotAt(const QPoint& pos, const QList<lineChartData>& series, int position, const LinePens& pens,
                         int highlighted, LineHit* hit) const
 {
-    const double X = AnchorX(position);
     for (int i = series.size() - 1; i >= 0; --i) {
-        const QList<pointData>& points = series.at(i).points;
-        if (position >= points.size() || !Drawable(points.at(position)))
-            continue;
-        const int y = Y(points.at(position).value);
-        const double distance = QLineF(QPointF(pos), QPointF(X, y)).length();
-        const double radius = double(pens.dotSize + pens.dotLineWidth) + (i == highlighted ? 1 : 0);
-        if (radius >= distance) {
-            hit->kind = LineHit::Dot;
-            hit->series = i;
-            hit->position = position;
-            hit->dot = QPoint(TruncToInt(X), y);
+        if (DotOf(pos, series, i, position, pens, highlighted, hit))
             return true;
-        }
     }
     return false;
 }
@@ -177,6 +266,8 @@ LineHit ChartLayout::LineHitAt(const QPoint& pos, const QList<lineChartData>& se
     }
     if (!draw.contains(pos) || !(xStep > 0))
         return hit;
+    if (Dense())
+        return DenseLineHitAt(pos, series, drawable, pens, highlighted);
     const int mx = pos.x();
     const int my = pos.y();
     // The position to the mouse's left; 0 or below left of the first one.
@@ -229,6 +320,83 @@ LineHit ChartLayout::LineHitAt(const QPoint& pos, const QList<lineChartData>& se
             hit.position = a;
             hit.endPosition = b;
             return hit;
+        }
+    }
+    return hit;
+}
+
+LineHit ChartLayout::DenseLineHitAt(const QPoint& pos, const QList<lineChartData>& series, const DrawableIndex& drawable,
+                                    const LinePens& pens, int highlighted) const
+{
+    LineHit hit;
+    const double mx = pos.x();
+    const double my = pos.y();
+    const double first = AnchorX(0);
+    // The positions whose anchors lie within `reach` of the mouse, one more on either side for
+    // the rounding of the division.
+    auto within = [&](double reach, qint64* from, qint64* to) {
+        const double lo = std::floor((mx - reach - first) / xStep) - 1;
+        const double hi = std::ceil((mx + reach - first) / xStep) + 1;
+        *from = qint64(qBound(0.0, lo, double(positionCount)));
+        *to = qint64(qBound(-1.0, hi, double(positionCount) - 1));
+    };
+    qint64 from = 0, to = -1;
+    within(pens.dotSize + pens.dotLineWidth + 1, &from, &to);
+    Q_ASSERT(drawable.size() == series.size());
+    const int n = qMin(series.size(), drawable.size());
+    // The drawable points in reach, by position and then from the last series down, as the
+    // test at the two positions around the mouse asks them; walking the drawable points rather
+    // than the positions keeps a chart with far more positions than points cheap.
+    QVarLengthArray<QVector<int>::const_iterator, 8> next(n);
+    for (int i = 0; i < n; ++i)
+        next[i] = std::lower_bound(drawable.at(i).cbegin(), drawable.at(i).cend(), from);
+    for (;;) {
+        int position = -1;
+        for (int i = 0; i < n; ++i) {
+            if (next[i] != drawable.at(i).cend() && *next[i] <= to && (position < 0 || *next[i] < position))
+                position = *next[i];
+        }
+        if (position < 0)
+            break;
+        for (int i = n - 1; i >= 0; --i) {
+            if (next[i] == drawable.at(i).cend() || *next[i] != position)
+                continue;
+            ++next[i];
+            if (DotOf(pos, series, i, position, pens, highlighted, &hit))
+                return hit;
+        }
+    }
+    for (int i = qMin(series.size(), drawable.size()) - 1; i >= 0; --i) {
+        const QList<pointData>& points = series.at(i).points;
+        const QVector<int>& positions = drawable.at(i);
+        const int tolerance = i == highlighted ? 2 : pens.lineWidth / 2 + 1;
+        // A distance is cut to whole pixels: a segment up to one pixel beyond the tolerance counts.
+        within(tolerance + 1, &from, &to);
+        // From the last drawable point left of the reach: a segment across a gap starts there.
+        auto at = std::upper_bound(positions.cbegin(), positions.cend(), from);
+        if (at != positions.cbegin())
+            --at;
+        for (; at != positions.cend() && at + 1 != positions.cend() && *at <= to; ++at) {
+            const int a = *at;
+            const int b = *(at + 1);
+            if (b >= points.size())
+                break;
+            const double ax = AnchorX(a);
+            const double ay = Y(points.at(a).value);
+            const double dx = AnchorX(b) - ax;
+            const double dy = Y(points.at(b).value) - ay;
+            const double length = dx * dx + dy * dy;
+            if (!(length > 0))
+                continue;
+            const double t = qBound(0.0, ((mx - ax) * dx + (my - ay) * dy) / length, 1.0);
+            const double distance = std::hypot(mx - (ax + t * dx), my - (ay + t * dy));
+            if (TruncToInt(distance) <= tolerance) {
+                hit.kind = LineHit::Segment;
+                hit.series = i;
+                hit.position = a;
+                hit.endPosition = b;
+                return hit;
+            }
         }
     }
     return hit;

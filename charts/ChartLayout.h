@@ -111,45 +111,64 @@ struct ChartLayout
     // positions around the mouse (the series drawn last first), then the segments between them.
     // `highlighted` is the series drawn on top, whose dots catch from one pixel further and whose
     // segments catch within 2 pixels. `drawable` is IndexDrawable(series).
+    // With more positions than pixel columns many positions lie within a dot's reach of the mouse:
+    // the test then asks the dot of every one of them, from left to right, and then every segment
+    // that passes the mouse's column, each series from the last one down, measured to the segment
+    // itself rather than to its line.
     LineHit LineHitAt(const QPoint& pos, const QList<lineChartData>& series, const DrawableIndex& drawable,
                       const LinePens& pens, int highlighted, bool legendShown) const;
 
 private:
     bool DotAt(const QPoint& pos, const QList<lineChartData>& series, int position, const LinePens& pens,
                int highlighted, LineHit* hit) const;
+    bool DotOf(const QPoint& pos, const QList<lineChartData>& series, int i, int position, const LinePens& pens,
+               int highlighted, LineHit* hit) const;
+    LineHit DenseLineHitAt(const QPoint& pos, const QList<lineChartData>& series, const DrawableIndex& drawable,
+                           const LinePens& pens, int highlighted) const;
 };
 
-// The drawable points of one series that fall into one pixel column, in their order. Its first
-// and last point and its highest and lowest cover every pixel that all of them cover there, so
-// a chart with far more points than columns draws those and costs what its columns cost.
-struct PixelColumn
-{
-    int x = 0;
-    int count = 0;
-    int first = 0, last = 0; // the y of the first and of the last point
-    int top = 0, bottom = 0; // the smallest and the largest y
-    int topOrder = 0, bottomOrder = 0; // which of the points they are
+// The pixel column of each of `count` X positions as the charts paint them: a running x from
+// `start`, advanced by `step` at every position (added, never multiplied, so that every paint and
+// every test that asks agrees to the last bit), truncated.
+QVector<int> RunningColumns(double start, double step, int count);
 
-    void Start(int atX, int y)
+// A bar as the bar graph paints it: QRect(left, top, width, y0 - top), filled and outlined with a
+// one-pixel pen, antialiased. The outline shades the column on either side of the rectangle and,
+// when the bar has a width, the row above it; a bar without width is those two columns alone.
+struct BarBox
+{
+    int left = 0;
+    int top = 0;
+    int width = 0;
+
+    enum Cover { None, Shades, Covers };
+    // What the bar's paint does to pixel (x, y) of a plot area whose axis starts at row y0. A bar
+    // whose top lies on the axis or below it shows no bar: its outline only shades the last row.
+    Cover At(int x, int y, int y0) const;
+};
+
+// The bars the bar graph draws for the drawable points of one series that start in one pixel
+// column, positions [from, to) of `points`: one bar while each point has a column of its own; of
+// several, only the tallest and the lowest, in the order of their points, since between them they
+// cover every pixel that all of them cover. Returns how many bars (0 to 2) and their positions in
+// `drawn`, in drawing order.
+int ColumnBars(const ChartLayout& layout, const QList<pointData>& points, int from, int to, int drawn[2]);
+
+// The bars a bar graph draws for each series, by the pixel column they start in (ascending), as
+// ColumnBars picks them from the bars' left edges: what the hover test looks up rather than
+// walking the bars.
+struct BarColumns
+{
+    struct Column
     {
-        x = atX;
-        count = 1;
-        first = last = top = bottom = y;
-        topOrder = bottomOrder = 0;
-    }
-    void Add(int y)
-    {
-        last = y;
-        if (y < top) {
-            top = y;
-            topOrder = count;
-        }
-        if (y > bottom) {
-            bottom = y;
-            bottomOrder = count;
-        }
-        ++count;
-    }
+        int left = 0;
+        int count = 0;    // bars drawn, 1 or 2
+        int drawn[2] = {}; // their positions, in drawing order
+    };
+    QVector<QVector<Column>> series;
+
+    // `lefts` holds each series' bar edges.
+    static BarColumns Of(const ChartLayout& layout, const QList<lineChartData>& data, const QVector<QVector<int>>& lefts);
 };
 
 // The N of a chart: its least X count or its longest series, whichever is larger.

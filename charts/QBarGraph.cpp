@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QStylePainter>
 #include <QToolTip>
+
+#include <algorithm>
 #include <cmath>
 
 namespace OrvexComponent {
@@ -90,49 +92,35 @@ void QBarGraph::PaintSeries(QPainter& painter, const ChartLayout& layout, bool b
     const int barWidth = TruncToInt(bars.width);
     for (int s = 0; s < n; ++s) {
         const lineChartData& series = m_lstChartData.at(s);
-        // The image centres each group on its anchor; the widget starts it there.
-        const double shift = bars.width * (2 * s + 1 - n) / 2.0 + (bForImage ? 0 : bars.correction);
         QPen pen = painter.pen();
         pen.setColor(series.color);
         painter.setPen(pen);
         painter.setBrush(QBrush(series.color, Qt::SolidPattern));
-        auto bar = [&](int left, int top) {
-            painter.setPen(pen);
-            painter.drawRect(QRect(left, top, barWidth, layout.y0 - top));
-        };
-        // Bars that start in the same pixel column cover the same columns: of those only the
-        // tallest and the lowest show, drawn in their order. With one bar per column (any chart
-        // of normal size) every bar is drawn.
-        PixelColumn column;
-        auto flush = [&] {
-            if (column.top == column.bottom) {
-                bar(column.x, column.top);
-            } else if (column.topOrder < column.bottomOrder) {
-                bar(column.x, column.top);
-                bar(column.x, column.bottom);
-            } else {
-                bar(column.x, column.bottom);
-                bar(column.x, column.top);
+        const QVector<int> lefts = Lefts(layout, s, bForImage);
+        // With more positions than pixel columns only some bars of a column are drawn; BarAt
+        // asks ColumnBars the same, so that what it finds is what is painted.
+        for (int from = 0, to = 0; from < lefts.size(); from = to) {
+            to = from + 1;
+            while (to < lefts.size() && lefts.at(to) == lefts.at(from))
+                ++to;
+            int drawn[2];
+            const int count = ColumnBars(layout, series.points, from, to, drawn);
+            for (int k = 0; k < count; ++k) {
+                const int top = layout.Y(series.points.at(drawn[k]).value);
+                painter.setPen(pen);
+                painter.drawRect(QRect(lefts.at(from), top, barWidth, layout.y0 - top));
             }
-        };
-        double x = layout.AnchorX(0) + shift;
-        for (const pointData& point : series.points) {
-            if (Drawable(point)) {
-                const int left = TruncToInt(x);
-                const int y = layout.Y(point.value);
-                if (column.count > 0 && left == column.x) {
-                    column.Add(y);
-                } else {
-                    if (column.count > 0)
-                        flush();
-                    column.Start(left, y);
-                }
-            }
-            x += layout.xStep;
         }
-        if (column.count > 0)
-            flush();
     }
+}
+
+QVector<int> QBarGraph::Lefts(const ChartLayout& layout, int series, bool bForImage) const
+{
+    const int n = m_lstChartData.size();
+    const Bars bars = barsFor(layout, n);
+    // The image centres each group on its anchor; the widget starts it there.
+    const double shift = bars.width * (2 * series + 1 - n) / 2.0 + (bForImage ? 0 : bars.correction);
+    return RunningColumns(layout.AnchorX(0) + shift, layout.xStep, m_lstChartData.at(series).points.size());
 }
 
 void QBarGraph::PaintLegend(QPainter& painter, const ChartLayout& L)
@@ -170,24 +158,42 @@ bool QBarGraph::BarAt(const QPoint& pos, int* seriesOut, int* positionOut) const
     const Bars bars = barsFor(L, n);
     if (n == 0 || !(L.xStep > 0) || !(bars.width > 0))
         return false;
-    const int start = TruncToInt(L.AnchorX(0) + bars.g0 + bars.correction);
-    if (pos.x() < start)
-        return false;
-    const int p = TruncToInt((pos.x() - start) / L.xStep);
-    if (p < 0 || p >= L.positionCount)
-        return false;
-    const int s = TruncToInt(((pos.x() - start) - TruncToInt(L.xStep * p)) / bars.width);
-    if (s < 0 || s >= n)
-        return false;
-    const QList<pointData>& points = m_lstChartData.at(s).points;
-    if (p >= points.size() || !Drawable(points.at(p)))
-        return false;
-    const int top = L.Y(points.at(p).value);
-    if (pos.y() < top)
-        return false;
-    *seriesOut = s;
-    *positionOut = p;
-    return true;
+    const int width = TruncToInt(bars.width);
+    if (!m_pColumns || m_uColumnsRevision != SeriesRevision() || m_pColumns->series.size() != n
+        || m_dColumnsStart != L.AnchorX(0) || m_dColumnsStep != L.xStep) {
+        QVector<QVector<int>> lefts;
+        for (int s = 0; s < n; ++s)
+            lefts.append(Lefts(L, s, false));
+        m_pColumns = std::make_unique<BarColumns>(BarColumns::Of(L, m_lstChartData, lefts));
+        m_uColumnsRevision = SeriesRevision();
+        m_dColumnsStart = L.AnchorX(0);
+        m_dColumnsStep = L.xStep;
+    }
+    // Of the drawn bars whose paint reaches the pixel, one that covers it beats one that only
+    // shades it with its outline, and then the one drawn last: later series over earlier ones,
+    // later points over earlier ones.
+    int bestCover = BarBox::None;
+    for (int s = n - 1; s >= 0 && bestCover != BarBox::Covers; --s) {
+        const QVector<BarColumns::Column>& columns = m_pColumns->series.at(s);
+        const QList<pointData>& points = m_lstChartData.at(s).points;
+        // A bar paints the columns from one left of its left edge to its width right of it.
+        auto byLeft = [](const BarColumns::Column& column, int left) { return column.left < left; };
+        const auto from = std::lower_bound(columns.cbegin(), columns.cend(), pos.x() - qMax(width, 0), byLeft);
+        const auto end = std::lower_bound(from, columns.cend(), pos.x() + 2, byLeft);
+        for (auto column = end; column != from && bestCover != BarBox::Covers;) {
+            --column;
+            for (int k = column->count - 1; k >= 0; --k) {
+                const BarBox box{column->left, L.Y(points.at(column->drawn[k]).value), width};
+                const int cover = box.At(pos.x(), pos.y(), L.y0);
+                if (cover > bestCover) {
+                    bestCover = cover;
+                    *seriesOut = s;
+                    *positionOut = column->drawn[k];
+                }
+            }
+        }
+    }
+    return bestCover != BarBox::None;
 }
 
 void QBarGraph::checkLight(QPoint pos)

@@ -1,6 +1,7 @@
 #include "QLineChart.h"
 
 #include "charts/ChartLayout.h"
+#include "charts/LineStamps.h"
 #include "common/Contrast.h"
 #include "skin/Diagnostics.h"
 
@@ -147,76 +148,35 @@ void QLineChart::PaintXTicks(QPainter& painter, const ChartLayout& layout)
 
 void QLineChart::PaintLine(QPainter& painter, const ChartLayout& layout, const lineChartData& series, int lineWidth, int dotWidth)
 {
-    QPen pen = painter.pen();
-    pen.setColor(series.color);
-    pen.setWidth(lineWidth);
-    painter.setPen(pen);
-    // Each segment as its own line, then the dots in the order of their points. Points that
-    // share a pixel column are drawn as what shows of them there: the segment into the column,
-    // the span from its highest to its lowest point, and the dots at both ends. With one or two
-    // points per column (any chart of normal size) that is every segment and every dot.
+    QPen linePen = painter.pen();
+    linePen.setColor(series.color);
+    linePen.setWidth(lineWidth);
+    QPen dotPen = linePen;
+    dotPen.setWidth(dotWidth);
     const int radius = int(m_uDotSize);
-    struct Dot
-    {
-        QPoint at;
-        int span; // the dots of a column whose ends overlap are drawn as one stretched dot
-    };
-    QVector<Dot> dots;
-    bool havePrev = false;
-    QPoint prev;
-    PixelColumn column;
-    auto flush = [&] {
-        const QPoint first(column.x, column.first);
-        const QPoint last(column.x, column.last);
-        if (havePrev)
-            painter.drawLine(prev, first);
-        if (column.count == 1) {
-            dots.append({first, 0});
-        } else if (column.count == 2) {
-            painter.drawLine(first, last);
-            dots.append({first, 0});
-            dots.append({last, 0});
-        } else {
-            const QPoint top(column.x, column.top);
-            const QPoint bottom(column.x, column.bottom);
-            painter.drawLine(top, bottom);
-            // The points between the two ends put their dots over the whole span.
-            if (column.bottom - column.top <= 2 * radius)
-                dots.append({top, column.bottom - column.top});
-            else if (column.topOrder < column.bottomOrder)
-                dots << Dot{top, 0} << Dot{bottom, 0};
-            else
-                dots << Dot{bottom, 0} << Dot{top, 0};
-        }
-        prev = last;
-        havePrev = true;
-    };
+    // Each segment as its own line, then the dots in the order of their points.
+    QVector<QPoint> points;
+    points.reserve(series.points.size());
     double x = layout.AnchorX(0);
     for (const pointData& point : series.points) {
-        if (Drawable(point)) {
-            const int px = TruncToInt(x);
-            const int py = layout.Y(point.value);
-            if (column.count > 0 && px == column.x) {
-                column.Add(py);
-            } else {
-                if (column.count > 0)
-                    flush();
-                column.Start(px, py);
-            }
-        }
+        if (Drawable(point))
+            points.append(QPoint(TruncToInt(x), layout.Y(point.value)));
         x += layout.xStep;
     }
-    if (column.count > 0)
-        flush();
-    pen.setWidth(dotWidth);
-    painter.setPen(pen);
-    for (const Dot& dot : qAsConst(dots)) {
-        if (dot.span == 0)
-            painter.drawEllipse(dot.at, radius, radius);
-        else
-            painter.drawRoundedRect(QRect(dot.at.x() - radius, dot.at.y() - radius, 2 * radius, dot.span + 2 * radius),
-                                    radius, radius, Qt::AbsoluteSize);
+    // With more points than pixel columns the same picture comes from stamps, at a cost that
+    // follows the point count far more slowly.
+    if (layout.Dense() && LineStamps::Usable(painter)) {
+        if (!m_pStamps)
+            m_pStamps = std::make_unique<LineStamps>();
+        m_pStamps->PaintSeries(painter, points, linePen, dotPen, radius);
+        return;
     }
+    painter.setPen(linePen);
+    for (int i = 1; i < points.size(); ++i)
+        painter.drawLine(points.at(i - 1), points.at(i));
+    painter.setPen(dotPen);
+    for (const QPoint& dot : qAsConst(points))
+        painter.drawEllipse(dot, radius, radius);
 }
 
 void QLineChart::PaintSeries(QPainter& painter, const ChartLayout& L, bool bForImage)

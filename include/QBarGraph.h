@@ -3,7 +3,13 @@
 /// The bar graph.
 #include "QBaseGraph.h"
 
+#include <QVector>
+
+#include <memory>
+
 namespace OrvexComponent {
+
+struct BarColumns;
 
 /// Grouped vertical bars: at every X position one bar per series, side by side in series order.
 /// Hovering a bar shows its point's text, value and unit.
@@ -23,8 +29,9 @@ public:
     /// On white, with dark texts, laid out for the pixmap's size; no second title row.
     void saveImage(QPixmap& pixmap) override;
 
-    /// The series and position of the bar under `pos` (widget coordinates), or false: outside
-    /// the plot area, in a gap, above the bar's top or over an invalid point.
+    /// The series and position of the bar under `pos` (widget coordinates), or false: the bar
+    /// whose paint the pixel shows, at any number of bars; outside the plot area, in a gap or over
+    /// an invalid point, none.
     bool BarAt(const QPoint& pos, int* series, int* position) const;
 
 Q_SIGNALS:
@@ -45,6 +52,15 @@ protected:
 
 private:
     void PaintLegend(QPainter& painter, const ChartLayout& layout);
+    // The left edge of each bar of a series, as painted in the widget or in the image.
+    QVector<int> Lefts(const ChartLayout& layout, int series, bool bForImage) const;
+
+    // The bars the widget draws, column by column, for the hover test; kept until the series or
+    // the layout change.
+    mutable std::unique_ptr<BarColumns> m_pColumns;
+    mutable quint64 m_uColumnsRevision = 0;
+    mutable double m_dColumnsStart = 0;
+    mutable double m_dColumnsStep = 0;
 };
 
 } // namespace OrvexComponent

@@ -5,9 +5,12 @@
 
 #include <QVector>
 
+#include <memory>
+
 namespace OrvexComponent {
 
 struct LinePens;
+class LineStamps;
 
 /// Polylines with a dot at every valid point; a line bridges the invalid points between two
 /// valid ones.
@@ -88,6 +91,8 @@ private:
     // The drawable points of each series, for the hover test; rebuilt when the series change.
     QVector<QVector<int>> m_vecDrawable;
     quint64 m_uDrawableRevision = ~quint64(0);
+    // The shapes of dense series, rendered once and kept between paints.
+    std::unique_ptr<LineStamps> m_pStamps;
 };
 
 } // namespace OrvexComponent

@@ -5,6 +5,7 @@
 #include "Contrast.h"
 #include "QBarGraph.h"
 #include "QLineChart.h"
+#include "ChartReference.h"
 #include "charts/ChartLayout.h"
 
 #include <QElapsedTimer>
@@ -17,6 +18,7 @@
 #include <limits>
 
 using namespace OrvexComponent;
+using namespace ChartReference;
 
 namespace {
 
@@ -160,6 +162,14 @@ private Q_SLOTS:
 
     void denseChartsKeepTheExtentOfEveryPoint_data();
     void denseChartsKeepTheExtentOfEveryPoint();
+    void densePaintIsEveryPointPixelForPixel_data();
+    void densePaintIsEveryPointPixelForPixel();
+    void densePaintIsEveryPointForAnyPenAndScale_data();
+    void densePaintIsEveryPointForAnyPenAndScale();
+    void denseHoverAnswersAsATestOverEveryPoint_data();
+    void denseHoverAnswersAsATestOverEveryPoint();
+    void barHoverFindsEveryPaintedBar_data();
+    void barHoverFindsEveryPaintedBar();
     void segmentEndsAcrossGapsAreTheWalkedOnes_data();
     void segmentEndsAcrossGapsAreTheWalkedOnes();
     void dotHoverThroughTheMouseShowsTheTip();
@@ -996,36 +1006,6 @@ lineChartData bandSeries(const QColor& colour, double base, int points, bool gap
     return data;
 }
 
-// The chart drawn the plain way, every segment, dot and bar of every point: what a chart with
-// fewer points than pixel columns draws, and the reference for one with more.
-void paintEveryPoint(QPainter& painter, const ChartLayout& L, const lineChartData& series, int lineWidth,
-                     int dotWidth, int radius)
-{
-    QPen pen(series.color, lineWidth);
-    painter.setPen(pen);
-    double x = L.AnchorX(0);
-    bool havePrev = false;
-    QPoint prev;
-    for (const pointData& point : series.points) {
-        if (Drawable(point)) {
-            const QPoint here(TruncToInt(x), L.Y(point.value));
-            if (havePrev)
-                painter.drawLine(prev, here);
-            prev = here;
-            havePrev = true;
-        }
-        x += L.xStep;
-    }
-    pen.setWidth(dotWidth);
-    painter.setPen(pen);
-    x = L.AnchorX(0);
-    for (const pointData& point : series.points) {
-        if (Drawable(point))
-            painter.drawEllipse(QPoint(TruncToInt(x), L.Y(point.value)), radius, radius);
-        x += L.xStep;
-    }
-}
-
 void paintEveryBar(QPainter& painter, const ChartLayout& L, const QList<lineChartData>& all)
 {
     const int n = all.size();
@@ -1113,7 +1093,7 @@ void TestCharts::denseChartsKeepTheExtentOfEveryPoint_data()
     QTest::addColumn<int>("seriesCount");
     QTest::addColumn<bool>("gaps");
     QTest::addColumn<int>("highlighted");
-    QTest::addColumn<bool>("exact"); // one or two points per column: every pixel as before
+    QTest::addColumn<bool>("exact"); // bars of one or two points per column: every pixel as before; lines always
     QTest::addColumn<int>("dotSize");
     QTest::addRow("lines, 12,000 points, three series") << false << 12000 << 3 << false << -1 << false << 8;
     QTest::addRow("lines, 12,000 points with gaps, one highlighted") << false << 12000 << 3 << true << 1 << false << 8;
@@ -1169,44 +1149,362 @@ void TestCharts::denseChartsKeepTheExtentOfEveryPoint()
 
     const ChartLayout L = layout();
     QVERIFY2(L.Dense() == (points > L.draw.width()), "the rows meant to be dense are dense");
+    // The lines are the full paint at every pixel; with thousands of points per series the
+    // reference paints the columns where a thinned paint would go wrong first (the first ones,
+    // around the end of a run of invalid points, the middle, the last ones up to the end of the
+    // plot area), leaving out every shape that cannot reach them.
+    Columns only;
+    if (!bars && !exact) {
+        const int left = L.draw.left();
+        const int last = TruncToInt(L.AnchorX(points - 1));
+        only.strips = {{left, left + 11}, {(left + L.draw.right()) / 2 - 6, (left + L.draw.right()) / 2 + 6},
+                       {last - 10, L.draw.right()}};
+        if (gaps) { // the first run of invalid points is 700 to 1,399
+            const int end = TruncToInt(L.AnchorX(1400));
+            only.strips.append({end - 8, end + 8});
+        }
+    }
     QImage full = empty;
     {
         QPainter painter(&full);
-        painter.setClipRect(L.draw);
+        painter.setClipRegion(only.Within(L.draw));
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.setBrush(Qt::white);
         if (bars) {
             paintEveryBar(painter, L, data);
         } else {
-            for (int s = 0; s < data.size(); ++s) {
-                if (s != highlighted)
-                    paintEveryPoint(painter, L, data[s], 4, dotWidth, dotSize);
-            }
-            if (highlighted >= 0)
-                paintEveryPoint(painter, L, data[highlighted], 6, dotWidth + 2, dotSize);
+            LinePens pens;
+            pens.dotSize = dotSize;
+            pens.dotLineWidth = dotWidth;
+            paintEverySeries(painter, L, data, highlighted, pens, only);
         }
     }
-    if (exact) {
-        QVERIFY2(drawn == full, "a chart with one or two points per column draws every point as before");
+    if (!bars || exact) {
+        const QString differences = pixelDifferences(drawn, full, only.Within(QRect(QPoint(0, 0), drawn.size())));
+        QVERIFY2(differences.isEmpty(), qPrintable(differences));
         return;
     }
-    // Away from the Y ticks on the left and the X ticks on the axis.
+    // Away from the Y ticks on the left and the X axis.
     const int left = L.draw.left() + 5;
-    const int right = L.draw.right();
-    const int bottom = L.y0 - 8;
-    if (bars) {
-        const QRect area(QPoint(left, L.draw.top()), QPoint(right, bottom));
-        const QString mismatches = extentMismatches(columnExtents(drawn, empty, area), columnExtents(full, empty, area), left);
-        QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches));
-        return;
+    const QRect area(QPoint(left, L.draw.top()), QPoint(L.draw.right(), L.y0 - 8));
+    const QString mismatches = extentMismatches(columnExtents(drawn, empty, area), columnExtents(full, empty, area), left);
+    QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches));
+}
+
+namespace {
+
+// How the dense tests look at a chart: the widget as the screen shows it, the picture saveImage
+// makes, or the widget rendered at two device pixels a pixel.
+enum class Target { Widget, Image, Doubled };
+
+// The chart's plot area and everything around it, painted by the chart into a picture of the
+// target's kind: the frame alone without series, then with them.
+QImage pictureOf(QLineChart& chart, Target target)
+{
+    switch (target) {
+    case Target::Widget:
+        return grabbed(chart);
+    case Target::Image: {
+        QPixmap pixmap(chart.size());
+        chart.saveImage(pixmap);
+        return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
     }
-    // Each series in its band of rows, halfway to the next band's values.
-    for (int s = 0; s < seriesCount; ++s) {
-        const double base = 15 + 30 * s;
-        const QRect area(QPoint(left, qMax(L.draw.top(), L.Y(base + 15))), QPoint(right, qMin(bottom, L.Y(base - 15))));
-        const QString mismatches = extentMismatches(columnExtents(drawn, empty, area), columnExtents(full, empty, area), left);
-        QVERIFY2(mismatches.isEmpty(), qPrintable(QStringLiteral("series %1: %2").arg(s).arg(mismatches)));
+    case Target::Doubled: {
+        QImage image(chart.size() * 2, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(2);
+        image.fill(Qt::black);
+        chart.render(&image);
+        return image;
     }
+    }
+    return QImage();
+}
+
+// A dense day of values: `points` values a series in bands 30 apart, with runs of invalid points.
+QList<lineChartData> denseSeries(int points, int count, bool gaps, int alpha = 255)
+{
+    const QColor colours[] = {QColor(0x4F, 0x9D, 0xE8, alpha), QColor(0xE8, 0xA2, 0x3B, alpha), QColor(0x6C, 0xC2, 0x8A, alpha)};
+    QList<lineChartData> data;
+    for (int s = 0; s < count; ++s)
+        data.append(bandSeries(colours[s], 15 + 30 * s, points, gaps, quint32(31 + s)));
+    return data;
+}
+
+} // namespace
+
+void TestCharts::densePaintIsEveryPointPixelForPixel_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("seriesCount");
+    QTest::addColumn<bool>("gaps");
+    QTest::addColumn<int>("highlighted");
+    QTest::addColumn<int>("lineWidth");
+    QTest::addColumn<int>("dotSize");
+    QTest::addColumn<int>("dotWidth");
+    QTest::addColumn<int>("alpha"); // of the series colours
+    QTest::addColumn<int>("target");
+    const int widget = int(Target::Widget);
+    QTest::addRow("86,400 points, three series, the second highlighted") << 86400 << 3 << false << 1 << 4 << 8 << 4 << 255 << widget;
+    QTest::addRow("86,400 points with gaps") << 86400 << 2 << true << -1 << 4 << 8 << 4 << 255 << widget;
+    QTest::addRow("86,400 points, hairlines and small dots") << 86400 << 2 << true << 0 << 1 << 3 << 1 << 255 << widget;
+    QTest::addRow("86,400 points without dots") << 86400 << 2 << true << -1 << 4 << 0 << 0 << 255 << widget;
+    QTest::addRow("86,400 points in translucent colours") << 86400 << 1 << false << -1 << 4 << 8 << 4 << 160 << widget;
+    QTest::addRow("86,400 points in saveImage") << 86400 << 2 << true << 1 << 4 << 8 << 4 << 255 << int(Target::Image);
+    QTest::addRow("86,400 points at two device pixels a pixel") << 86400 << 1 << false << 0 << 4 << 8 << 4 << 255 << int(Target::Doubled);
+    QTest::addRow("1,000,000 points, highlighted") << 1000000 << 1 << false << 0 << 4 << 8 << 4 << 255 << widget;
+    QTest::addRow("1,000,000 points with gaps") << 1000000 << 1 << true << -1 << 4 << 8 << 4 << 255 << widget;
+}
+
+void TestCharts::densePaintIsEveryPointPixelForPixel()
+{
+    QFETCH(int, points);
+    QFETCH(int, seriesCount);
+    QFETCH(bool, gaps);
+    QFETCH(int, highlighted);
+    QFETCH(int, lineWidth);
+    QFETCH(int, dotSize);
+    QFETCH(int, dotWidth);
+    QFETCH(int, alpha);
+    QFETCH(int, target);
+    Probe<QLineChart> chart;
+    chart.resize(points > 100000 ? 1600 : 1200, 400);
+    chart.setXYColor(QColor(90, 90, 90));
+    // Bands whose edges fall among the points, one of them translucent.
+    GraphBackground night;
+    night.startIndex = points / 10;
+    night.endIndex = points / 4;
+    night.halfStart = night.halfEnd = true;
+    night.color = QColor(20, 30, 60);
+    GraphBackground work = night;
+    work.startIndex = points / 2;
+    work.endIndex = points - points / 8;
+    work.halfStart = work.halfEnd = false;
+    work.color = QColor(90, 150, 220, 60);
+    chart.setBackground({night, work});
+    chart.setXTitles(QStringList(), points);
+    chart.setLineWidth(uint(lineWidth));
+    chart.setDotsize(uint(dotSize));
+    chart.setDotLineWidth(uint(dotWidth));
+    const QImage empty = pictureOf(chart, Target(target));
+    const QList<lineChartData> data = denseSeries(points, seriesCount, gaps, alpha);
+    chart.setChartData(data);
+    chart.lightLine(highlighted);
+    const QImage drawn = pictureOf(chart, Target(target));
+
+    // The reference: every segment and every dot over the same frame, in the columns where a
+    // thinned paint goes wrong first: the first and the last ones, the edges of the bands, the
+    // end of a run of invalid points. (Each strip costs the reference every shape that reaches
+    // it, some thirty columns' worth: at a million points fewer and narrower strips.)
+    const ChartLayout L = chart.Layout(); // saveImage lays out for a pixmap of the chart's size
+    QVERIFY(L.Dense());
+    const bool million = points > 100000;
+    const int width = million ? 2 : 6;
+    Columns only;
+    auto around = [&](int x) { only.strips.append({x - width, x + width}); };
+    around(L.draw.left() + width);
+    around(L.Band(night).left());
+    if (!million) {
+        around(L.Band(night).right());
+        around(L.Band(work).left());
+    }
+    if (gaps) // the second run of invalid points is 2,800 to 3,499
+        around(TruncToInt(L.AnchorX(3500)));
+    only.strips.append({TruncToInt(L.AnchorX(points - 1)) - width, L.draw.right()});
+    QImage full = empty;
+    {
+        QPainter painter(&full);
+        painter.setClipRegion(only.Within(L.draw));
+        LinePens pens;
+        pens.lineWidth = lineWidth;
+        pens.dotSize = dotSize;
+        pens.dotLineWidth = dotWidth;
+        paintEverySeries(painter, L, data, target == int(Target::Image) ? -1 : highlighted, pens, only);
+    }
+    const int scale = target == int(Target::Doubled) ? 2 : 1;
+    QRegion compared;
+    for (const QRect& rect : only.Within(QRect(QPoint(0, 0), chart.size())))
+        compared += QRect(rect.topLeft() * scale, rect.size() * scale);
+    const QString differences = pixelDifferences(drawn, full, compared);
+    QVERIFY2(differences.isEmpty(), qPrintable(differences));
+}
+
+void TestCharts::densePaintIsEveryPointForAnyPenAndScale_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed = 1; seed <= 12; ++seed)
+        QTest::addRow("seed %u", seed) << seed;
+}
+
+void TestCharts::densePaintIsEveryPointForAnyPenAndScale()
+{
+    // Small dense charts with pens from hairlines to wide ones, translucent colours, gaps and
+    // fractional device pixel ratios, compared with every shape drawn at every pixel.
+    QFETCH(quint32, seed);
+    QRandomGenerator rng(seed);
+    Probe<QLineChart> chart;
+    chart.resize(int(rng.bounded(200, 480)), int(rng.bounded(150, 300)));
+    const int points = int(rng.bounded(1000, 4000));
+    chart.setXTitles(QStringList(), points);
+    LinePens pens;
+    pens.lineWidth = int(rng.bounded(0, 13));
+    pens.dotSize = int(rng.bounded(0, 13));
+    pens.dotLineWidth = int(rng.bounded(0, 13));
+    chart.setLineWidth(uint(pens.lineWidth));
+    chart.setDotsize(uint(pens.dotSize));
+    chart.setDotLineWidth(uint(pens.dotLineWidth));
+    const qreal ratios[] = {1, 1, 1.25, 1.5, 2};
+    const qreal ratio = ratios[rng.bounded(5)];
+    auto picture = [&] {
+        QImage image((QSizeF(chart.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(QColor(30, 40, 50));
+        chart.render(&image);
+        return image;
+    };
+    const QImage empty = picture();
+    QList<lineChartData> data;
+    for (int s = 0; s < int(rng.bounded(1, 4)); ++s) {
+        lineChartData series = bandSeries(QColor::fromHsv(int(rng.bounded(360)), 200, 230, rng.bounded(3) == 0 ? 140 : 255),
+                                          15 + 30 * s, points, rng.bounded(2) == 0, rng.generate());
+        data.append(series);
+    }
+    chart.setChartData(data);
+    const int highlighted = int(rng.bounded(-1, data.size()));
+    chart.lightLine(highlighted);
+    const QImage drawn = picture();
+    const ChartLayout L = chart.Layout();
+    QVERIFY(L.Dense());
+    QImage full = empty;
+    {
+        QPainter painter(&full);
+        painter.setClipRect(L.draw);
+        paintEverySeries(painter, L, data, highlighted, pens);
+    }
+    const QString differences = pixelDifferences(drawn, full, QRect(QPoint(0, 0), drawn.size()));
+    QVERIFY2(differences.isEmpty(), qPrintable(QStringLiteral("%1 points, pens %2/%3/%4, ratio %5: %6")
+                                                   .arg(points).arg(pens.lineWidth).arg(pens.dotSize).arg(pens.dotLineWidth).arg(ratio).arg(differences)));
+}
+
+namespace {
+
+QString shownHit(const LineHit& hit)
+{
+    static const char* kinds[] = {"nothing", "legend row", "dot", "segment"};
+    return QStringLiteral("%1 of series %2 at %3..%4").arg(QLatin1String(kinds[hit.kind])).arg(hit.series).arg(hit.position).arg(hit.endPosition);
+}
+
+} // namespace
+
+void TestCharts::denseHoverAnswersAsATestOverEveryPoint_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("seriesCount");
+    QTest::addColumn<int>("highlighted");
+    QTest::addColumn<int>("dotSize");
+    QTest::addRow("86,400 points, three series") << 86400 << 3 << 1 << 8;
+    QTest::addRow("86,400 points without dots") << 86400 << 2 << -1 << 0;
+    QTest::addRow("1,000,000 points, two series") << 1000000 << 2 << 0 << 8;
+}
+
+void TestCharts::denseHoverAnswersAsATestOverEveryPoint()
+{
+    QFETCH(int, points);
+    QFETCH(int, seriesCount);
+    QFETCH(int, highlighted);
+    QFETCH(int, dotSize);
+    Probe<QLineChart> chart;
+    chart.resize(1200, 400);
+    const QList<lineChartData> data = denseSeries(points, seriesCount, true);
+    chart.setChartData(data);
+    chart.setDotsize(uint(dotSize));
+    chart.setDotLineWidth(dotSize > 0 ? 4 : 0);
+    chart.lightLine(highlighted);
+    const ChartLayout L = chart.Layout();
+    QVERIFY(L.Dense());
+    LinePens pens;
+    pens.dotSize = dotSize;
+    pens.dotLineWidth = dotSize > 0 ? 4 : 0;
+    const DrawableIndex drawable = IndexDrawable(data);
+    QVector<QPoint> probes;
+    // The painted centres of a few hundred dots over the chart, and of the last ones (a test at
+    // a million points walks some twenty thousand points a probe, so it takes fewer).
+    const int probeCount = points > 100000 ? 80 : 300;
+    const int every = qMax(1, points * seriesCount / probeCount);
+    for (const lineChartData& series : data) {
+        double x = L.AnchorX(0);
+        for (int k = 0; k < series.points.size(); ++k, x += L.xStep) {
+            if (Drawable(series.points[k]) && (k % every == 0 || k + 3 >= series.points.size()))
+                probes.append(QPoint(TruncToInt(x), L.Y(series.points[k].value)));
+        }
+    }
+    const int onDots = probes.size();
+    // And anywhere: on and around the bands of values, in the runs of invalid points, off them.
+    QRandomGenerator rng(5);
+    for (int i = 0; i < probeCount; ++i)
+        probes.append(QPoint(L.draw.left() + int(rng.bounded(L.draw.width())), L.Y(rng.bounded(30.0 * seriesCount + 10) - 5)));
+    for (int i = 0; i < probes.size(); ++i) {
+        const QPoint pos = probes[i];
+        const LineHit hit = L.LineHitAt(pos, data, drawable, pens, highlighted, true);
+        const LineHit expected = hitOverEveryPoint(L, data, pens, highlighted, pos);
+        const QString where = QStringLiteral("at (%1, %2): %3, over every point %4").arg(pos.x()).arg(pos.y()).arg(shownHit(hit), shownHit(expected));
+        QVERIFY2(hit.kind == expected.kind && hit.series == expected.series && hit.position == expected.position
+                     && hit.endPosition == expected.endPosition && hit.dot == expected.dot,
+                 qPrintable(where));
+        if (i < onDots && dotSize > 0)
+            QVERIFY2(hit.kind == LineHit::Dot, qPrintable(QStringLiteral("a painted dot names %1").arg(where)));
+    }
+}
+
+void TestCharts::barHoverFindsEveryPaintedBar_data()
+{
+    QTest::addColumn<int>("bars");
+    QTest::addColumn<int>("seriesCount");
+    QTest::addRow("100 bars") << 100 << 1;
+    QTest::addRow("30 positions, three series") << 30 << 3;
+    QTest::addRow("1,000 bars") << 1000 << 1;
+    QTest::addRow("1,000 positions, three series") << 1000 << 3;
+    QTest::addRow("10,000 bars") << 10000 << 1;
+    QTest::addRow("100,000 bars, two series") << 100000 << 2;
+}
+
+void TestCharts::barHoverFindsEveryPaintedBar()
+{
+    QFETCH(int, bars);
+    QFETCH(int, seriesCount);
+    Probe<QBarGraph> chart;
+    chart.resize(600, 300);
+    chart.setXTitles(QStringList(), bars);
+    const QImage empty = grabbed(chart);
+    const QColor colours[] = {QColor(200, 0, 0), QColor(0, 150, 0), QColor(0, 0, 220)};
+    QList<lineChartData> data;
+    for (int s = 0; s < seriesCount; ++s)
+        data.append(bandSeries(colours[s], 50, bars, bars > 100, quint32(3 + s)));
+    chart.setChartData(data);
+    const QImage drawn = grabbed(chart);
+    const ChartLayout L = chart.Layout();
+    // Every pixel of rows from just above the axis to the tallest bars' tops: where the bars
+    // change the picture a bar is found, and nowhere else; one that shows a bar's own colour
+    // names that bar's series.
+    int found = 0;
+    for (int y = L.y0 - 1; y >= L.Y(60); y -= y > L.Y(45) ? 1 : 3) {
+        for (int x = L.draw.left(); x <= L.draw.right(); ++x) {
+            int series = -1, position = -1;
+            const bool hit = chart.BarAt(QPoint(x, y), &series, &position);
+            const bool painted = drawn.pixel(x, y) != empty.pixel(x, y);
+            QVERIFY2(hit == painted, qPrintable(QStringLiteral("(%1, %2) is %3painted, yet a bar is %4found")
+                                                    .arg(x).arg(y).arg(painted ? "" : "not ", hit ? "" : "not ")));
+            if (!hit)
+                continue;
+            ++found;
+            QVERIFY(series >= 0 && series < seriesCount && position >= 0 && position < bars);
+            QVERIFY(Drawable(data[series].points[position]));
+            for (int s = 0; s < seriesCount; ++s) {
+                if (pixel(drawn, x, y) == colours[s])
+                    QVERIFY2(series == s, qPrintable(QStringLiteral("(%1, %2) shows series %3, series %4 is found").arg(x).arg(y).arg(s).arg(series)));
+            }
+        }
+    }
+    QVERIFY(found > 0);
 }
 
 void TestCharts::segmentEndsAcrossGapsAreTheWalkedOnes_data()
