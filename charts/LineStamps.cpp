@@ -41,8 +41,10 @@ quint64 Bits(double value)
 // whole span shares it, else the exact position `at`.
 qint64 AxisClass(qint64 lo, qint64 hi, qint64 at)
 {
-    auto magnitude = [](qint64 v) {
-        return v > 0 ? 64 - qCountLeadingZeroBits(quint64(v)) : v < 0 ? -(64 - qCountLeadingZeroBits(quint64(-v))) : 0;
+    auto magnitude = [](qint64 v) -> int {
+        const quint64 size = v < 0 ? quint64(0) - quint64(v) : quint64(v);
+        const int bits = 64 - int(qCountLeadingZeroBits(size));
+        return v < 0 ? -bits : bits; // 0 has no bits
     };
     const int a = magnitude(lo);
     if (a != 0 && a == magnitude(hi))
