@@ -1947,8 +1947,14 @@ void TestCharts::extremeSettersAndDataPaintSaveAndHoverInBoundedTime()
 {
     QFETCH(Extremes, values);
     QFETCH(quint32, seed);
-    // Far above what a case takes (tens of milliseconds), far below what the faults took.
+    // Far above what a case takes (tens of milliseconds; a dense chart with outlines hundreds of
+    // pixels wide about a second, as it paints every dot), far below what the faults took.
+    // AddressSanitizer's build runs such a paint about four times slower.
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr qint64 kBoundMs = 12000;
+#else
     constexpr qint64 kBoundMs = 3000;
+#endif
     QString fault;
     const qint64 bar = runExtremes<QBarGraph>(values, seed, &fault);
     QVERIFY2(bar < kBoundMs, qPrintable(QStringLiteral("the bar graph took %1 ms").arg(bar)));
