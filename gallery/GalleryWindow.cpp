@@ -41,8 +41,10 @@ GalleryWindow::GalleryWindow(const Options& options, QWidget* parent)
     setWindowTitle(tr("OrvexComponent gallery"));
     auto* bar = addToolBar(tr("Skin"));
     bar->setMovable(false);
-    bar->addWidget(new QLabel(tr("Skin: "), bar));
+    auto* skinLabel = new QLabel(tr("Skin: "), bar);
+    bar->addWidget(skinLabel);
     m_pSkin = new QComboBox(bar);
+    skinLabel->setBuddy(m_pSkin); // a screen reader names the box by its label
     m_pSkin->addItem(tr("Dark (DustyBlue)"), QStringLiteral("DustyBlue"));
     m_pSkin->addItem(tr("White"), QStringLiteral("White"));
     m_pSkin->setCurrentIndex(m_pSkin->findData(KivGUI::GetSkinVersion()) >= 0
@@ -54,8 +56,10 @@ GalleryWindow::GalleryWindow(const Options& options, QWidget* parent)
 
     // The language of the library's widgets; each is named in its own language.
     bar->addSeparator();
-    bar->addWidget(new QLabel(tr("Language: "), bar));
+    auto* languageLabel = new QLabel(tr("Language: "), bar);
+    bar->addWidget(languageLabel);
     m_pLanguage = new QComboBox(bar);
+    languageLabel->setBuddy(m_pLanguage);
     m_pLanguage->addItem(QStringLiteral("English"), QStringLiteral("en"));
     m_pLanguage->addItem(QStringLiteral("中文"), QStringLiteral("zh_CN"));
     m_pLanguage->addItem(QStringLiteral("Deutsch"), QStringLiteral("de"));

@@ -125,6 +125,8 @@ QWidget* BuildVideoWallPage(const Options&)
     auto* restrict = new QCheckBox(QObject::tr("Offer only 1, 4, 9 and 16 windows (ShowSplit and HideCustom)"), page);
     auto* status = new QLabel(page);
     auto* wall = new VideoWall(page);
+    wall->setAccessibleName(QObject::tr("Video windows"));
+    wall->setAccessibleDescription(QObject::tr("The placeholder video windows the split toolbar arranges; Escape leaves full screen"));
     layout->addWidget(bar);
     layout->addWidget(restrict);
     layout->addWidget(wall, 1);
