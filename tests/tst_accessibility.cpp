@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QStandardItemModel>
 #include <QtTest>
@@ -149,6 +150,8 @@ private Q_SLOTS:
     void theRenameEditorIsNamedAndFocusReturnsToTheRow();
     void theStateDialogsCloseButtonIsNamed();
     void theRecordsReadAsATable();
+    void chartsAreReadPointByPointFromTheKeyboard_data();
+    void chartsAreReadPointByPointFromTheKeyboard();
 };
 
 void TestAccessibility::everyFocusableOrIconOnlyPartHasANameAndADescription_data()
@@ -929,6 +932,74 @@ void TestAccessibility::theRecordsReadAsATable()
     model.removeRow(1);
     QVERIFY(!cell->isValid()); // a reader that kept it reads nothing stale
     QCOMPARE(table->rowCount(), 1);
+}
+
+void TestAccessibility::chartsAreReadPointByPointFromTheKeyboard_data()
+{
+    QTest::addColumn<bool>("bars");
+    QTest::addRow("bar graph") << true;
+    QTest::addRow("line chart") << false;
+}
+
+void TestAccessibility::chartsAreReadPointByPointFromTheKeyboard()
+{
+    QFETCH(bool, bars);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* before = new QLineEdit(&window);
+    QBaseGraph* chart = bars ? static_cast<QBaseGraph*>(new QBarGraph(&window)) : new QLineChart(&window);
+    layout->addWidget(before);
+    layout->addWidget(chart, 1);
+    chart->setYLabel(QStringLiteral("ms"));
+    chart->setXTitles({QStringLiteral("Mon"), QStringLiteral("Tue"), QStringLiteral("Wed")}, 3);
+    lineChartData cpu;
+    cpu.name = QStringLiteral("CPU");
+    cpu.points = {{true, 10, QStringLiteral("Mon CPU")}, {true, 20, QStringLiteral("Tue CPU")}, {true, 30, QStringLiteral("Wed CPU")}};
+    lineChartData disk;
+    disk.name = QStringLiteral("Disk");
+    disk.points = {{true, 5, QStringLiteral("Mon disk")}, {false, 0, QString()}};
+    chart->setChartData({cpu, disk});
+    window.resize(500, 400);
+    QCOMPARE(chart->focusPolicy(), Qt::NoFocus); // nothing changes without the opt-in
+    QVERIFY(ShowActive(window));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(chart);
+    QVERIFY(!iface->focusChild());
+
+    chart->SetKeyboardNavigation(true);
+    QVERIFY(chart->focusPolicy() & Qt::TabFocus);
+    before->setFocus();
+    QTRY_VERIFY(before->hasFocus());
+    const QImage unfocused = chart->grab().toImage();
+    QTest::keyClick(before, Qt::Key_Tab);
+    QTRY_VERIFY(chart->hasFocus());
+    QVERIFY(chart->grab().toImage() != unfocused);
+    // (key, the cell that is current after it, as row and column)
+    const struct
+    {
+        Qt::Key key;
+        int row;
+        int column;
+    } steps[] = {{Qt::Key_Left, 0, 0}, {Qt::Key_Right, 1, 0}, {Qt::Key_Down, 1, 1}, {Qt::Key_Down, 1, 1},
+                 {Qt::Key_End, 2, 1}, {Qt::Key_Right, 2, 1}, {Qt::Key_Up, 2, 0}, {Qt::Key_Home, 0, 0}};
+    for (const auto& step : steps) {
+        QTest::keyClick(chart, step.key);
+        QAccessibleInterface* current = iface->focusChild();
+        QVERIFY(current);
+        QCOMPARE(current->tableCellInterface()->rowIndex(), step.row);
+        QCOMPARE(current->tableCellInterface()->columnIndex(), step.column);
+        QVERIFY(current->state().focused);
+        QCOMPARE(current, iface->tableInterface()->cellAt(step.row, step.column));
+    }
+    QTest::keyClick(chart, Qt::Key_Right);
+    QVERIFY2(QToolTip::text().contains(QLatin1String("Tue CPU")), qPrintable(QToolTip::text()));
+    QTest::keyClick(chart, Qt::Key_Down);
+    QCOMPARE(QToolTip::text(), QStringLiteral("No value")); // a point that is not drawn
+    // Fewer series now: the point stays inside the data.
+    chart->removeLine(1);
+    QCOMPARE(iface->focusChild()->tableCellInterface()->columnIndex(), 0);
+    chart->SetKeyboardNavigation(false);
+    QCOMPARE(chart->focusPolicy(), Qt::NoFocus);
+    QVERIFY(!iface->focusChild());
 }
 
 QTEST_MAIN(TestAccessibility)
