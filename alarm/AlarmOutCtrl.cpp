@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMenu>
 
 namespace OrvexComponent {
 
@@ -95,6 +96,12 @@ bool AlarmOutCtrl::focusNextPrevChild(bool bNext)
         return QWidget::focusNextPrevChild(bNext);
     const int at = parts.indexOf(focusWidget());
     const int count = int(parts.size());
+    // Past the last part (or before the first) a menu would move to its next entry and lose the
+    // outputs, so inside a menu the walk goes round the panel, which Escape leaves with the
+    // menu; anywhere else it goes on to the host's next widget.
+    const bool inMenu = qobject_cast<QMenu*>(parentWidget()) != nullptr;
+    if (!inMenu && at >= 0 && (bNext ? at == count - 1 : at == 0))
+        return QWidget::focusNextPrevChild(bNext);
     const int to = at < 0 ? (bNext ? 0 : count - 1) : (at + (bNext ? 1 : count - 1)) % count;
     parts.at(to)->setFocus(bNext ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
@@ -102,8 +109,10 @@ bool AlarmOutCtrl::focusNextPrevChild(bool bNext)
 
 void AlarmOutCtrl::keyPressEvent(QKeyEvent* event)
 {
-    // Up and Down from the "All" box (the outputs move with every arrow themselves).
-    if (m_bKeyboardNavigation && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
+    // Up and Down from the "All" box (the outputs move with every arrow themselves), in a menu:
+    // elsewhere they are the host's.
+    if (m_bKeyboardNavigation && qobject_cast<QMenu*>(parentWidget())
+        && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
         focusNextPrevChild(event->key() == Qt::Key_Down);
         event->accept();
         return;

@@ -15,6 +15,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+
+#include "common/AccessibleParts.h"
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
@@ -55,6 +57,7 @@ QWidget* BuildAlarmHostPage(const Options& options)
     log->setMaximumBlockCount(300);
     log->setAccessibleName(QObject::tr("Activity log"));
     log->setAccessibleDescription(QObject::tr("What the simulated alarm host and the device manager were asked"));
+    OrvexComponent::AccessibleParts::AddFocusRing(log); // a read-only log shows no caret
     QObject::connect(simulator, &AlarmHostSimulator::SignalActivity, log, [log](const QString& what) { log->appendPlainText(what); });
     QObject::connect(site, &SampleSite::SignalRequest, log, [log](const QString& what) { log->appendPlainText(QStringLiteral("device manager: ") + what); });
 

@@ -3,6 +3,7 @@
 #include "GalleryPages.h"
 
 #include "SplitToolBar.h"
+#include "common/AccessibleParts.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -127,6 +128,7 @@ QWidget* BuildVideoWallPage(const Options&)
     auto* wall = new VideoWall(page);
     wall->setAccessibleName(QObject::tr("Video windows"));
     wall->setAccessibleDescription(QObject::tr("The placeholder video windows the split toolbar arranges; Escape leaves full screen"));
+    OrvexComponent::AccessibleParts::AddFocusRing(wall);
     layout->addWidget(bar);
     layout->addWidget(restrict);
     layout->addWidget(wall, 1);

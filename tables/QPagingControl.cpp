@@ -2,6 +2,7 @@
 
 #include "common/QtCompat.h"
 #include "tables/QPageComponent.h"
+#include "common/AccessibleParts.h"
 #include "skin/AccessibleText.h"
 #include "skin/Diagnostics.h"
 #include "skin/SkinStyle.h"
@@ -19,6 +20,9 @@ QPagingControl::QPagingControl(QWidget* parent)
     ui->setupUi(this);
     // The label names the box for a screen reader: on Linux a box is read by its current value.
     ui->lblPerPage->setBuddy(ui->cmbPerPage);
+    // The page buttons take focus with Tab; the sheet draws no focus, the ring shows it.
+    for (QWidget* button : std::initializer_list<QWidget*>{ui->btnPageFirst, ui->btnPrev, ui->btnNext, ui->btnPageEnd})
+        AccessibleParts::AddFocusRing(button);
     // A QWidget subclass paints its sheet's background only when asked to: the dark skin's bar
     // paints the ground its light pictures and texts need, whatever the host's palette.
     setAttribute(Qt::WA_StyledBackground);

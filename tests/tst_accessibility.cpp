@@ -672,6 +672,12 @@ void TestAccessibility::focusChangesThePixelsOfEveryPartItReaches_data()
         c->SetTotalPage(3);
         return c;
     }) << "btnNext";
+    QTest::addRow("second page bar button") << Build([](std::vector<Holder>&) -> QWidget* {
+        auto* c = new QPagingControl;
+        c->SetNavigationVisible(true);
+        c->SetTotalPage(3);
+        return c;
+    }) << "btnPageEnd";
 }
 
 void TestAccessibility::focusChangesThePixelsOfEveryPartItReaches()
