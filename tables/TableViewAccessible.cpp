@@ -215,7 +215,8 @@ public:
 
     CellAccessible* Cell(int row, int column) const
     {
-        const qint64 key = (qint64(row) << 32) | quint32(column);
+        // A header's row is -1: each index fills 32 bits of the key, counted from 0.
+        const quint64 key = (quint64(quint32(row + 1)) << 32) | quint64(quint32(column));
         if (QAccessibleInterface* known = QAccessible::accessibleInterface(m_hashCells.value(key))) {
             if (known->isValid())
                 return static_cast<CellAccessible*>(known);
@@ -236,7 +237,7 @@ private:
     }
 
     QPointer<StyledCopyTableView> m_pView;
-    mutable QHash<qint64, QAccessible::Id> m_hashCells;
+    mutable QHash<quint64, QAccessible::Id> m_hashCells;
 };
 
 QList<QAccessibleInterface*> CellAccessible::columnHeaderCells() const
