@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QHash>
 #include <QPushButton>
+#include <QToolButton>
 #include <functional>
 
 namespace OrvexComponent {
@@ -208,6 +209,9 @@ void AlarmHostStateDialog::UpdateAccessibleTexts()
     SetAccessibleTexts(GetButton(KivGUI::KivCustomDialog::Ok), QObject::tr("Refresh"),
                        QObject::tr("Reads the alarm host's state again"));
     SetAccessibleTexts(GetButton(KivGUI::KivCustomDialog::Cancel), QObject::tr("Cancel"), QObject::tr("Closes the dialog"));
+    // The kit's title bar closes with a button that shows only a cross: a reader would say "✕".
+    if (auto* close = findChild<QToolButton*>(QStringLiteral("kivClose")))
+        SetAccessibleTexts(close, QObject::tr("Close"), QObject::tr("Closes the dialog"));
     // A selectable value label takes focus; a reader names it by its field and reads its value.
     const auto value = [](QLabel* field, QLabel* label, const QString& strDescription) {
         // A caption cut to its width carries its whole text as the tooltip.

@@ -1,5 +1,6 @@
 #include "alarm/AlarmOutChannelCtrl.h"
 
+#include "common/AccessibleParts.h"
 #include "skin/AccessibleText.h"
 #include "skin/Diagnostics.h"
 #include "skin/SkinStyle.h"
@@ -25,6 +26,10 @@ AlarmOutChannelCtrl::AlarmOutChannelCtrl(QWidget* parent)
     }
     ui.m_labelName->setStyleSheet(m_strUnselectedStyle);
     setMaximumSize(24, 24);
+    // A switch for screen readers, with its state and a toggle action; the label fills the
+    // cell, so the focus ring is drawn on it.
+    AccessibleParts::MarkSwitch(this);
+    AccessibleParts::AddFocusRing(this, ui.m_labelName);
     UpdateAccessibleTexts();
 }
 
@@ -61,9 +66,12 @@ void AlarmOutChannelCtrl::SetChannel(int iIndex)
 
 void AlarmOutChannelCtrl::SetSelected(bool bSelected)
 {
+    const bool changed = bSelected != m_bSelected;
     m_bSelected = bSelected;
     ui.m_labelName->setStyleSheet(bSelected ? m_strSelectedStyle : m_strUnselectedStyle);
     UpdateAccessibleTexts();
+    if (changed)
+        AccessibleParts::NotifyChecked(this);
 }
 
 void AlarmOutChannelCtrl::SendSwitch(bool bOn)
@@ -103,6 +111,15 @@ void AlarmOutChannelCtrl::keyPressEvent(QKeyEvent* event)
         Toggle();
         event->accept();
         return;
+    }
+    // The arrows step along the outputs, as Tab does; the scroll area would only scroll.
+    if (m_bKeyboardNavigation) {
+        const int key = event->key();
+        if (key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Down) {
+            focusNextPrevChild(key == Qt::Key_Right || key == Qt::Key_Down);
+            event->accept();
+            return;
+        }
     }
     QWidget::keyPressEvent(event);
 }

@@ -13,6 +13,8 @@ namespace OrvexComponent {
 class AlarmOutChannelCtrl : public QWidget
 {
     Q_OBJECT
+    // Read by screen readers, which present the cell as a switch.
+    Q_PROPERTY(bool checked READ IsSelected)
 public:
     explicit AlarmOutChannelCtrl(QWidget* parent = nullptr);
     ~AlarmOutChannelCtrl() override;
@@ -29,7 +31,7 @@ public:
     // Asks the alarm-host logic to switch this output.
     void SendSwitch(bool bOn);
     // What a click does: the output flips, the host is asked, the list hears of it.
-    void Toggle();
+    Q_INVOKABLE void Toggle();
     // On, the cell takes focus (Tab reaches it) and Space toggles it; off, as the form gives it.
     void SetKeyboardNavigation(bool bEnable);
 

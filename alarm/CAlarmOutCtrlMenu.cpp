@@ -12,6 +12,9 @@ CAlarmOutCtrlMenu::CAlarmOutCtrlMenu(QObject* parent, OrvexLogic::IDeviceManager
 {
     m_pAlarmOutCtrl->InitLogic(pDeviceManager, pFunctionManager);
     m_pAlarmOutCtrl->SetData(channels, lDeviceID);
+    // A menu names its entries after their actions' texts: the panel names this one, in the
+    // language in force.
+    m_pAlarmOutCtrl->SetNamedAction(this);
 }
 
 CAlarmOutCtrlMenu::~CAlarmOutCtrlMenu()

@@ -4,8 +4,14 @@
 #include "QLineChart.h"
 #include "charts/ChartLayout.h"
 
+#include "common/AccessibleParts.h"
+#include "common/Contrast.h"
+
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QToolTip>
 #include <QHash>
 #include <QPointer>
 #include <QWindow>
@@ -84,6 +90,13 @@ struct ChartAccess
         if (!Drawable(point))
             return QRect(x - width / 2, layout.draw.top(), width, layout.draw.height());
         return QRect(x - width / 2, layout.Y(point.value) - 4, width, 8);
+    }
+
+    // The tip the mouse shows over the point, or the cell's text for a point that is not drawn.
+    static QString Tip(const QBaseGraph* chart, int row, int column)
+    {
+        const pointData point = chart->m_lstChartData.at(column).points.value(row);
+        return row < chart->m_lstChartData.at(column).points.size() && Drawable(point) ? chart->TipText(point) : CellText(chart, row, column);
     }
 
     static QRect RowHeaderRect(const QBaseGraph* chart, int row)
@@ -173,6 +186,12 @@ public:
         QAccessible::State st;
         st.invalid = !isValid();
         st.readOnly = true;
+        int row = -1, column = -1;
+        if (m_eRole == QAccessible::Cell && !st.invalid && ChartAccessibility::KeyboardPoint(m_pChart, row, column)) {
+            st.focusable = true;
+            st.active = row == m_iRow && column == m_iColumn;
+            st.focused = st.active && m_pChart->hasFocus();
+        }
         return st;
     }
 
@@ -304,6 +323,12 @@ public:
 
     void modelChange(QAccessibleTableModelChangeEvent*) override { DropCells(); }
 
+    QAccessibleInterface* focusChild() const override
+    {
+        int row = -1, column = -1;
+        return ChartAccessibility::KeyboardPoint(Chart(), row, column) ? Cell(QAccessible::Cell, row, column) : nullptr;
+    }
+
     // The interface of a cell, made on first request and kept until the data changes. Its row
     // and column tell its role (a header has -1 for the other); each fills 32 bits of the key,
     // so that rows above 2^28 do not meet other cells' keys.
@@ -352,6 +377,124 @@ QAccessibleInterface* chartFactory(const QString&, QObject* object)
     return nullptr;
 }
 
+// The keyboard's point on a chart: moves with the keys, shows its tip, is painted over the chart
+// and tells readers that its cell is current.
+class ChartKeys : public QObject
+{
+public:
+    explicit ChartKeys(QBaseGraph* pChart)
+        : QObject(pChart)
+        , m_pChart(pChart)
+    {
+        setObjectName(QStringLiteral("orvexChartKeys"));
+        pChart->installEventFilter(this);
+    }
+
+    // The point, held inside the data as it is now; false when the chart has no cell.
+    bool Point(int& iRow, int& iColumn) const
+    {
+        const int rows = ChartAccess::Rows(m_pChart);
+        const int columns = ChartAccess::Columns(m_pChart);
+        if (m_iRow < 0 || rows <= 0 || columns <= 0)
+            return false;
+        iRow = qMin(m_iRow, rows - 1);
+        iColumn = qBound(0, m_iColumn, columns - 1);
+        return true;
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_pChart)
+            return false;
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            if (m_iRow < 0)
+                m_iRow = m_iColumn = 0;
+            Moved();
+            return false;
+        case QEvent::FocusOut:
+            QToolTip::hideText();
+            m_pChart->update();
+            return false;
+        case QEvent::KeyPress:
+            return Key(static_cast<QKeyEvent*>(event));
+        case QEvent::Paint:
+            return Paint(event);
+        default:
+            return false;
+        }
+    }
+
+private:
+    bool Key(QKeyEvent* event)
+    {
+        int row = 0, column = 0;
+        if (!Point(row, column))
+            return false;
+        const int rows = ChartAccess::Rows(m_pChart);
+        const int columns = ChartAccess::Columns(m_pChart);
+        switch (event->key()) {
+        case Qt::Key_Left: row = qMax(0, row - 1); break;
+        case Qt::Key_Right: row = qMin(rows - 1, row + 1); break;
+        case Qt::Key_Up: column = qMax(0, column - 1); break;
+        case Qt::Key_Down: column = qMin(columns - 1, column + 1); break;
+        case Qt::Key_Home: row = 0; break;
+        case Qt::Key_End: row = rows - 1; break;
+        default: return false;
+        }
+        m_iRow = row;
+        m_iColumn = column;
+        Moved();
+        event->accept();
+        return true;
+    }
+
+    void Moved()
+    {
+        int row = 0, column = 0;
+        m_pChart->update();
+        if (!Point(row, column))
+            return;
+        const QRect cell = ChartAccess::CellRect(m_pChart, row, column);
+        QToolTip::showText(m_pChart->mapToGlobal(cell.center()), ChartAccess::Tip(m_pChart, row, column), m_pChart);
+        if (!QAccessible::isActive())
+            return;
+        if (auto* table = dynamic_cast<ChartTableAccessible*>(QAccessible::queryAccessibleInterface(m_pChart))) {
+            QAccessibleEvent focus(table->Cell(QAccessible::Cell, row, column), QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        }
+    }
+
+    // The chart paints first, through every filter, then the point's mark on top.
+    bool Paint(QEvent* event)
+    {
+        int row = 0, column = 0;
+        if (m_bPainting || !m_pChart->hasFocus() || !Point(row, column))
+            return false;
+        m_bPainting = true;
+        QCoreApplication::sendEvent(m_pChart, event);
+        m_bPainting = false;
+        QPainter painter(m_pChart);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QColor ground = m_pChart->palette().color(QPalette::Window);
+        const QColor mark = ReadableOn(ground, kPictureContrast, {m_pChart->palette().color(QPalette::Highlight), QColor(0x4d, 0xa3, 0xff), Qt::white, Qt::black});
+        painter.setPen(QPen(mark, 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(ChartAccess::CellRect(m_pChart, row, column)).adjusted(-3, -3, 3, 3));
+        return true;
+    }
+
+    QBaseGraph* m_pChart;
+    int m_iRow = -1;
+    int m_iColumn = 0;
+    bool m_bPainting = false;
+};
+
+ChartKeys* keysOf(const QBaseGraph* pChart)
+{
+    return pChart ? pChart->findChild<ChartKeys*>(QStringLiteral("orvexChartKeys"), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
 // Removes the factory when the library goes: Qt would call into unloaded code otherwise.
 struct FactoryGuard
 {
@@ -364,6 +507,25 @@ struct FactoryGuard
 void ChartAccessibility::Install()
 {
     static FactoryGuard guard;
+}
+
+void ChartAccessibility::SetKeyboardNavigation(QBaseGraph* pChart, bool bEnable)
+{
+    if (!pChart)
+        return;
+    ChartKeys* keys = keysOf(pChart);
+    if (bEnable && !keys)
+        new ChartKeys(pChart);
+    else if (!bEnable && keys)
+        delete keys;
+    AccessibleParts::SetKeyboardReach({pChart}, bEnable);
+    pChart->update();
+}
+
+bool ChartAccessibility::KeyboardPoint(const QBaseGraph* pChart, int& iRow, int& iColumn)
+{
+    const ChartKeys* keys = keysOf(pChart);
+    return keys && keys->Point(iRow, iColumn);
 }
 
 void ChartAccessibility::NotifyDataChanged(QBaseGraph* pChart)

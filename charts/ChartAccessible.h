@@ -13,6 +13,12 @@ namespace ChartAccessibility {
 void Install();
 // The series, titles or ranges changed: a listening reader reads the table again.
 void NotifyDataChanged(QBaseGraph* pChart);
+// Keyboard use of a chart: on, it takes focus, and the arrows (Left and Right along X, Up and
+// Down between series), Home and End move a highlighted point whose tip shows and whose cell
+// becomes the reader's current one. Off, the chart is as it was.
+void SetKeyboardNavigation(QBaseGraph* pChart, bool bEnable);
+// The point the keyboard is on, in the table's row and column: false when there is none.
+bool KeyboardPoint(const QBaseGraph* pChart, int& iRow, int& iColumn);
 
 } // namespace ChartAccessibility
 } // namespace OrvexComponent

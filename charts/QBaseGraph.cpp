@@ -262,6 +262,11 @@ void QBaseGraph::removeLine(int iIndex)
         update(XTitleStrip());
 }
 
+void QBaseGraph::SetKeyboardNavigation(bool bEnable)
+{
+    ChartAccessibility::SetKeyboardNavigation(this, bEnable);
+}
+
 void QBaseGraph::clearChartData()
 {
     const int before = PositionCount(m_iXCount, m_lstChartData);

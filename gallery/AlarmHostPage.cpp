@@ -15,6 +15,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+
+#include "common/AccessibleParts.h"
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
@@ -45,12 +47,17 @@ QWidget* BuildAlarmHostPage(const Options& options)
         row->setData(Qt::UserRole, qint64(id));
     }
     hosts->setCurrentRow(0);
+    hosts->setAccessibleName(QObject::tr("Alarm hosts"));
+    hosts->setAccessibleDescription(QObject::tr("The site's alarm hosts; the context menu key opens the alarm-output panel"));
     hosts->setContextMenuPolicy(Qt::CustomContextMenu);
     auto currentHost = [hosts] { return hosts->currentItem() ? __int64(hosts->currentItem()->data(Qt::UserRole).toLongLong()) : -1; };
 
     auto* log = new QPlainTextEdit(page);
     log->setReadOnly(true);
     log->setMaximumBlockCount(300);
+    log->setAccessibleName(QObject::tr("Activity log"));
+    log->setAccessibleDescription(QObject::tr("What the simulated alarm host and the device manager were asked"));
+    OrvexComponent::AccessibleParts::AddFocusRing(log); // a read-only log shows no caret
     QObject::connect(simulator, &AlarmHostSimulator::SignalActivity, log, [log](const QString& what) { log->appendPlainText(what); });
     QObject::connect(site, &SampleSite::SignalRequest, log, [log](const QString& what) { log->appendPlainText(QStringLiteral("device manager: ") + what); });
 

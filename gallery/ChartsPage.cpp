@@ -110,6 +110,8 @@ QWidget* BuildChartsPage(const Options&)
     auto* page = new QWidget;
     auto* bars = new QBarGraph(page);
     auto* lines = new QLineChart(page);
+    bars->SetKeyboardNavigation(true);
+    lines->SetKeyboardNavigation(true);
     const bool white = KivGUI::GetSkinVersion().contains(QLatin1String("white"), Qt::CaseInsensitive);
     setUp(bars, white);
     setUp(lines, white);

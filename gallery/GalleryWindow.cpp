@@ -41,8 +41,10 @@ GalleryWindow::GalleryWindow(const Options& options, QWidget* parent)
     setWindowTitle(tr("OrvexComponent gallery"));
     auto* bar = addToolBar(tr("Skin"));
     bar->setMovable(false);
-    bar->addWidget(new QLabel(tr("Skin: "), bar));
+    auto* skinLabel = new QLabel(tr("Skin: "), bar);
+    bar->addWidget(skinLabel);
     m_pSkin = new QComboBox(bar);
+    skinLabel->setBuddy(m_pSkin); // a screen reader names the box by its label
     m_pSkin->addItem(tr("Dark (DustyBlue)"), QStringLiteral("DustyBlue"));
     m_pSkin->addItem(tr("White"), QStringLiteral("White"));
     m_pSkin->setCurrentIndex(m_pSkin->findData(KivGUI::GetSkinVersion()) >= 0
@@ -54,8 +56,10 @@ GalleryWindow::GalleryWindow(const Options& options, QWidget* parent)
 
     // The language of the library's widgets; each is named in its own language.
     bar->addSeparator();
-    bar->addWidget(new QLabel(tr("Language: "), bar));
+    auto* languageLabel = new QLabel(tr("Language: "), bar);
+    bar->addWidget(languageLabel);
     m_pLanguage = new QComboBox(bar);
+    languageLabel->setBuddy(m_pLanguage);
     m_pLanguage->addItem(QStringLiteral("English"), QStringLiteral("en"));
     m_pLanguage->addItem(QStringLiteral("中文"), QStringLiteral("zh_CN"));
     m_pLanguage->addItem(QStringLiteral("Deutsch"), QStringLiteral("de"));
@@ -165,6 +169,60 @@ bool saveAlarmHostPanels(QWidget* page, const QString& dir, int first)
 
 } // namespace
 
+bool GalleryWindow::SaveFocusScreenshots(const QString& dir)
+{
+    // One picture per widget of the focus as a keyboard user sees it: the widget (its class),
+    // the part that takes the focus in it (its object name; empty: the widget itself).
+    struct Shot
+    {
+        const char* widget;
+        const char* part;
+        const char* file;
+    };
+    static const Shot shots[] = {
+        {"OrvexComponent::GroupTreeCtrl", "tvDevTree", "focus-group-tree"},
+        {"OrvexComponent::GolfGroupTreeCtrl", "btnRefresh", "focus-golf-tree"},
+        {"OrvexComponent::RegionTreeCtrl", "tvDevTree", "focus-region-tree"},
+        {"OrvexComponent::VideoIntercomTreeCtrl", "tvDevTree", "focus-intercom-tree"},
+        {"OrvexComponent::TamuTableView", "btnNext", "focus-paged-table"},
+        {"OrvexComponent::QPagingControl", "btnNext", "focus-second-page-bar"},
+        {"OrvexComponent::QBarGraph", "", "focus-bar-graph"},
+        {"OrvexComponent::QLineChart", "", "focus-line-chart"},
+        {"OrvexComponent::SplitToolBar", "btnSplit_4", "focus-split-toolbar"},
+        {"OrvexComponent::AlarmOutCtrl", "", "focus-alarm-outputs"},
+    };
+    // Focus shows in the active window only.
+    activateWindow();
+    QApplication::setActiveWindow(this);
+    bool ok = true;
+    for (const Shot& shot : shots) {
+        QWidget* widget = nullptr;
+        for (int i = 0; i < m_pTabs->count() && !widget; ++i) {
+            const auto found = m_pTabs->widget(i)->findChildren<QWidget*>();
+            for (QWidget* candidate : found) {
+                if (candidate->inherits(shot.widget)) {
+                    m_pTabs->setCurrentIndex(i);
+                    widget = candidate;
+                    break;
+                }
+            }
+        }
+        if (!widget)
+            continue; // not on any tab in this build of the gallery
+        QWidget* part = *shot.part ? widget->findChild<QWidget*>(QLatin1String(shot.part)) : widget;
+        // The alarm outputs: the first output takes the focus.
+        if (qstrcmp(shot.widget, "OrvexComponent::AlarmOutCtrl") == 0)
+            part = widget->findChild<QWidget*>(QStringLiteral("AlarmOutChannelCtrl"));
+        if (!part)
+            part = widget;
+        QApplication::processEvents();
+        part->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        ok &= widget->grab().save(QDir(dir).filePath(QStringLiteral("%1.png").arg(QLatin1String(shot.file))), "PNG");
+    }
+    return ok;
+}
+
 bool GalleryWindow::SaveScreenshots(const QString& dir)
 {
     if (!QDir().mkpath(dir))
@@ -177,6 +235,7 @@ bool GalleryWindow::SaveScreenshots(const QString& dir)
         const QString file = QDir(dir).filePath(QStringLiteral("%1-%2.png").arg(i, 2, 10, QLatin1Char('0')).arg(slug));
         ok &= grab().save(file, "PNG");
     }
+    ok &= SaveFocusScreenshots(dir);
     const QVector<Page> pages = AllPages();
     for (int i = 0; i < m_pTabs->count() && i < pages.size(); ++i) {
         using Build = QWidget* (*)(const Options&);

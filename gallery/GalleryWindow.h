@@ -18,6 +18,8 @@ public:
 
     // Writes one PNG per tab into `dir`; false when a file could not be written.
     bool SaveScreenshots(const QString& dir);
+    // One picture per widget with its focused part, as a keyboard user sees it.
+    bool SaveFocusScreenshots(const QString& dir);
 
     // The library's texts in `strLanguage` ("en", "zh_CN" or "de"), installed live as a host
     // does it; false, and nothing changes, for a language without a catalogue.

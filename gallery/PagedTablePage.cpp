@@ -59,6 +59,7 @@ QWidget* BuildPagedTablePage(const Options&)
 
     auto* table = new OrvexComponent::TamuTableView(page);
     table->SetModel(model);
+    table->SetKeyboardNavigation(true);
     table->SetColumnWidth(0, 60);
     table->SetColumnWidth(1, 200);
     table->SetColumnWidth(2, 110);

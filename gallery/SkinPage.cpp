@@ -5,6 +5,9 @@
 #include "KivCustomDialog.h"
 #include "KivMessageNotify.h"
 #include "KivSearchEdit.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
 #include "KivSkin.h"
 
 #include <QDir>
@@ -101,6 +104,14 @@ QWidget* kitBox(QWidget* parent)
             text.isEmpty() ? QObject::tr("Search cleared") : QObject::tr("Searching for \"%1\"").arg(text));
     });
     form->addRow(QObject::tr("Search box"), search);
+    // The kit leaves its box's parts unnamed; a host names them.
+    search->setAccessibleName(QObject::tr("Search box"));
+    for (QLineEdit* edit : search->findChildren<QLineEdit*>())
+        edit->setAccessibleName(QObject::tr("Search box"));
+    for (QAbstractButton* button : search->findChildren<QAbstractButton*>()) {
+        if (button->accessibleName().isEmpty())
+            button->setAccessibleName(QObject::tr("Search"));
+    }
 
     auto* dialogButton = new QPushButton(QObject::tr("Open a kit dialog"), box);
     QObject::connect(dialogButton, &QPushButton::clicked, box, [box] {
@@ -131,6 +142,8 @@ QWidget* BuildSkinPage(const Options&)
 {
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
+    scroll->setAccessibleName(QObject::tr("Skins"));
+    scroll->setAccessibleDescription(QObject::tr("The widget kit, the skin's pictures and the embedded style sheets"));
     auto* content = new QWidget(scroll);
     auto* layout = new QVBoxLayout(content);
     layout->addWidget(kitBox(content));

@@ -12,6 +12,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+
+#include "common/AccessibleParts.h"
 #include <QPushButton>
 #include <QStandardItem>
 #include <QVBoxLayout>
@@ -71,6 +73,9 @@ TreeDemo<Ctrl> MakeTreeDemo(const Options& options, bool snapshots, const std::f
     auto* log = new QPlainTextEdit(demo.page);
     log->setReadOnly(true);
     log->setMaximumBlockCount(500);
+    log->setAccessibleName(QObject::tr("Signals and requests"));
+    log->setAccessibleDescription(QObject::tr("Every signal of the tree and every request to the device manager"));
+    OrvexComponent::AccessibleParts::AddFocusRing(log); // a read-only log shows no caret
     demo.note = [log](const QString& line) { log->appendPlainText(line); };
     auto note = demo.note;
     QObject::connect(demo.site, &SampleSite::SignalRequest, log,

@@ -3,6 +3,7 @@
 #include "GalleryPages.h"
 
 #include "SplitToolBar.h"
+#include "common/AccessibleParts.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -125,6 +126,9 @@ QWidget* BuildVideoWallPage(const Options&)
     auto* restrict = new QCheckBox(QObject::tr("Offer only 1, 4, 9 and 16 windows (ShowSplit and HideCustom)"), page);
     auto* status = new QLabel(page);
     auto* wall = new VideoWall(page);
+    wall->setAccessibleName(QObject::tr("Video windows"));
+    wall->setAccessibleDescription(QObject::tr("The placeholder video windows the split toolbar arranges; Escape leaves full screen"));
+    OrvexComponent::AccessibleParts::AddFocusRing(wall);
     layout->addWidget(bar);
     layout->addWidget(restrict);
     layout->addWidget(wall, 1);

@@ -150,7 +150,9 @@ public:
     void SetNoUserControlCheck(bool bCheck);
     /// \copydoc GroupTreeCtrl::SetVisibleSearchEdit
     void SetVisibleSearchEdit(bool bVisible);
-    /// \copydoc GroupTreeCtrl::SetKeyboardNavigation
+    /// Off by default. On, the tree takes focus as GroupTreeCtrl::SetKeyboardNavigation says,
+    /// and Tab reaches the tool strip's four buttons too (Space presses them); off, they take no
+    /// focus again.
     void SetKeyboardNavigation(bool bEnable);
     /// \copydoc GroupTreeCtrl::IsSearchEditVisible
     bool IsSearchEditVisible() const;

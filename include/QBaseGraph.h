@@ -104,6 +104,12 @@ public:
     void removeLine(int iIndex);
     /// Removes every series; the bands, titles, range and captions stay.
     void clearChartData();
+    /// Off by default: the chart takes no focus, as before. On, Tab and a click give it focus;
+    /// a point is then highlighted and its hover tip shows: Left and Right move it along the X
+    /// positions, Up and Down between the series, Home and End to the first and last position.
+    /// A screen reader hears the point's table cell become the current one. Off again, the
+    /// chart takes no focus.
+    void SetKeyboardNavigation(bool bEnable);
     /// The colour of the axis texts (titles, Y labels, captions), shown at the next repaint. Until
     /// one is set the chart writes them in its own light grey where that reads on its ground (the
     /// palette's window behind it), else in the palette's window text; setXYColor likewise for

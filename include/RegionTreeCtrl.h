@@ -60,7 +60,9 @@ public:
     void SetDragDropMode(int iMode);
     /// \copydoc GroupTreeCtrl::SetVisibleSearchEdit
     void SetVisibleSearchEdit(bool bVisible);
-    /// \copydoc GroupTreeCtrl::SetKeyboardNavigation
+    /// Off by default. On, the tree takes focus as GroupTreeCtrl::SetKeyboardNavigation says,
+    /// and Tab reaches the refresh button too; the three view squares, which do nothing in this
+    /// tree, stay out of the keyboard's way (readers hear them as unavailable).
     void SetKeyboardNavigation(bool bEnable);
     /// \copydoc GroupTreeCtrl::IsSearchEditVisible
     bool IsSearchEditVisible() const;

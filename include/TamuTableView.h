@@ -84,6 +84,10 @@ public:
     void SetCount(int iCount);
     /// The table, for the host's own settings (delegates, column visibility, selection).
     KivGUI::KivTableView* GetQtableview();
+    /// Off by default: the page bar's first, previous, next and last buttons take no focus, so
+    /// that only the mouse reaches them. On, Tab reaches them too, Space presses them and they
+    /// show the focus; off again, they take none.
+    void SetKeyboardNavigation(bool bEnable);
 
 Q_SIGNALS:
     /// The user chose the page size `iCount`.

@@ -1,10 +1,12 @@
 #include "SplitToolBar.h"
 
+#include "common/AccessibleParts.h"
 #include "skin/AccessibleText.h"
 #include "skin/SkinStyle.h"
 #include "ui_SplitToolBar.h"
 
 #include <QEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QStyleOption>
 
@@ -38,6 +40,16 @@ SplitToolBar::SplitToolBar(QWidget* parent)
     connect(ui->btnCustom, &QToolButton::clicked, this, &SplitToolBar::SignalCustom);
     connect(ui->btnFullScreen, &QToolButton::clicked, this, &SplitToolBar::SignalFullScreen);
     connect(ui->cmbScale, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &SplitToolBar::SignalScaleChanged);
+    // On Linux a screen reader reads a box by its current value and takes its name from the
+    // label it is the buddy of: the bar shows no label, so an unseen one names the box.
+    auto* scaleLabel = new QLabel(this);
+    scaleLabel->setObjectName(QStringLiteral("lblScale"));
+    scaleLabel->setBuddy(ui->cmbScale);
+    scaleLabel->hide();
+    for (QWidget* part : std::initializer_list<QWidget*>{ui->btnSplit_1, ui->btnSplit_4, ui->btnSplit_6, ui->btnSplit_8, ui->btnSplit_9,
+                                                         ui->btnSplit_16, ui->btnSplit_25, ui->btnSplit_36, ui->btnSplit_64,
+                                                         ui->btnCustom, ui->btnFullScreen, ui->cmbScale})
+        AccessibleParts::AddFocusRing(part);
     UpdateAccessibleTexts();
 }
 
@@ -54,6 +66,8 @@ void SplitToolBar::UpdateAccessibleTexts()
     SetAccessibleTexts(ui->btnCustom, tr("Custom split"), tr("Arranges the video windows in a split of your own"));
     SetAccessibleTexts(ui->btnFullScreen, tr("Full screen"), tr("Shows the video windows on the whole screen"));
     SetAccessibleTexts(ui->cmbScale, tr("Aspect ratio"), tr("The ratio in which the videos are shown"));
+    if (auto* scaleLabel = findChild<QLabel*>(QStringLiteral("lblScale"), Qt::FindDirectChildrenOnly))
+        scaleLabel->setText(tr("Aspect ratio"));
 }
 
 SplitToolBar::~SplitToolBar()

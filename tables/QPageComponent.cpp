@@ -1,6 +1,7 @@
 #include "tables/QPageComponent.h"
 
 #include "common/QtCompat.h"
+#include "common/AccessibleParts.h"
 #include "skin/AccessibleText.h"
 #include "skin/Diagnostics.h"
 #include "skin/SkinStyle.h"
@@ -26,6 +27,8 @@ QPageComponent::QPageComponent(QWidget* parent)
     , ui(new Ui::QPageComponent)
 {
     ui->setupUi(this);
+    // The label names the box for a screen reader: on Linux a box is read by its current value.
+    ui->label->setBuddy(ui->comboBox);
     // A QWidget subclass paints its sheet's background only when asked to: the dark skin's bar
     // paints the ground its light pictures and texts need, whatever the host's palette.
     setAttribute(Qt::WA_StyledBackground);
@@ -187,6 +190,11 @@ void QPageComponent::SetNumOfOnePage(QList<int> lst)
 void QPageComponent::SetGoToempty()
 {
     ui->edtPageNum->clear();
+}
+
+void QPageComponent::SetKeyboardNavigation(bool bEnable)
+{
+    AccessibleParts::SetKeyboardReach({ui->btnFirst, ui->btnPre, ui->btnNext, ui->btnLast}, bEnable);
 }
 
 void QPageComponent::OnPerPageChanged(int)

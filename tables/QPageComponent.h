@@ -29,6 +29,9 @@ public:
     // Replaces the page-size choices with the values of 1 or more; none: nothing changes.
     void SetNumOfOnePage(QList<int> lst);
     void SetGoToempty();
+    // Off by default: the four page buttons take no focus, as the form gives them. On, Tab
+    // reaches them and Space presses them.
+    void SetKeyboardNavigation(bool bEnable);
 
     int GetTotalPage() const { return m_iTotalPage; }
     int GetRecordCount() const { return m_iRecordCount; }

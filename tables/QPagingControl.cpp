@@ -2,6 +2,8 @@
 
 #include "common/QtCompat.h"
 #include "tables/QPageComponent.h"
+#include "common/AccessibleParts.h"
+#include "skin/AccessibleText.h"
 #include "skin/Diagnostics.h"
 #include "skin/SkinStyle.h"
 #include "ui_QPagingControl.h"
@@ -16,6 +18,11 @@ QPagingControl::QPagingControl(QWidget* parent)
     , ui(new Ui::QPagingControl)
 {
     ui->setupUi(this);
+    // The label names the box for a screen reader: on Linux a box is read by its current value.
+    ui->lblPerPage->setBuddy(ui->cmbPerPage);
+    // The page buttons take focus with Tab; the sheet draws no focus, the ring shows it.
+    for (QWidget* button : std::initializer_list<QWidget*>{ui->btnPageFirst, ui->btnPrev, ui->btnNext, ui->btnPageEnd})
+        AccessibleParts::AddFocusRing(button);
     // A QWidget subclass paints its sheet's background only when asked to: the dark skin's bar
     // paints the ground its light pictures and texts need, whatever the host's palette.
     setAttribute(Qt::WA_StyledBackground);
@@ -70,6 +77,39 @@ void QPagingControl::RetranslateTexts()
     ui->btnNext->setToolTip(tr("Next Page"));
     ui->btnPageFirst->setToolTip(tr("First Page"));
     ui->btnPageEnd->setToolTip(tr("End Page"));
+    UpdateAccessibleTexts();
+}
+
+void QPagingControl::UpdateAccessibleTexts()
+{
+    SetAccessibleTexts(ui->btnPageFirst, tr("First page"), tr("Goes to the first page"));
+    SetAccessibleTexts(ui->btnPrev, tr("Previous page"), tr("Goes back one page"));
+    SetAccessibleTexts(ui->btnNext, tr("Next page"), tr("Goes forward one page"));
+    SetAccessibleTexts(ui->btnPageEnd, tr("Last page"), tr("Goes to the last page"));
+    SetAccessibleTexts(ui->cmbPerPage, tr("Records per page"), tr("How many records one page shows"));
+    SetAccessibleTexts(ui->edtGoto, tr("Page number"), tr("Type a page number and press Return to go to it"));
+}
+
+bool QPagingControl::focusNextPrevChild(bool bNext)
+{
+    // The sub-window flag makes the bar a focus cycle of its own, which would keep Tab inside it
+    // for ever. Inside a host's window the walk goes on along the window's focus chain, as it
+    // would for a plain child widget; a bar that is a window keeps Qt's own cycle.
+    if (isWindow() || !parentWidget())
+        return QWidget::focusNextPrevChild(bNext);
+    QWidget* pTop = window();
+    QWidget* pFrom = pTop->focusWidget() ? pTop->focusWidget() : this;
+    const Qt::FocusPolicy eWanted = Qt::TabFocus;
+    for (QWidget* w = pFrom;;) {
+        w = bNext ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (!w || w == pFrom)
+            return false;
+        if ((w->focusPolicy() & eWanted) == eWanted && !w->focusProxy() && w->window() == pTop && w->isVisibleTo(pTop)
+            && w->isEnabled()) {
+            w->setFocus(bNext ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
 }
 
 void QPagingControl::SetBackEnabled(bool bEnable)

@@ -43,10 +43,14 @@ public Q_SLOTS:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Tab and Shift+Tab go on to the host's widgets past the bar's last or first part.
+    bool focusNextPrevChild(bool bNext) override;
 
 private:
     // The texts this code sets, in the language in force.
     void RetranslateTexts();
+    // Names for a screen reader: the buttons show only a picture, the page input only a number.
+    void UpdateAccessibleTexts();
     // The page-size label is as wide as its text, the box beside it.
     void PlacePerPage();
     void UpdatePageText();

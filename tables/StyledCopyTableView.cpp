@@ -1,6 +1,7 @@
 #include "StyledCopyTableView.h"
 
 #include "KivMenu.h"
+#include "tables/TableViewAccessible.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -9,6 +10,8 @@
 StyledCopyTableView::StyledCopyTableView(QWidget* parent)
     : KivGUI::KivTableView(parent)
 {
+    // Readers meet a table of records, not the tree view the kit builds it on.
+    OrvexComponent::TableAccessibility::Install();
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this, &StyledCopyTableView::OnRightMenu);
 }

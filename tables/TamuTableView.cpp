@@ -51,6 +51,11 @@ void TamuTableView::Init()
     connect(m_pTableView, &QAbstractItemView::doubleClicked, this, &TamuTableView::OnRowSelected);
 }
 
+void TamuTableView::SetKeyboardNavigation(bool bEnable)
+{
+    m_pPageControl->SetKeyboardNavigation(bEnable);
+}
+
 void TamuTableView::LoadSkin()
 {
     Skin::ApplyStyleSheetFile(this, Skin::Pick(QStringLiteral(":/OrvexComponent/CSS/TamuTableView.css"),

@@ -19,11 +19,20 @@
 #include "VideoIntercomTreeCtrl.h"
 #include "alarm/AlarmOutChannelCtrl.h"
 #include "alarm/AlarmOutCtrl.h"
+#include "tables/QPagingControl.h"
 #include "trees/TreeViewBase.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QToolButton>
+#include <QToolTip>
+#include <QVBoxLayout>
 #include <QStandardItemModel>
 #include <QtTest>
 #include <functional>
@@ -63,6 +72,8 @@ QString Describe(const QWidget* widget)
 
 using Holder = std::shared_ptr<void>;
 using Build = std::function<QWidget*(std::vector<Holder>&)>;
+// A widget built with its keyboard opt-in on or off.
+using SetUp = std::function<QWidget*(bool)>;
 
 QStandardItemModel* GroupModel(std::vector<Holder>& keep, const QString& tree = QStringLiteral("[G1 [D2 [C3* C4~] D5-]]"))
 {
@@ -83,9 +94,27 @@ Pilvo::AlarmHostInfo OutputsInfo()
     return info;
 }
 
+// A window of its own, shown and active, so that focus and Tab work as for a user.
+bool ShowActive(QWidget& window)
+{
+    window.show();
+    QApplication::setActiveWindow(&window);
+    return QTest::qWaitForWindowActive(&window);
+}
+
+QAccessibleInterface* RowNamed(QAccessibleInterface* tree, const QString& name)
+{
+    for (int i = 0; i < tree->childCount(); ++i) {
+        if (tree->child(i)->text(QAccessible::Name) == name)
+            return tree->child(i);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Build)
+Q_DECLARE_METATYPE(SetUp)
 
 class TestAccessibility : public QObject
 {
@@ -106,6 +135,23 @@ private Q_SLOTS:
     void chartTableAsLargeAsAnIntCountsAndIndexesItsCells_data();
     void chartTableAsLargeAsAnIntCountsAndIndexesItsCells();
     void aHostsNameForAChartWins();
+    void tabLeavesTheSecondPageBarBothWays();
+    void theAlarmOutputPanelInAMenuIsUsedFromTheKeyboard();
+    void focusChangesThePixelsOfEveryPartItReaches_data();
+    void focusChangesThePixelsOfEveryPartItReaches();
+    void alarmOutputsAreSwitchesWithAToggleAndAState();
+    void keyboardUseReachesWhatTheMouseReaches_data();
+    void keyboardUseReachesWhatTheMouseReaches();
+    void theRegionTreesViewSquaresReadAsUnavailable();
+    void aSpaceIsAnnouncedOncePerRowInItsFinalState_data();
+    void aSpaceIsAnnouncedOncePerRowInItsFinalState();
+    void comboBoxesAreLabelledByTheirBuddies_data();
+    void comboBoxesAreLabelledByTheirBuddies();
+    void theRenameEditorIsNamedAndFocusReturnsToTheRow();
+    void theStateDialogsCloseButtonIsNamed();
+    void theRecordsReadAsATable();
+    void chartsAreReadPointByPointFromTheKeyboard_data();
+    void chartsAreReadPointByPointFromTheKeyboard();
 };
 
 void TestAccessibility::everyFocusableOrIconOnlyPartHasANameAndADescription_data()
@@ -120,6 +166,21 @@ void TestAccessibility::everyFocusableOrIconOnlyPartHasANameAndADescription_data
         return c;
     }) << false;
     QTest::addRow("golf group tree") << Build([](std::vector<Holder>&) { return new GolfGroupTreeCtrl(nullptr, 1); }) << false;
+    QTest::addRow("golf group tree, keyboard use") << Build([](std::vector<Holder>&) {
+        auto* c = new GolfGroupTreeCtrl(nullptr, 1);
+        c->SetKeyboardNavigation(true);
+        return c;
+    }) << false;
+    QTest::addRow("second page bar") << Build([](std::vector<Holder>&) {
+        auto* c = new QPagingControl;
+        c->SetNavigationVisible(true);
+        return c;
+    }) << false;
+    QTest::addRow("paged table, keyboard use") << Build([](std::vector<Holder>&) {
+        auto* c = new TamuTableView;
+        c->SetKeyboardNavigation(true);
+        return c;
+    }) << false;
     QTest::addRow("region tree") << Build([](std::vector<Holder>&) { return new RegionTreeCtrl; }) << false;
     QTest::addRow("intercom tree") << Build([](std::vector<Holder>&) { return new VideoIntercomTreeCtrl; }) << false;
     QTest::addRow("paged table") << Build([](std::vector<Holder>&) { return new TamuTableView; }) << false;
@@ -212,7 +273,7 @@ void TestAccessibility::treeRowsReportTheirCheckStates_data()
     QTest::addColumn<bool>("expandable");
     QTest::addColumn<bool>("disabled");
     QTest::addRow("checked channel") << true << "C3" << true << true << false << false << false;
-    QTest::addRow("partly checked channel") << true << "C4" << true << false << true << false << false;
+    QTest::addRow("partly checked channel") << true << "C4" << true << true << true << false << false;
     QTest::addRow("unchecked device with channels") << true << "D2" << true << false << false << true << false;
     QTest::addRow("disabled device") << true << "D5" << true << false << false << false << true;
     QTest::addRow("checked channel without check boxes") << false << "C3" << false << false << false << false << false;
@@ -503,6 +564,448 @@ void TestAccessibility::aHostsNameForAChartWins()
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&chart);
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Alarms per day"));
     QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("Last week"));
+}
+
+void TestAccessibility::tabLeavesTheSecondPageBarBothWays()
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* before = new QLineEdit(&window);
+    auto* bar = new QPagingControl(&window);
+    auto* after = new QLineEdit(&window);
+    layout->addWidget(before);
+    layout->addWidget(bar);
+    layout->addWidget(after);
+    bar->SetNavigationVisible(true);
+    bar->SetTotalPage(3);
+    bar->SetCurPage(2); // all four buttons enabled
+    QVERIFY(ShowActive(window));
+    // The flag the bar is built with stays; the focus leaves it all the same.
+    QCOMPARE(bar->windowType(), Qt::SubWindow);
+    for (bool forward : {true, false}) {
+        QWidget* start = forward ? before : after;
+        QWidget* goal = forward ? after : before;
+        start->setFocus();
+        QTRY_VERIFY(start->hasFocus());
+        QSet<QWidget*> met;
+        for (int step = 0; step < 20 && QApplication::focusWidget() != goal; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), forward ? Qt::Key_Tab : Qt::Key_Backtab);
+            if (bar->isAncestorOf(QApplication::focusWidget()))
+                met.insert(QApplication::focusWidget());
+        }
+        QVERIFY2(QApplication::focusWidget() == goal, forward ? "Tab stays in the bar" : "Shift+Tab stays in the bar");
+        // The box, the page input and the four buttons, each once.
+        QCOMPARE(met.size(), 6);
+    }
+}
+
+void TestAccessibility::theAlarmOutputPanelInAMenuIsUsedFromTheKeyboard()
+{
+    FakeDeviceManager dm;
+    FakeAlarmHost host;
+    host.infos["42"] = OutputsInfo(); // on, off, on
+    QMenu menu;
+    menu.addSection(QStringLiteral("Lobby"));
+    auto* action = new CAlarmOutCtrlMenu(&menu, &dm, &host, 42, {0, 1, 2});
+    action->SetKeyboardNavigation(true);
+    menu.addAction(action);
+    QVERIFY(!action->text().isEmpty()); // the entry a reader meets is named
+    menu.popup(QPoint(100, 100));
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    QTest::keyClick(&menu, Qt::Key_Down);
+    auto* all = menu.findChild<QCheckBox*>();
+    QVERIFY(all);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(all));
+    const QList<AlarmOutChannelCtrl*> outputs = menu.findChildren<AlarmOutChannelCtrl*>();
+    QCOMPARE(outputs.size(), 3);
+    // Tab, then the arrows, go along the outputs; Space switches the one reached.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(outputs.at(0)));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(outputs.at(1)));
+    QVERIFY(!outputs.at(1)->IsSelected());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(outputs.at(1)->IsSelected());
+    QCOMPARE(all->checkState(), Qt::Checked);
+    // Round the panel and back to the box, which switches them all off.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(all));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    for (const AlarmOutChannelCtrl* output : outputs)
+        QVERIFY(!output->IsSelected());
+    QVERIFY(menu.isVisible());
+    menu.close();
+}
+
+void TestAccessibility::focusChangesThePixelsOfEveryPartItReaches_data()
+{
+    // The widget, and the object name of the part that takes the focus in it (empty: the
+    // first of the class named).
+    QTest::addColumn<Build>("build");
+    QTest::addColumn<QString>("part");
+    auto splitBar = Build([](std::vector<Holder>&) -> QWidget* { return new SplitToolBar; });
+    for (const char* part : {"btnSplit_1", "btnSplit_4", "btnSplit_64", "btnCustom", "btnFullScreen", "cmbScale"})
+        QTest::addRow("split toolbar %s", part) << splitBar << QString::fromLatin1(part);
+    QTest::addRow("alarm output") << Build([](std::vector<Holder>&) -> QWidget* {
+        auto* cell = new AlarmOutChannelCtrl;
+        cell->setObjectName(QStringLiteral("cell"));
+        cell->SetChannel(0);
+        cell->SetKeyboardNavigation(true);
+        cell->setMinimumSize(24, 24);
+        return cell;
+    }) << "cell";
+    QTest::addRow("group tree") << Build([](std::vector<Holder>& keep) -> QWidget* {
+        auto* c = new GroupTreeCtrl;
+        c->SetModel(GroupModel(keep));
+        c->SetKeyboardNavigation(true);
+        return c;
+    }) << "tvDevTree";
+    QTest::addRow("golf mode button") << Build([](std::vector<Holder>&) -> QWidget* {
+        auto* c = new GolfGroupTreeCtrl(nullptr, 1);
+        c->SetKeyboardNavigation(true);
+        return c;
+    }) << "btnRefresh";
+    QTest::addRow("page bar button") << Build([](std::vector<Holder>&) -> QWidget* {
+        auto* c = new TamuTableView;
+        c->SetKeyboardNavigation(true);
+        c->SetTotalPage(3);
+        return c;
+    }) << "btnNext";
+    QTest::addRow("second page bar button") << Build([](std::vector<Holder>&) -> QWidget* {
+        auto* c = new QPagingControl;
+        c->SetNavigationVisible(true);
+        c->SetTotalPage(3);
+        return c;
+    }) << "btnPageEnd";
+}
+
+void TestAccessibility::focusChangesThePixelsOfEveryPartItReaches()
+{
+    QFETCH(Build, build);
+    QFETCH(QString, part);
+    std::vector<Holder> keep;
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* elsewhere = new QLineEdit(&window);
+    QWidget* widget = build(keep);
+    layout->addWidget(elsewhere);
+    layout->addWidget(widget, 1);
+    window.resize(500, 400);
+    QVERIFY(ShowActive(window));
+    QWidget* target = widget->objectName() == part ? widget : widget->findChild<QWidget*>(part);
+    QVERIFY2(target, qPrintable(part));
+    QVERIFY2(target->focusPolicy() & Qt::TabFocus, "Tab does not reach the part");
+    elsewhere->setFocus();
+    QTRY_VERIFY(elsewhere->hasFocus());
+    const QImage without = target->grab().toImage();
+    target->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(target->hasFocus());
+    const QImage with = target->grab().toImage();
+    QVERIFY2(without != with, "the focus changes no pixel");
+}
+
+void TestAccessibility::alarmOutputsAreSwitchesWithAToggleAndAState()
+{
+    FakeDeviceManager dm;
+    FakeAlarmHost host;
+    host.infos["42"] = OutputsInfo();
+    AlarmOutCtrl panel;
+    panel.InitLogic(&dm, &host);
+    panel.SetData({0, 1}, 42);
+    const QList<AlarmOutChannelCtrl*> outputs = panel.findChildren<AlarmOutChannelCtrl*>();
+    QCOMPARE(outputs.size(), 2);
+    QAccessibleInterface* first = QAccessible::queryAccessibleInterface(outputs.at(0));
+    QAccessibleInterface* second = QAccessible::queryAccessibleInterface(outputs.at(1));
+    QCOMPARE(first->role(), QAccessible::CheckBox);
+    QVERIFY(first->state().checkable);
+    QVERIFY(first->state().checked);
+    QVERIFY(!second->state().checked);
+    QVERIFY(second->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    host.ClearCalls();
+    second->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(outputs.at(1)->IsSelected());
+    QVERIFY(second->state().checked);
+    QCOMPARE(host.Calls().filter(QStringLiteral("SetAlarmOutState")).size(), 1); // the host is asked, as for a click
+    // The name still says it too, for readers that do not read states.
+    QCOMPARE(second->text(QAccessible::Name), QStringLiteral("Output 2, on"));
+}
+
+void TestAccessibility::keyboardUseReachesWhatTheMouseReaches_data()
+{
+    // The widget with its keyboard opt-in set as `on` says, and the parts the keyboard must
+    // reach then (and must not without it).
+    QTest::addColumn<SetUp>("build");
+    QTest::addColumn<QStringList>("parts");
+    QTest::addRow("golf tree's mode buttons") << SetUp([](bool on) -> QWidget* {
+        auto* c = new GolfGroupTreeCtrl(nullptr, 1);
+        c->SetKeyboardNavigation(on);
+        return c;
+    }) << QStringList{"btnPicture", "btnVertical", "btnGrid", "btnRefresh", "tvDevTree"};
+    QTest::addRow("region tree's refresh button") << SetUp([](bool on) -> QWidget* {
+        auto* c = new RegionTreeCtrl;
+        c->SetKeyboardNavigation(on);
+        return c;
+    }) << QStringList{"btnRefresh", "tvDevTree"};
+    QTest::addRow("page bar's buttons") << SetUp([](bool on) -> QWidget* {
+        auto* c = new TamuTableView;
+        c->SetKeyboardNavigation(on);
+        return c;
+    }) << QStringList{"btnFirst", "btnPre", "btnNext", "btnLast"};
+}
+
+void TestAccessibility::keyboardUseReachesWhatTheMouseReaches()
+{
+    QFETCH(SetUp, build);
+    QFETCH(QStringList, parts);
+    for (bool on : {true, false}) {
+        std::unique_ptr<QWidget> widget(build(on));
+        for (const QString& name : parts) {
+            auto* part = widget->findChild<QWidget*>(name);
+            QVERIFY2(part, qPrintable(name));
+            QVERIFY2(bool(part->focusPolicy() & Qt::TabFocus) == on, qPrintable(name + (on ? ": not reached" : ": reached without the opt-in")));
+        }
+    }
+    // Off again after on: each part has the form's policy back.
+    std::unique_ptr<QWidget> widget(build(true));
+    if (auto* golf = qobject_cast<GolfGroupTreeCtrl*>(widget.get()))
+        golf->SetKeyboardNavigation(false);
+    else if (auto* region = qobject_cast<RegionTreeCtrl*>(widget.get()))
+        region->SetKeyboardNavigation(false);
+    else if (auto* table = qobject_cast<TamuTableView*>(widget.get()))
+        table->SetKeyboardNavigation(false);
+    for (const QString& name : parts)
+        QCOMPARE(widget->findChild<QWidget*>(name)->focusPolicy(), Qt::NoFocus);
+}
+
+void TestAccessibility::theRegionTreesViewSquaresReadAsUnavailable()
+{
+    RegionTreeCtrl ctrl;
+    for (const char* name : {"btnVertical", "btnPicture", "btnGrid"}) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(ctrl.findChild<QWidget*>(QLatin1String(name)));
+        QVERIFY2(iface->state().disabled, name);
+        QVERIFY2(iface->actionInterface() == nullptr || iface->actionInterface()->actionNames().isEmpty(), name);
+        QVERIFY(!iface->text(QAccessible::Name).isEmpty());
+    }
+    QAccessibleInterface* refresh = QAccessible::queryAccessibleInterface(ctrl.findChild<QWidget*>(QStringLiteral("btnRefresh")));
+    QVERIFY(!refresh->state().disabled);
+    QVERIFY(!refresh->actionInterface()->actionNames().isEmpty());
+}
+
+void TestAccessibility::aSpaceIsAnnouncedOncePerRowInItsFinalState_data()
+{
+    QTest::addColumn<bool>("selectable");
+    // Rows and the state a reader reads: c checked, m partly checked (checked and mixed), u unchecked.
+    QTest::addColumn<QStringList>("states");
+    QTest::addRow("a refused check") << false << QStringList{"C3 u", "D2 u", "G1 u"};
+    QTest::addRow("a check that spreads up") << true << QStringList{"C3 c", "D2 m", "G1 m"};
+}
+
+// Offscreen, Qt delivers no accessibility events (no platform bridge is active): the count of
+// events per row is taken over the real bus by the end-to-end test. Here: the states a reader
+// reads once the key is handled.
+void TestAccessibility::aSpaceIsAnnouncedOncePerRowInItsFinalState()
+{
+    QFETCH(bool, selectable);
+    QFETCH(QStringList, states);
+    std::vector<Holder> keep;
+    QStandardItemModel* model = GroupModel(keep, QStringLiteral("[G1 [D2 [C3 C4]]]"));
+    FakeDeviceManager dm;
+    dm.selectable[2] = selectable;
+    GroupTreeCtrl ctrl;
+    ctrl.SetDeviceManager(&dm);
+    ctrl.SetModel(model);
+    ctrl.EnableCheckBox(true);
+    ctrl.SetKeyboardNavigation(true);
+    // The host answers the check, as a host does.
+    connect(&ctrl, &GroupTreeCtrl::SignalChecked, &ctrl, [&ctrl](const QModelIndex& index, bool checked) {
+        ctrl.UpdateSelectedState(ctrl.GetItem(index), checked);
+    });
+    ctrl.ExpandAllItem(TreeNotation::Find(*model, QStringLiteral("G1")));
+    ctrl.resize(300, 400);
+    QVERIFY(ShowActive(ctrl));
+    auto* view = ctrl.findChild<TreeViewBase*>(QStringLiteral("tvDevTree"));
+    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(view);
+    ctrl.SelectItem(TreeNotation::Find(*model, QStringLiteral("C3")));
+    view->setFocus();
+    QTRY_VERIFY(view->hasFocus());
+    QTest::keyClick(view, Qt::Key_Space);
+    for (const QString& expected : qAsConst(states)) {
+        QAccessibleInterface* row = RowNamed(tree, expected.section(QLatin1Char(' '), 0, 0));
+        QVERIFY2(row, qPrintable(expected));
+        const QAccessible::State st = row->state();
+        const QString read = row->text(QAccessible::Name) + (st.checkStateMixed ? QStringLiteral(" m") : st.checked ? QStringLiteral(" c") : QStringLiteral(" u"));
+        QCOMPARE(read, expected);
+        QVERIFY(!st.checkStateMixed || st.checked); // the one state change the bridge carries tells a mixed row too
+    }
+}
+
+void TestAccessibility::comboBoxesAreLabelledByTheirBuddies_data()
+{
+    QTest::addColumn<Build>("build");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("label");
+    QTest::addRow("paged table") << Build([](std::vector<Holder>&) -> QWidget* { return new TamuTableView; }) << "comboBox" << "Numbers Per Page";
+    QTest::addRow("second page bar") << Build([](std::vector<Holder>&) -> QWidget* { return new QPagingControl; }) << "cmbPerPage" << "Num Per Page";
+    QTest::addRow("split toolbar") << Build([](std::vector<Holder>&) -> QWidget* { return new SplitToolBar; }) << "cmbScale" << "Aspect ratio";
+}
+
+void TestAccessibility::comboBoxesAreLabelledByTheirBuddies()
+{
+    QFETCH(Build, build);
+    QFETCH(QString, box);
+    std::vector<Holder> keep;
+    std::unique_ptr<QWidget> widget(build(keep));
+    auto* combo = widget->findChild<QComboBox*>(box);
+    QVERIFY(combo);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(combo);
+    const auto labels = iface->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QTEST(labels.first().first->text(QAccessible::Name), "label");
+}
+
+void TestAccessibility::theRenameEditorIsNamedAndFocusReturnsToTheRow()
+{
+    std::vector<Holder> keep;
+    QStandardItemModel* model = GroupModel(keep);
+    FakeDeviceManager dm;
+    GroupTreeCtrl ctrl;
+    ctrl.SetDeviceManager(&dm);
+    ctrl.SetModel(model);
+    ctrl.SetKeyboardNavigation(true);
+    ctrl.ExpandAllItem(TreeNotation::Find(*model, QStringLiteral("G1")));
+    ctrl.resize(300, 400);
+    QVERIFY(ShowActive(ctrl));
+    auto* view = ctrl.findChild<TreeViewBase*>(QStringLiteral("tvDevTree"));
+    ctrl.SelectItem(TreeNotation::Find(*model, QStringLiteral("D2")));
+    view->setFocus();
+    QTRY_VERIFY(view->hasFocus());
+    QTest::keyClick(view, Qt::Key_F2);
+    QLineEdit* editor = nullptr;
+    QTRY_VERIFY((editor = view->findChild<QLineEdit*>()) != nullptr && editor->hasFocus());
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(editor);
+    QVERIFY(!field->text(QAccessible::Name).isEmpty());
+    QVERIFY(field->text(QAccessible::Name) != QLatin1String("D2"));
+    QVERIFY(!field->text(QAccessible::Description).isEmpty());
+    editor->setText(QStringLiteral("Recorder"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(view->hasFocus());
+    // The reader's focus is the renamed row (the focus event itself is taken over the bus by
+    // the end-to-end test).
+    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(view);
+    QAccessibleInterface* row = tree->focusChild();
+    QVERIFY(row);
+    QCOMPARE(row->role(), QAccessible::TreeItem);
+    QCOMPARE(row->text(QAccessible::Name), QStringLiteral("D2"));
+    QVERIFY(row->state().focused);
+}
+
+void TestAccessibility::theStateDialogsCloseButtonIsNamed()
+{
+    AlarmHostStateDialog dialog;
+    auto* close = dialog.findChild<QToolButton*>(QStringLiteral("kivClose"));
+    QVERIFY(close);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(close);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Close"));
+    QVERIFY(!iface->text(QAccessible::Description).isEmpty());
+}
+
+void TestAccessibility::theRecordsReadAsATable()
+{
+    QStandardItemModel model(0, 2);
+    model.setHorizontalHeaderLabels({QStringLiteral("Time"), QStringLiteral("Event")});
+    model.appendRow({new QStandardItem(QStringLiteral("08:00")), new QStandardItem(QStringLiteral("Motion"))});
+    model.appendRow({new QStandardItem(QStringLiteral("09:00")), new QStandardItem(QStringLiteral("Video loss"))});
+    TamuTableView paged;
+    paged.SetModel(&model);
+    paged.resize(400, 300);
+    QVERIFY(ShowActive(paged));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(paged.GetQtableview());
+    QCOMPARE(iface->role(), QAccessible::Table);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Records"));
+    QAccessibleTableInterface* table = iface->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(table->columnCount(), 2);
+    QCOMPARE(iface->childCount(), 2 + 2 * 2);
+    QAccessibleInterface* cell = table->cellAt(1, 1);
+    QCOMPARE(cell->role(), QAccessible::Cell);
+    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("Video loss"));
+    QCOMPARE(cell->tableCellInterface()->columnHeaderCells().value(0)->text(QAccessible::Name), QStringLiteral("Event"));
+    QCOMPARE(iface->child(iface->indexOfChild(cell)), cell);
+    QCOMPARE(iface->child(0)->role(), QAccessible::ColumnHeader);
+    QVERIFY(!table->cellAt(2, 0));
+    model.removeRow(1);
+    QVERIFY(!cell->isValid()); // a reader that kept it reads nothing stale
+    QCOMPARE(table->rowCount(), 1);
+}
+
+void TestAccessibility::chartsAreReadPointByPointFromTheKeyboard_data()
+{
+    QTest::addColumn<bool>("bars");
+    QTest::addRow("bar graph") << true;
+    QTest::addRow("line chart") << false;
+}
+
+void TestAccessibility::chartsAreReadPointByPointFromTheKeyboard()
+{
+    QFETCH(bool, bars);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* before = new QLineEdit(&window);
+    QBaseGraph* chart = bars ? static_cast<QBaseGraph*>(new QBarGraph(&window)) : new QLineChart(&window);
+    layout->addWidget(before);
+    layout->addWidget(chart, 1);
+    chart->setYLabel(QStringLiteral("ms"));
+    chart->setXTitles({QStringLiteral("Mon"), QStringLiteral("Tue"), QStringLiteral("Wed")}, 3);
+    lineChartData cpu;
+    cpu.name = QStringLiteral("CPU");
+    cpu.points = {{true, 10, QStringLiteral("Mon CPU")}, {true, 20, QStringLiteral("Tue CPU")}, {true, 30, QStringLiteral("Wed CPU")}};
+    lineChartData disk;
+    disk.name = QStringLiteral("Disk");
+    disk.points = {{true, 5, QStringLiteral("Mon disk")}, {false, 0, QString()}};
+    chart->setChartData({cpu, disk});
+    window.resize(500, 400);
+    QCOMPARE(chart->focusPolicy(), Qt::NoFocus); // nothing changes without the opt-in
+    QVERIFY(ShowActive(window));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(chart);
+    QVERIFY(!iface->focusChild());
+
+    chart->SetKeyboardNavigation(true);
+    QVERIFY(chart->focusPolicy() & Qt::TabFocus);
+    before->setFocus();
+    QTRY_VERIFY(before->hasFocus());
+    const QImage unfocused = chart->grab().toImage();
+    QTest::keyClick(before, Qt::Key_Tab);
+    QTRY_VERIFY(chart->hasFocus());
+    QVERIFY(chart->grab().toImage() != unfocused);
+    // (key, the cell that is current after it, as row and column)
+    const struct
+    {
+        Qt::Key key;
+        int row;
+        int column;
+    } steps[] = {{Qt::Key_Left, 0, 0}, {Qt::Key_Right, 1, 0}, {Qt::Key_Down, 1, 1}, {Qt::Key_Down, 1, 1},
+                 {Qt::Key_End, 2, 1}, {Qt::Key_Right, 2, 1}, {Qt::Key_Up, 2, 0}, {Qt::Key_Home, 0, 0}};
+    for (const auto& step : steps) {
+        QTest::keyClick(chart, step.key);
+        QAccessibleInterface* current = iface->focusChild();
+        QVERIFY(current);
+        QCOMPARE(current->tableCellInterface()->rowIndex(), step.row);
+        QCOMPARE(current->tableCellInterface()->columnIndex(), step.column);
+        QVERIFY(current->state().focused);
+        QCOMPARE(current, iface->tableInterface()->cellAt(step.row, step.column));
+    }
+    QTest::keyClick(chart, Qt::Key_Right);
+    QVERIFY2(QToolTip::text().contains(QLatin1String("Tue CPU")), qPrintable(QToolTip::text()));
+    QTest::keyClick(chart, Qt::Key_Down);
+    QCOMPARE(QToolTip::text(), QStringLiteral("No value")); // a point that is not drawn
+    // Fewer series now: the point stays inside the data.
+    chart->removeLine(1);
+    QCOMPARE(iface->focusChild()->tableCellInterface()->columnIndex(), 0);
+    chart->SetKeyboardNavigation(false);
+    QCOMPARE(chart->focusPolicy(), Qt::NoFocus);
+    QVERIFY(!iface->focusChild());
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -68,7 +68,7 @@
 <context>
     <name>OrvexComponent::AlarmOutChannelCtrl</name>
     <message>
-        <location filename="../alarm/AlarmOutChannelCtrl.cpp" line="+32"/>
+        <location filename="../alarm/AlarmOutChannelCtrl.cpp" line="+38"/>
         <source>Output %1, on</source>
         <translation>Ausgang %1, ein</translation>
     </message>
@@ -86,7 +86,7 @@
 <context>
     <name>OrvexComponent::AlarmOutCtrl</name>
     <message>
-        <location filename="../alarm/AlarmOutCtrl.cpp" line="+26"/>
+        <location filename="../alarm/AlarmOutCtrl.cpp" line="+28"/>
         <source>All outputs</source>
         <translation>Alle Ausgänge</translation>
     </message>
@@ -94,6 +94,11 @@
         <location line="+0"/>
         <source>Switches every alarm output on or off</source>
         <translation>Schaltet alle Alarmausgänge ein oder aus</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Alarm outputs</source>
+        <translation>Alarmausgänge</translation>
     </message>
 </context>
 <context>
@@ -112,7 +117,7 @@
 <context>
     <name>OrvexComponent::GolfGroupTreeCtrl</name>
     <message>
-        <location filename="../trees/GolfGroupTreeCtrl.cpp" line="+23"/>
+        <location filename="../trees/GolfGroupTreeCtrl.cpp" line="+24"/>
         <source>Device Title [%1] has in list!</source>
         <translation>Der Gerätename [%1] ist bereits vergeben!</translation>
     </message>
@@ -122,7 +127,7 @@
         <translation>Eine Gruppe lässt sich nicht per Ziehen und Ablegen verschieben!</translation>
     </message>
     <message>
-        <location line="+185"/>
+        <location line="+189"/>
         <source>Search</source>
         <translation>Suche</translation>
     </message>
@@ -238,7 +243,7 @@
 <context>
     <name>OrvexComponent::QBarGraph</name>
     <message>
-        <location filename="../charts/ChartAccessible.cpp" line="+334"/>
+        <location filename="../charts/ChartAccessible.cpp" line="+349"/>
         <source>Bar graph</source>
         <translation>Balkendiagramm</translation>
     </message>
@@ -246,7 +251,7 @@
 <context>
     <name>OrvexComponent::QBaseGraph</name>
     <message>
-        <location line="-305"/>
+        <location line="-311"/>
         <source>Series %1</source>
         <translation>Reihe %1</translation>
     </message>
@@ -282,7 +287,7 @@
 <context>
     <name>OrvexComponent::QLineChart</name>
     <message>
-        <location line="+273"/>
+        <location line="+279"/>
         <source>Line chart</source>
         <translation>Liniendiagramm</translation>
     </message>
@@ -290,12 +295,12 @@
 <context>
     <name>OrvexComponent::QPageComponent</name>
     <message>
-        <location filename="../tables/QPageComponent.cpp" line="+19"/>
+        <location filename="../tables/QPageComponent.cpp" line="+21"/>
         <source>A total of %1 records.</source>
         <translation>%1 Datensätze</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+35"/>
         <source>First page</source>
         <translation>Erste Seite</translation>
     </message>
@@ -385,7 +390,7 @@
         <translation>Letzte Seite</translation>
     </message>
     <message>
-        <location line="+150"/>
+        <location line="+155"/>
         <source>Please input the page number!</source>
         <translation>Bitte eine Seitenzahl eingeben!</translation>
     </message>
@@ -398,7 +403,7 @@
 <context>
     <name>OrvexComponent::QPagingControl</name>
     <message>
-        <location filename="../tables/QPagingControl.cpp" line="+66"/>
+        <location filename="../tables/QPagingControl.cpp" line="+72"/>
         <source>Previous Page</source>
         <translation>Vorherige Seite</translation>
     </message>
@@ -418,7 +423,67 @@
         <translation>Letzte Seite</translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="+6"/>
+        <source>First page</source>
+        <translation>Erste Seite</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Goes to the first page</source>
+        <translation>Wechselt zur ersten Seite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Previous page</source>
+        <translation>Vorherige Seite</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Goes back one page</source>
+        <translation>Wechselt eine Seite zurück</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next page</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Goes forward one page</source>
+        <translation>Wechselt eine Seite weiter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last page</source>
+        <translation>Letzte Seite</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Goes to the last page</source>
+        <translation>Wechselt zur letzten Seite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Records per page</source>
+        <translation>Datensätze pro Seite</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>How many records one page shows</source>
+        <translation>Wie viele Datensätze eine Seite zeigt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Page number</source>
+        <translation>Seitenzahl</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Type a page number and press Return to go to it</source>
+        <translation>Seitenzahl eingeben und die Eingabetaste drücken, um zu dieser Seite zu springen</translation>
+    </message>
+    <message>
+        <location line="+168"/>
         <source>Please input the page number!</source>
         <translation>Bitte eine Seitenzahl eingeben!</translation>
     </message>
@@ -431,12 +496,12 @@
 <context>
     <name>OrvexComponent::RegionTreeCtrl</name>
     <message>
-        <location filename="../trees/RegionTreeCtrl.cpp" line="+19"/>
+        <location filename="../trees/RegionTreeCtrl.cpp" line="+23"/>
         <source>Region node not support drag and drop!</source>
         <translation>Ein Bereich lässt sich nicht per Ziehen und Ablegen verschieben!</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+124"/>
         <source>Search</source>
         <translation>Suche</translation>
     </message>
@@ -496,7 +561,7 @@
 <context>
     <name>OrvexComponent::SplitToolBar</name>
     <message>
-        <location filename="../split/SplitToolBar.cpp" line="+51"/>
+        <location filename="../split/SplitToolBar.cpp" line="+63"/>
         <source>One window</source>
         <translation>Ein Fenster</translation>
     </message>
@@ -535,16 +600,17 @@
     </message>
     <message>
         <location line="+1"/>
+        <location line="+2"/>
         <source>Aspect ratio</source>
         <translation>Seitenverhältnis</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-2"/>
         <source>The ratio in which the videos are shown</source>
         <translation>Das Seitenverhältnis, in dem die Videos gezeigt werden</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>Original</source>
         <translation>Original</translation>
     </message>
@@ -565,6 +631,19 @@
         <location line="+0"/>
         <source>The records of the current page; a double-click opens a record</source>
         <translation>Die Datensätze der aktuellen Seite; ein Doppelklick öffnet einen Datensatz</translation>
+    </message>
+</context>
+<context>
+    <name>OrvexComponent::TreeItemDelegate</name>
+    <message>
+        <location filename="../trees/TreeItemDelegate.cpp" line="+312"/>
+        <source>New name</source>
+        <translation>Neuer Name</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Type the new name; Return renames, Escape cancels</source>
+        <translation>Geben Sie den neuen Namen ein; die Eingabetaste benennt um, Esc bricht ab</translation>
     </message>
 </context>
 <context>
@@ -603,29 +682,30 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../alarm/AlarmHostStateDialog.cpp" line="+158"/>
+        <location filename="../alarm/AlarmHostStateDialog.cpp" line="+125"/>
         <source>Alarm host statue</source>
         <translation>Status der Alarmzentrale</translation>
     </message>
     <message>
-        <location line="-33"/>
-        <location line="+34"/>
+        <location line="+6"/>
+        <location line="+78"/>
         <source>Refresh</source>
         <translation>Aktualisieren</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="+1"/>
         <source>Reads the alarm host&apos;s state again</source>
         <translation>Liest den Status der Alarmzentrale neu</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+33"/>
+        <location line="-78"/>
+        <location line="+79"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="+0"/>
+        <location line="+3"/>
         <source>Closes the dialog</source>
         <translation>Schließt den Dialog</translation>
     </message>
@@ -665,7 +745,8 @@
         <translation>Der Ladestand des Akkus</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="-16"/>
+        <location line="+57"/>
         <source>Close</source>
         <translation>Aus</translation>
     </message>

@@ -68,7 +68,7 @@
 <context>
     <name>OrvexComponent::AlarmOutChannelCtrl</name>
     <message>
-        <location filename="../alarm/AlarmOutChannelCtrl.cpp" line="+32"/>
+        <location filename="../alarm/AlarmOutChannelCtrl.cpp" line="+38"/>
         <source>Output %1, on</source>
         <translation>输出 %1，开启</translation>
     </message>
@@ -86,7 +86,7 @@
 <context>
     <name>OrvexComponent::AlarmOutCtrl</name>
     <message>
-        <location filename="../alarm/AlarmOutCtrl.cpp" line="+26"/>
+        <location filename="../alarm/AlarmOutCtrl.cpp" line="+28"/>
         <source>All outputs</source>
         <translation>全部输出</translation>
     </message>
@@ -94,6 +94,11 @@
         <location line="+0"/>
         <source>Switches every alarm output on or off</source>
         <translation>开启或关闭全部报警输出</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Alarm outputs</source>
+        <translation>报警输出</translation>
     </message>
 </context>
 <context>
@@ -112,7 +117,7 @@
 <context>
     <name>OrvexComponent::GolfGroupTreeCtrl</name>
     <message>
-        <location filename="../trees/GolfGroupTreeCtrl.cpp" line="+23"/>
+        <location filename="../trees/GolfGroupTreeCtrl.cpp" line="+24"/>
         <source>Device Title [%1] has in list!</source>
         <translation>设备名称 [%1] 已存在！</translation>
     </message>
@@ -122,7 +127,7 @@
         <translation>分组节点不支持拖放！</translation>
     </message>
     <message>
-        <location line="+185"/>
+        <location line="+189"/>
         <source>Search</source>
         <translation>搜索</translation>
     </message>
@@ -238,7 +243,7 @@
 <context>
     <name>OrvexComponent::QBarGraph</name>
     <message>
-        <location filename="../charts/ChartAccessible.cpp" line="+334"/>
+        <location filename="../charts/ChartAccessible.cpp" line="+349"/>
         <source>Bar graph</source>
         <translation>柱状图</translation>
     </message>
@@ -246,7 +251,7 @@
 <context>
     <name>OrvexComponent::QBaseGraph</name>
     <message>
-        <location line="-305"/>
+        <location line="-311"/>
         <source>Series %1</source>
         <translation>系列 %1</translation>
     </message>
@@ -281,7 +286,7 @@
 <context>
     <name>OrvexComponent::QLineChart</name>
     <message>
-        <location line="+273"/>
+        <location line="+279"/>
         <source>Line chart</source>
         <translation>折线图</translation>
     </message>
@@ -289,12 +294,12 @@
 <context>
     <name>OrvexComponent::QPageComponent</name>
     <message>
-        <location filename="../tables/QPageComponent.cpp" line="+19"/>
+        <location filename="../tables/QPageComponent.cpp" line="+21"/>
         <source>A total of %1 records.</source>
         <translation>共 %1 条记录</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+35"/>
         <source>First page</source>
         <translation>首页</translation>
     </message>
@@ -384,7 +389,7 @@
         <translation>末页</translation>
     </message>
     <message>
-        <location line="+150"/>
+        <location line="+155"/>
         <source>Please input the page number!</source>
         <translation>请输入页码！</translation>
     </message>
@@ -397,7 +402,7 @@
 <context>
     <name>OrvexComponent::QPagingControl</name>
     <message>
-        <location filename="../tables/QPagingControl.cpp" line="+66"/>
+        <location filename="../tables/QPagingControl.cpp" line="+72"/>
         <source>Previous Page</source>
         <translation>上一页</translation>
     </message>
@@ -417,7 +422,67 @@
         <translation>末页</translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="+6"/>
+        <source>First page</source>
+        <translation>首页</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Goes to the first page</source>
+        <translation>转到首页</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Previous page</source>
+        <translation>上一页</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Goes back one page</source>
+        <translation>转到上一页</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next page</source>
+        <translation>下一页</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Goes forward one page</source>
+        <translation>转到下一页</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last page</source>
+        <translation>末页</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Goes to the last page</source>
+        <translation>转到末页</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Records per page</source>
+        <translation>每页条数</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>How many records one page shows</source>
+        <translation>每页显示的记录条数</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Page number</source>
+        <translation>页码</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Type a page number and press Return to go to it</source>
+        <translation>输入页码并按回车键跳转</translation>
+    </message>
+    <message>
+        <location line="+168"/>
         <source>Please input the page number!</source>
         <translation>请输入页码！</translation>
     </message>
@@ -430,12 +495,12 @@
 <context>
     <name>OrvexComponent::RegionTreeCtrl</name>
     <message>
-        <location filename="../trees/RegionTreeCtrl.cpp" line="+19"/>
+        <location filename="../trees/RegionTreeCtrl.cpp" line="+23"/>
         <source>Region node not support drag and drop!</source>
         <translation>区域节点不支持拖放！</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+124"/>
         <source>Search</source>
         <translation>搜索</translation>
     </message>
@@ -495,7 +560,7 @@
 <context>
     <name>OrvexComponent::SplitToolBar</name>
     <message>
-        <location filename="../split/SplitToolBar.cpp" line="+51"/>
+        <location filename="../split/SplitToolBar.cpp" line="+63"/>
         <source>One window</source>
         <translation>单窗口</translation>
     </message>
@@ -533,16 +598,17 @@
     </message>
     <message>
         <location line="+1"/>
+        <location line="+2"/>
         <source>Aspect ratio</source>
         <translation>画面比例</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-2"/>
         <source>The ratio in which the videos are shown</source>
         <translation>视频显示的比例</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>Original</source>
         <translation>原始比例</translation>
     </message>
@@ -563,6 +629,19 @@
         <location line="+0"/>
         <source>The records of the current page; a double-click opens a record</source>
         <translation>当前页的记录；双击可打开记录</translation>
+    </message>
+</context>
+<context>
+    <name>OrvexComponent::TreeItemDelegate</name>
+    <message>
+        <location filename="../trees/TreeItemDelegate.cpp" line="+312"/>
+        <source>New name</source>
+        <translation>新名称</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Type the new name; Return renames, Escape cancels</source>
+        <translation>输入新名称；按回车键重命名，按 Esc 键取消</translation>
     </message>
 </context>
 <context>
@@ -601,29 +680,30 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../alarm/AlarmHostStateDialog.cpp" line="+158"/>
+        <location filename="../alarm/AlarmHostStateDialog.cpp" line="+125"/>
         <source>Alarm host statue</source>
         <translation>报警主机状态</translation>
     </message>
     <message>
-        <location line="-33"/>
-        <location line="+34"/>
+        <location line="+6"/>
+        <location line="+78"/>
         <source>Refresh</source>
         <translation>刷新</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="+1"/>
         <source>Reads the alarm host&apos;s state again</source>
         <translation>重新读取报警主机状态</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+33"/>
+        <location line="-78"/>
+        <location line="+79"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="+0"/>
+        <location line="+3"/>
         <source>Closes the dialog</source>
         <translation>关闭对话框</translation>
     </message>
@@ -663,7 +743,8 @@
         <translation>电池电量</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="-16"/>
+        <location line="+57"/>
         <source>Close</source>
         <translation>关闭</translation>
     </message>

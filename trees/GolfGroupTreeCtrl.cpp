@@ -3,6 +3,7 @@
 #include "TreeModels.h"
 #include "TreeProxyModels.h"
 #include "common/QtCompat.h"
+#include "common/AccessibleParts.h"
 #include "skin/AccessibleText.h"
 #include "skin/SkinStyle.h"
 #include "trees/TreeControl.h"
@@ -108,7 +109,12 @@ void GolfGroupTreeCtrl::EnableVIButton(bool bEnable) { m_pItemDelegate->EnableVI
 void GolfGroupTreeCtrl::SetOfflineChannelCheck(bool bCheck) { m_bOfflineChannelCheck = bCheck; }
 void GolfGroupTreeCtrl::SetNoUserControlCheck(bool bCheck) { m_bNoUserControlCheck = bCheck; }
 void GolfGroupTreeCtrl::SetVisibleSearchEdit(bool bVisible) { ui->wgtSearch->setVisible(bVisible); }
-void GolfGroupTreeCtrl::SetKeyboardNavigation(bool bEnable) { ui->tvDevTree->SetKeyboardNavigation(bEnable); }
+void GolfGroupTreeCtrl::SetKeyboardNavigation(bool bEnable)
+{
+    ui->tvDevTree->SetKeyboardNavigation(bEnable);
+    // The mode buttons keep out of the keyboard's way until the host asks for keyboard use.
+    AccessibleParts::SetKeyboardReach({ui->btnPicture, ui->btnVertical, ui->btnGrid, ui->btnRefresh}, bEnable);
+}
 bool GolfGroupTreeCtrl::IsSearchEditVisible() const { return !ui->wgtSearch->isHidden(); }
 bool GolfGroupTreeCtrl::IsCheckBoxEnabled() const { return m_pItemDelegate->IsCheckBoxEnabled(); }
 bool GolfGroupTreeCtrl::IsVIButtonEnabled() const { return m_pItemDelegate->IsVIButtonEnabled(); }

@@ -2,6 +2,7 @@
 
 #include "TreeModels.h"
 #include "TreeProxyModels.h"
+#include "common/AccessibleParts.h"
 #include "skin/AccessibleText.h"
 #include "skin/SkinStyle.h"
 #include "trees/TreeControl.h"
@@ -36,6 +37,9 @@ RegionTreeCtrl::RegionTreeCtrl(QWidget* parent)
     QString sheet;
     if (Sarn::CommonFun::loadStyleSheet(Sarn::CommonFun::GetSkinPath(QStringLiteral("RegionTreeCtrl"), QStringLiteral("RegionTreeCtrl.qss")), sheet))
         Skin::ApplyStyleSheet(this, sheet); // with the pictures' twins on a high-DPI screen
+    // The view squares are there for the look: readers hear them as unavailable, with no action.
+    for (QWidget* square : std::initializer_list<QWidget*>{ui->btnVertical, ui->btnPicture, ui->btnGrid})
+        AccessibleParts::MarkInert(square);
     UpdateAccessibleTexts();
 }
 
@@ -59,7 +63,12 @@ void RegionTreeCtrl::SetModel(QAbstractItemModel* pModel) { m_pCore->SetModel(pM
 void RegionTreeCtrl::EnableCheckBox(bool bEnable) { m_pItemDelegate->EnableCheckBox(bEnable); }
 void RegionTreeCtrl::SetDragDropMode(int iMode) { m_pCore->SetDragDropMode(iMode); }
 void RegionTreeCtrl::SetVisibleSearchEdit(bool bVisible) { ui->wgtSearch->setVisible(bVisible); }
-void RegionTreeCtrl::SetKeyboardNavigation(bool bEnable) { ui->tvDevTree->SetKeyboardNavigation(bEnable); }
+void RegionTreeCtrl::SetKeyboardNavigation(bool bEnable)
+{
+    ui->tvDevTree->SetKeyboardNavigation(bEnable);
+    // The one working button of the tool strip; the view squares do nothing and stay out of the way.
+    AccessibleParts::SetKeyboardReach({ui->btnRefresh}, bEnable);
+}
 bool RegionTreeCtrl::IsSearchEditVisible() const { return !ui->wgtSearch->isHidden(); }
 bool RegionTreeCtrl::IsCheckBoxEnabled() const { return m_pItemDelegate->IsCheckBoxEnabled(); }
 int RegionTreeCtrl::GetDragDropMode() const { return int(ui->tvDevTree->dragDropMode()); }

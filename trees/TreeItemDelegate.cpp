@@ -1,5 +1,7 @@
 #include "trees/TreeItemDelegate.h"
 
+#include "skin/AccessibleText.h"
+
 #include "KivLineEdit.h"
 #include "KivSkin.h"
 #include "common/Contrast.h"
@@ -306,6 +308,8 @@ QWidget* TreeItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     bool ok = false;
     const int limit = index.data(NameMaxLengthRole).toInt(&ok);
     editor->setMaxLength(ok && limit >= 1 ? limit : kDefaultNameLength);
+    // A reader hears what the field is for, not only the old name it holds.
+    SetAccessibleTexts(editor, tr("New name"), tr("Type the new name; Return renames, Escape cancels"));
     return editor;
 }
 

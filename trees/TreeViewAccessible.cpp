@@ -93,7 +93,9 @@ public:
         if (m_pView->ShowsCheckBox(m_index)) {
             st.checkable = true;
             const auto check = Qt::CheckState(m_index.data(Qt::CheckStateRole).toInt());
-            st.checked = check == Qt::Checked;
+            // As Qt's own tri-state check box reports it: a partly checked row is checked and mixed,
+            // so that the one state change a reader's bridge carries ("checked") tells it too.
+            st.checked = check != Qt::Unchecked;
             st.checkStateMixed = check == Qt::PartiallyChecked;
         }
         if (m_pView->model()->hasChildren(m_index)) {

@@ -1,6 +1,7 @@
 #include "trees/TreeViewBase.h"
 
 #include "TreeRoles.h"
+#include "common/AccessibleParts.h"
 #include "common/QtCompat.h"
 #include "trees/TreeItemDelegate.h"
 #include "trees/TreeViewAccessible.h"
@@ -13,6 +14,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
 #include <utility>
@@ -41,6 +43,8 @@ TreeViewBase::TreeViewBase(QWidget* parent)
     setAutoScroll(false);
     setTextElideMode(Qt::ElideNone); // the row delegate elides itself
     TreeAccessibility::Install();
+    // Under keyboard use the view takes focus: the ring shows where it is.
+    AccessibleParts::AddFocusRing(this);
 
     m_pScrollTimer = new QTimer(this);
     connect(m_pScrollTimer, &QTimer::timeout, this, &TreeViewBase::OnTimeoutScrollItem);
@@ -89,13 +93,65 @@ void TreeViewBase::DelayUpdate(bool bEnable)
         updateGeometries();
     }
     executeDelayedItemsLayout();
-    if (!m_vecAccessibleChecks.isEmpty() || m_bAccessibleChecksOverflow || m_bAccessibleFocusPending) {
-        const QVector<QPersistentModelIndex> checks = std::exchange(m_vecAccessibleChecks, {});
-        const bool all = std::exchange(m_bAccessibleChecksOverflow, false);
-        const bool focus = std::exchange(m_bAccessibleFocusPending, false);
-        TreeAccessibility::NotifyStateChanged(this, checks, all);
-        if (focus)
-            TreeAccessibility::NotifyFocus(this, currentIndex());
+    if (m_iAnnounceDepth == 0)
+        FlushAccessibleChecks();
+}
+
+void TreeViewBase::FlushAccessibleChecks()
+{
+    if (m_vecAccessibleChecks.isEmpty() && !m_bAccessibleChecksOverflow && !m_bAccessibleFocusPending)
+        return;
+    const QVector<QPersistentModelIndex> checks = std::exchange(m_vecAccessibleChecks, {});
+    m_setAccessibleChecks.clear();
+    const bool all = std::exchange(m_bAccessibleChecksOverflow, false);
+    const bool focus = std::exchange(m_bAccessibleFocusPending, false);
+    TreeAccessibility::NotifyStateChanged(this, checks, all);
+    if (focus)
+        TreeAccessibility::NotifyFocus(this, currentIndex());
+}
+
+class TreeViewBase::AnnounceBracket
+{
+public:
+    explicit AnnounceBracket(TreeViewBase* pView)
+        : m_pView(pView)
+    {
+        ++m_pView->m_iAnnounceDepth;
+    }
+    ~AnnounceBracket()
+    {
+        // The view may go inside the handler (a host that deletes it on a click).
+        if (!m_pView)
+            return;
+        if (--m_pView->m_iAnnounceDepth == 0 && m_pView->m_iDelayDepth == 0)
+            m_pView->FlushAccessibleChecks();
+    }
+    AnnounceBracket(const AnnounceBracket&) = delete;
+    AnnounceBracket& operator=(const AnnounceBracket&) = delete;
+
+private:
+    QPointer<TreeViewBase> m_pView;
+};
+
+void TreeViewBase::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    KivGUI::KivTreeView::closeEditor(editor, hint);
+    // Qt's view takes the focus back and tells readers the view has it; the row does.
+    if (hasFocus() && currentIndex().isValid())
+        TreeAccessibility::NotifyFocus(this, currentIndex());
+}
+
+bool TreeViewBase::viewportEvent(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick: {
+        AnnounceBracket bracket(this);
+        return KivGUI::KivTreeView::viewportEvent(event);
+    }
+    default:
+        return KivGUI::KivTreeView::viewportEvent(event);
     }
 }
 
@@ -237,10 +293,16 @@ void TreeViewBase::dataChanged(const QModelIndex& topLeft, const QModelIndex& bo
     if (count > kAccessibleChecksKept - m_vecAccessibleChecks.size()) {
         m_bAccessibleChecksOverflow = true;
     } else {
-        for (int row = topLeft.row(); row <= bottomRight.row(); ++row)
-            m_vecAccessibleChecks.append(topLeft.sibling(row, 0));
+        for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+            const QPersistentModelIndex index(topLeft.sibling(row, 0));
+            if (!m_setAccessibleChecks.contains(index)) {
+                m_setAccessibleChecks.insert(index);
+                m_vecAccessibleChecks.append(index);
+            }
+        }
     }
-    if (m_iDelayDepth == 0) {
+    if (m_iDelayDepth == 0 && m_iAnnounceDepth == 0) {
+        m_setAccessibleChecks.clear();
         TreeAccessibility::NotifyStateChanged(this, std::exchange(m_vecAccessibleChecks, {}),
                                               std::exchange(m_bAccessibleChecksOverflow, false));
     }
@@ -256,7 +318,7 @@ void TreeViewBase::currentChanged(const QModelIndex& current, const QModelIndex&
         return;
     }
     QAbstractItemView::currentChanged(current, previous);
-    if (m_iDelayDepth > 0)
+    if (m_iDelayDepth > 0 || m_iAnnounceDepth > 0)
         m_bAccessibleFocusPending = true;
     else
         TreeAccessibility::NotifyFocus(this, current);
@@ -292,6 +354,7 @@ bool TreeViewBase::ToggleCheckBoxOf(const QModelIndex& index)
     auto* delegate = qobject_cast<TreeItemDelegate*>(Compat::DelegateFor(this, index));
     if (!delegate || !index.isValid() || index.model() != model())
         return false;
+    AnnounceBracket bracket(this);
     return delegate->ToggleCheckBox(model(), RowOption(index), index);
 }
 
@@ -310,6 +373,7 @@ void TreeViewBase::SetKeyboardNavigation(bool bEnable)
 
 void TreeViewBase::keyPressEvent(QKeyEvent* event)
 {
+    AnnounceBracket bracket(this);
     const QModelIndex current = currentIndex();
     if (!m_bKeyboardNavigation || !current.isValid() || state() == EditingState) {
         KivGUI::KivTreeView::keyPressEvent(event);

@@ -96,6 +96,10 @@ protected:
 
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // A click on a row is one announcement bracket (see AnnounceBracket).
+    bool viewportEvent(QEvent* event) override;
+    // When the name editor closes, readers hear the focus back on the row, not on the view.
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;
@@ -131,6 +135,14 @@ private:
     QVector<QPersistentModelIndex> m_vecAccessibleChecks;
     bool m_bAccessibleChecksOverflow = false; // too many to keep: every row a reader met is told
     bool m_bAccessibleFocusPending = false;
+    // A click, a key or a reader's toggle is one announcement: a row that its propagation changes
+    // more than once (a refused check set and taken back) is told once, in its final state, when
+    // the outermost bracket ends. The set keeps each row once in the list above.
+    int m_iAnnounceDepth = 0;
+    QSet<QPersistentModelIndex> m_setAccessibleChecks;
+    class AnnounceBracket;
+    // Tells readers of the rows noted, once every bracket has ended.
+    void FlushAccessibleChecks();
 
     // Every node opened through expand() and not closed since (see ExpandedNodes). Rows removed
     // leave invalid entries behind, dropped at the next layout.

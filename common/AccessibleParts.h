@@ -1,0 +1,31 @@
+#pragma once
+// Small pieces that let a keyboard and a screen reader use the widgets' own parts:
+// - a switch: a widget that turns something on and off reads as a check box (Qt's name for a
+//   checkable button) with its state and a toggle action;
+// - an inert part: a button drawn for the look only reads as unavailable and offers no action;
+// - a focus ring: a part that has the keyboard focus shows it, whatever its style sheet draws.
+#include <QString>
+#include <initializer_list>
+
+class QWidget;
+
+namespace OrvexComponent {
+namespace AccessibleParts {
+
+// `pWidget` reads as a switch. It needs a readable bool property "checked" and an invokable
+// `Toggle()`, which the toggle action calls (as a click would).
+void MarkSwitch(QWidget* pWidget);
+// The switch's state changed: readers that listen hear it once.
+void NotifyChecked(QWidget* pWidget);
+// `pWidget` reads as unavailable and offers no action; the mouse and the look are unchanged.
+void MarkInert(QWidget* pWidget);
+// Under a control's keyboard opt-in, parts that the form keeps out of the keyboard's way (focus
+// policy Qt::NoFocus) take focus with Tab and a click, and show it; off, each gets back the
+// policy it had.
+void SetKeyboardReach(std::initializer_list<QWidget*> parts, bool bEnable);
+// Paints a ring inside `pWidget` while it has the focus: on `pSurface` when a child of it covers
+// it (a label that fills it), on a scroll area's viewport, else on the widget itself.
+void AddFocusRing(QWidget* pWidget, QWidget* pSurface = nullptr);
+
+} // namespace AccessibleParts
+} // namespace OrvexComponent
