@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
+#include <QTest>
 #include <benchmark/benchmark.h>
 #include <unordered_set>
 
@@ -49,6 +50,19 @@ public:
         return size;
     }
 };
+
+// Whether a view is animating an expansion; its state is protected.
+struct ViewState : QAbstractItemView
+{
+    static bool Animating(const QAbstractItemView& view)
+    {
+        return (view.*(&ViewState::state))() == AnimatingState;
+    }
+};
+bool Animating(const QAbstractItemView& view)
+{
+    return ViewState::Animating(view);
+}
 
 QStandardItem* itemOf(const QAbstractItemModel* viewModel, const QModelIndex& index)
 {
@@ -208,6 +222,8 @@ bool ShowsAsLaidOut(QTreeView& view, QString& why)
         QImage image;
     };
     auto take = [&view] {
+        // An expansion may still be animating (the control's view is animated).
+        (void)QTest::qWaitFor([&view] { return !Animating(view); }, 5000);
         QApplication::processEvents();
         Picture p{view.verticalScrollBar()->maximum(), view.verticalScrollBar()->value(),
                   view.horizontalScrollBar()->maximum(), view.horizontalScrollBar()->value(),
@@ -252,7 +268,8 @@ bool CheckShows(benchmark::State& state, QTreeView& view, const std::vector<cons
                          .arg(what).arg(shown.size()).arg(expected.size()).arg(first).arg(name(shown, first), name(expected, first)));
     }
     QString why;
-    return Check(state, ShowsAsLaidOut(view, why), what + QStringLiteral(": ") + why);
+    const bool laidOut = ShowsAsLaidOut(view, why);
+    return Check(state, laidOut, what + QStringLiteral(": ") + why);
 }
 
 // --- the reference ----------------------------------------------------------------------------

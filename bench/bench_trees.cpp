@@ -147,7 +147,8 @@ bool checkStates(benchmark::State& state, CheckScene& s, const Bench::CheckState
     if (!Check(state, differ.isEmpty(), differ))
         return false;
     QString why;
-    return Check(state, Bench::ShowsAsLaidOut(*s.view, why), why);
+    const bool laidOut = Bench::ShowsAsLaidOut(*s.view, why);
+    return Check(state, laidOut, why);
 }
 
 void setRoot(CheckScene& s, bool bCheck)
@@ -411,21 +412,21 @@ void SetModelFirstPaint(benchmark::State& state)
 {
     const int n = int(state.range(0));
     Gallery::SampleSite& site = siteFor(n);
+    std::unique_ptr<GroupTreeCtrl> tree;
     for (auto _ : state) {
-        GroupTreeCtrl tree;
-        tree.SetDeviceManager(&site);
-        tree.EnableCheckBox(true);
-        tree.resize(360, 900);
-        tree.show();
-        tree.SetModel(site.GroupModel());
-        tree.repaint();
-        QApplication::processEvents();
         state.PauseTiming();
-        const bool last = state.iterations() + 1 >= state.max_iterations;
-        if (last)
-            Bench::CheckShows(state, *viewOf(tree), rootOpen(n), QStringLiteral("after SetModel"));
+        tree.reset();
         state.ResumeTiming();
+        tree = std::make_unique<GroupTreeCtrl>();
+        tree->SetDeviceManager(&site);
+        tree->EnableCheckBox(true);
+        tree->resize(360, 900);
+        tree->show();
+        tree->SetModel(site.GroupModel());
+        tree->repaint();
+        QApplication::processEvents();
     }
+    Bench::CheckShows(state, *viewOf(*tree), rootOpen(n), QStringLiteral("after SetModel"));
 }
 
 // The nodes the gallery opens on its group tree tab: the root (SetModel), the first building
@@ -449,22 +450,23 @@ void OperatorOpenTree(benchmark::State& state)
     const int n = int(state.range(0));
     Gallery::SampleSite& site = siteFor(n);
     const std::vector<const QStandardItem*> open = galleryOpens(n);
+    std::unique_ptr<GroupTreeCtrl> tree;
     for (auto _ : state) {
-        GroupTreeCtrl tree;
-        tree.resize(360, 900);
-        tree.SetDeviceManager(&site);
-        tree.SetModel(site.GroupModel());
-        tree.EnableCheckBox(true);
-        tree.show();
-        tree.ExpandItem(open[1]);
-        tree.ExpandItem(open[2]);
-        tree.repaint();
-        QApplication::processEvents();
         state.PauseTiming();
-        if (state.iterations() + 1 >= state.max_iterations)
-            Bench::CheckShows(state, *viewOf(tree), galleryRows(n), QStringLiteral("the gallery's tree"));
+        tree.reset();
         state.ResumeTiming();
+        tree = std::make_unique<GroupTreeCtrl>();
+        tree->resize(360, 900);
+        tree->SetDeviceManager(&site);
+        tree->SetModel(site.GroupModel());
+        tree->EnableCheckBox(true);
+        tree->show();
+        tree->ExpandItem(open[1]);
+        tree->ExpandItem(open[2]);
+        tree->repaint();
+        QApplication::processEvents();
     }
+    Bench::CheckShows(state, *viewOf(*tree), galleryRows(n), QStringLiteral("the gallery's tree"));
 }
 
 void OperatorOpenTreeBaseline(benchmark::State& state)
@@ -472,21 +474,22 @@ void OperatorOpenTreeBaseline(benchmark::State& state)
     const int n = int(state.range(0));
     Gallery::SampleSite& site = siteFor(n);
     const std::vector<const QStandardItem*> open = galleryOpens(n);
+    std::unique_ptr<Bench::PlainScene> scene;
     for (auto _ : state) {
-        Bench::PlainScene scene;
-        scene.model = site.GroupModel();
-        scene.proxy.setSourceModel(scene.model);
-        scene.view.setModel(&scene.proxy);
-        scene.view.show();
-        for (const QStandardItem* item : open)
-            scene.view.expand(scene.ViewIndexOf(item));
-        scene.view.repaint();
-        QApplication::processEvents();
         state.PauseTiming();
-        if (state.iterations() + 1 >= state.max_iterations)
-            Bench::CheckShows(state, scene.view, galleryRows(n), QStringLiteral("the gallery's tree"));
+        scene.reset();
         state.ResumeTiming();
+        scene = std::make_unique<Bench::PlainScene>();
+        scene->model = site.GroupModel();
+        scene->proxy.setSourceModel(scene->model);
+        scene->view.setModel(&scene->proxy);
+        scene->view.show();
+        for (const QStandardItem* item : open)
+            scene->view.expand(scene->ViewIndexOf(item));
+        scene->view.repaint();
+        QApplication::processEvents();
     }
+    Bench::CheckShows(state, scene->view, galleryRows(n), QStringLiteral("the gallery's tree"));
 }
 
 // --- collapse all, expand all, relayout -----------------------------------------------------------
