@@ -194,6 +194,11 @@ bool TreeItemDelegate::IsPictureNode(const QModelIndex& index) const
     return false;
 }
 
+bool TreeItemDelegate::RowHeightFollows(int role)
+{
+    return role == NodeTypeRole || role == DeviceKindRole || role == ChannelCountRole || role == ChannelKindRole;
+}
+
 TreeRowLayout TreeItemDelegate::PrepareRow(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     TreeRowLayout row(option);

@@ -32,6 +32,9 @@ public:
 
     // A device with a single channel or a channel, of a kind that has pictures, outside list mode.
     bool IsPictureNode(const QModelIndex& index) const;
+    // Whether a row's height follows this role: the roles that make a row a picture row. The
+    // height follows no other (a name, an icon or a check state changes no row's height).
+    static bool RowHeightFollows(int role);
 
     // The option and geometry of a column-0 row, the one layout that painting and click
     // handling both use, so that what is hit is what is painted.
