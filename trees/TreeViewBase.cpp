@@ -220,6 +220,9 @@ bool TreeViewBase::event(QEvent* event)
     case QEvent::StyleChange:
     case QEvent::LayoutDirectionChange:
         RowsNeedLayout(); // Qt's view lays its rows out again for these
+        // A style sheet restyles the rows through the same style: sizes measured before are off.
+        if (auto* delegate = qobject_cast<TreeItemDelegate*>(itemDelegate()))
+            delegate->ForgetSizes();
         break;
     default:
         break;
