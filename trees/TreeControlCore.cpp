@@ -187,15 +187,20 @@ void TreeControlCore::ForEachShownChild(const QModelIndex& parent, Visit visit) 
 std::vector<QStandardItem*> TreeControlCore::ShownChildren(const QStandardItem* pItem) const
 {
     std::vector<QStandardItem*> children;
+    ShownChildren(pItem, children);
+    return children;
+}
+
+void TreeControlCore::ShownChildren(const QStandardItem* pItem, std::vector<QStandardItem*>& children) const
+{
     QStandardItemModel* source = SourceModel();
     const QModelIndex index = ProxyIndexOf(pItem);
     if (!source || !index.isValid())
-        return children;
+        return;
     ForEachShownChild(index, [&](const QModelIndex& child) {
         if (QStandardItem* item = source->itemFromIndex(m_pProxy->mapToSource(child)))
             children.push_back(item);
     });
-    return children;
 }
 
 namespace {
