@@ -168,9 +168,8 @@ void TreeControlCore::ExpandSubtree(const QModelIndex& index)
 
 void TreeControlCore::CollapseSubtree(const QModelIndex& index)
 {
-    // What the kit's CollapseAll does: the node itself, and below it walked as ExpandSubtree walks.
-    m_pView->collapse(index);
-    ForEachShownParent(index, [this](const QModelIndex& parent) { m_pView->collapse(parent); });
+    // What the kit's CollapseAll does: the node itself and all below it.
+    m_pView->CollapseSubtree(index);
 }
 
 template <class Visit>

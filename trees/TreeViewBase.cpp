@@ -43,8 +43,8 @@ TreeViewBase::TreeViewBase(QWidget* parent)
     connect(m_pScrollTimer, &QTimer::timeout, this, &TreeViewBase::OnTimeoutScrollItem);
     m_pExpandTimer = new QTimer(this);
     connect(m_pExpandTimer, &QTimer::timeout, this, &TreeViewBase::OnTimeoutExpandItem);
-    connect(this, &QTreeView::expanded, this, [this](const QModelIndex& index) { OnExpansionChanged(index, true); });
-    connect(this, &QTreeView::collapsed, this, [this](const QModelIndex& index) { OnExpansionChanged(index, false); });
+    connect(this, &QTreeView::expanded, this, &TreeViewBase::OnExpansionChanged);
+    m_collapsedConnection = connect(this, &QTreeView::collapsed, this, &TreeViewBase::OnExpansionChanged);
 }
 
 TreeViewBase::~TreeViewBase()
@@ -129,23 +129,66 @@ bool TreeViewBase::WriteMayMoveRows(const QModelIndex& topLeft, const QModelInde
     return false;
 }
 
+namespace {
+// The persistent indexes of a model, which only the model itself may list.
+struct PersistentIndexes : QAbstractItemModel
+{
+    static QModelIndexList Of(const QAbstractItemModel* model)
+    {
+        return (model->*(&PersistentIndexes::persistentIndexList))();
+    }
+};
+} // namespace
+
 std::vector<QModelIndex> TreeViewBase::ExpandedNodes() const
 {
+    // Qt's view keeps every open node as a persistent index of its model: the open nodes are the
+    // open ones among the model's persistent indexes, however they were opened, without a walk
+    // over the rows and without a list of this view's own to keep up.
     std::vector<QModelIndex> nodes;
-    nodes.reserve(size_t(m_setExpanded.size()));
-    for (const QPersistentModelIndex& index : m_setExpanded) {
-        if (index.isValid() && index.model() == model() && isExpanded(index))
+    const QAbstractItemModel* m = model();
+    if (!m)
+        return nodes;
+    const QModelIndexList persistent = PersistentIndexes::Of(m);
+    nodes.reserve(size_t(persistent.size()));
+    for (const QModelIndex& index : persistent) {
+        if (index.isValid() && index.column() == 0 && isExpanded(index))
             nodes.push_back(index);
     }
     return nodes;
 }
 
-void TreeViewBase::OnExpansionChanged(const QModelIndex& index, bool bExpanded)
+void TreeViewBase::CollapseSubtree(const QModelIndex& index)
 {
-    if (bExpanded)
-        m_setExpanded.insert(index);
-    else
-        m_setExpanded.remove(index);
+    QAbstractItemModel* m = model();
+    if (!index.isValid() || index.model() != m)
+        return;
+    if (index.parent() == rootIndex() && m->rowCount(rootIndex()) == 1) {
+        // `index` is the only top-level row: every open node is below it. Qt's view forgets them
+        // all at once and lays out its one row. It would tell a listener of each one it closed,
+        // asking each for its flags first: only this view listens, and it needs no word of each.
+        m_deferral.RowsMoved();
+        disconnect(m_collapsedConnection);
+        collapseAll();
+        m_collapsedConnection = connect(this, &QTreeView::collapsed, this, &TreeViewBase::OnExpansionChanged);
+        return;
+    }
+    std::vector<QModelIndex> below;
+    for (const QModelIndex& node : ExpandedNodes()) {
+        for (QModelIndex up = node.parent(); up.isValid(); up = up.parent()) {
+            if (up == index) {
+                below.push_back(node);
+                break;
+            }
+        }
+    }
+    collapse(index);
+    for (const QModelIndex& node : below)
+        collapse(node);
+}
+
+void TreeViewBase::OnExpansionChanged(const QModelIndex& index)
+{
     m_deferral.Flipped(index);
 }
 
@@ -157,7 +200,6 @@ void TreeViewBase::setModel(QAbstractItemModel* model)
     }
     for (const QMetaObject::Connection& c : std::exchange(m_vecModelConnections, {}))
         disconnect(c);
-    m_setExpanded.clear();
     RowsNeedLayout();
     KivGUI::KivTreeView::setModel(model);
     if (!model)
@@ -176,7 +218,6 @@ void TreeViewBase::setModel(QAbstractItemModel* model)
 
 void TreeViewBase::reset()
 {
-    m_setExpanded.clear(); // Qt's view forgets its expanded nodes too
     RowsNeedLayout();
     KivGUI::KivTreeView::reset();
 }
@@ -191,11 +232,6 @@ void TreeViewBase::doItemsLayout()
 {
     if (!m_deferral.RunsLayout())
         return;
-    if (m_bPruneExpanded) {
-        m_bPruneExpanded = false;
-        for (auto it = m_setExpanded.begin(); it != m_setExpanded.end();)
-            it = it->isValid() ? std::next(it) : m_setExpanded.erase(it);
-    }
     KivGUI::KivTreeView::doItemsLayout();
     m_deferral.LaidOut();
 }
@@ -209,7 +245,6 @@ void TreeViewBase::rowsInserted(const QModelIndex& parent, int start, int end)
 void TreeViewBase::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end)
 {
     RowsNeedLayout();
-    m_bPruneExpanded = true;
     KivGUI::KivTreeView::rowsAboutToBeRemoved(parent, start, end);
 }
 

@@ -38,10 +38,12 @@ public:
     // search whose text every row matches, and its clearing).
     void DeferFullLayout();
 
-    // The nodes opened with expand() (by the control, or by the user's clicks and keys) and not
-    // closed since, whose rows still exist, in no particular order. QTreeView's expandAll(),
-    // expandRecursively() and expandToDepth() open nodes without telling, so those are missing.
+    // The nodes the view has open (by the control, by the user's clicks and keys, or by any of
+    // QTreeView's own ways), in no particular order.
     std::vector<QModelIndex> ExpandedNodes() const;
+    // Closes `index` and every node below it. Only the nodes the view has open are visited, not
+    // every row below `index`.
+    void CollapseSubtree(const QModelIndex& index);
 
     void setModel(QAbstractItemModel* model) override;
     void reset() override;
@@ -109,7 +111,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void OnExpansionChanged(const QModelIndex& index, bool bExpanded);
+    // A node was opened or closed.
+    void OnExpansionChanged(const QModelIndex& index);
     // Something other than DeferFullLayout needs the rows laid out again.
     void RowsNeedLayout() { m_deferral.RowsMoved(); }
     // Schedules the bracket's own layout, after any that Qt had pending for a reason not seen here.
@@ -135,11 +138,8 @@ private:
     bool m_bAccessibleChecksOverflow = false; // too many to keep: every row a reader met is told
     bool m_bAccessibleFocusPending = false;
 
-    // Every node opened through expand() and not closed since (see ExpandedNodes). Rows removed
-    // leave invalid entries behind, dropped at the next layout.
-    QSet<QPersistentModelIndex> m_setExpanded;
-    bool m_bPruneExpanded = false;
     std::vector<QMetaObject::Connection> m_vecModelConnections;
+    QMetaObject::Connection m_collapsedConnection; // to OnExpansionChanged
 };
 
 } // namespace OrvexComponent
