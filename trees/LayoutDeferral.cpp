@@ -28,7 +28,15 @@ void LayoutDeferral::Settled()
     m_bMustLayOut = false;
     m_bWritten = false;
     m_iInPlace = 0;
-    m_setFlipped.clear();
+    ForgetFlips();
+}
+
+void LayoutDeferral::ForgetFlips()
+{
+    // clear() wipes every bucket, however few notes there are: a run of row changes (a filter
+    // removes rows under each of many nodes) would pay for the largest set there ever was.
+    if (!m_setFlipped.empty())
+        std::unordered_set<QModelIndex, ModelIndexHash>().swap(m_setFlipped);
 }
 
 bool LayoutDeferral::WantsOwnLayoutFor(bool bMayMoveRows) const
@@ -59,7 +67,7 @@ void LayoutDeferral::Written(bool bMayMoveRows)
 void LayoutDeferral::RowsMoved()
 {
     m_bMustLayOut = true;
-    m_setFlipped.clear();
+    ForgetFlips();
 }
 
 void LayoutDeferral::Flipped(const QModelIndex& index)
@@ -87,7 +95,7 @@ void LayoutDeferral::LaidOut()
     m_bMustLayOut = false;
     m_bWritten = false;
     m_iInPlace = 0;
-    m_setFlipped.clear();
+    ForgetFlips();
 }
 
 } // namespace OrvexComponent

@@ -80,6 +80,7 @@ public:
 
 private:
     bool Droppable() const { return m_bOwnPending && !m_bMustLayOut && m_setFlipped.empty(); }
+    void ForgetFlips();
 
     int m_iDepth = 0;
     // Since the last layout (or the last end):

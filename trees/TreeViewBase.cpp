@@ -158,19 +158,28 @@ std::vector<QModelIndex> TreeViewBase::ExpandedNodes() const
     return nodes;
 }
 
+bool TreeViewBase::IsOnlyTopLevelRow(const QModelIndex& index) const
+{
+    return index.isValid() && index.model() == model() && index.parent() == rootIndex() && model()->rowCount(rootIndex()) == 1;
+}
+
+void TreeViewBase::CollapseEverything()
+{
+    // Qt's view forgets every open node at once and lays out its top-level rows. It would tell a
+    // listener of each node it closed, asking each for its flags first: only this view listens,
+    // and it needs no word of each.
+    RowsNeedLayout();
+    disconnect(m_collapsedConnection);
+    collapseAll();
+    m_collapsedConnection = connect(this, &QTreeView::collapsed, this, &TreeViewBase::OnExpansionChanged);
+}
+
 void TreeViewBase::CollapseSubtree(const QModelIndex& index)
 {
-    QAbstractItemModel* m = model();
-    if (!index.isValid() || index.model() != m)
+    if (!index.isValid() || index.model() != model())
         return;
-    if (index.parent() == rootIndex() && m->rowCount(rootIndex()) == 1) {
-        // `index` is the only top-level row: every open node is below it. Qt's view forgets them
-        // all at once and lays out its one row. It would tell a listener of each one it closed,
-        // asking each for its flags first: only this view listens, and it needs no word of each.
-        m_deferral.RowsMoved();
-        disconnect(m_collapsedConnection);
-        collapseAll();
-        m_collapsedConnection = connect(this, &QTreeView::collapsed, this, &TreeViewBase::OnExpansionChanged);
+    if (IsOnlyTopLevelRow(index)) {
+        CollapseEverything(); // every open node is below `index`
         return;
     }
     std::vector<QModelIndex> below;

@@ -44,6 +44,13 @@ public:
     // Closes `index` and every node below it. Only the nodes the view has open are visited, not
     // every row below `index`.
     void CollapseSubtree(const QModelIndex& index);
+    // Closes every node at once.
+    void CollapseEverything();
+    // Whether `index` is the only top-level row, with every other node below it.
+    bool IsOnlyTopLevelRow(const QModelIndex& index) const;
+    // Rows are about to be inserted, removed or moved inside the open bracket: the rows will be
+    // laid out at its end, and the nodes opened and closed meanwhile need no notes.
+    void RowsWillMove() { RowsNeedLayout(); }
 
     void setModel(QAbstractItemModel* model) override;
     void reset() override;
