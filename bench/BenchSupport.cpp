@@ -3,14 +3,21 @@
 #include "GroupTreeCtrl.h"
 #include "SampleSite.h"
 #include "TreeModels.h"
+#include "TreeRoles.h"
 #include "trees/TreeViewBase.h"
 
-#include <QSortFilterProxyModel>
-#include <QTreeView>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QStyledItemDelegate>
+#include <QTest>
 #include <benchmark/benchmark.h>
-#include <set>
+#include <unordered_set>
 
 namespace Bench {
+
+using namespace OrvexModel;
+
 namespace {
 
 struct Store
@@ -25,32 +32,339 @@ std::map<const void*, Store>& stores()
     return known;
 }
 
-// A stock QTreeView; the deferred layout it keeps to itself opens many rows with one layout.
-class PlainTree : public QTreeView
+std::vector<std::string>& failures()
+{
+    static std::vector<std::string> failed;
+    return failed;
+}
+
+// The control's row height, for the plain view.
+class RowHeightDelegate : public QStyledItemDelegate
 {
 public:
-    void ExpandRowsWithChildren()
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        scheduleDelayedItemsLayout();
-        QAbstractItemModel* m = model();
-        std::vector<QModelIndex> pending{QModelIndex()};
-        while (!pending.empty()) {
-            const QModelIndex parent = pending.back();
-            pending.pop_back();
-            const int rows = m->rowCount(parent);
-            for (int row = 0; row < rows; ++row) {
-                const QModelIndex child = m->index(row, 0, parent);
-                if (m->hasChildren(child)) {
-                    expand(child);
-                    pending.push_back(child);
-                }
-            }
-        }
-        executeDelayedItemsLayout();
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(30);
+        return size;
     }
 };
 
+// Whether a view is animating an expansion; its state is protected.
+struct ViewState : QAbstractItemView
+{
+    static bool Animating(const QAbstractItemView& view)
+    {
+        return (view.*(&ViewState::state))() == AnimatingState;
+    }
+};
+bool Animating(const QAbstractItemView& view)
+{
+    return ViewState::Animating(view);
+}
+
+QStandardItem* itemOf(const QAbstractItemModel* viewModel, const QModelIndex& index)
+{
+    const auto* proxy = qobject_cast<const QAbstractProxyModel*>(viewModel);
+    const auto* source = proxy ? qobject_cast<const QStandardItemModel*>(proxy->sourceModel()) : nullptr;
+    return source ? source->itemFromIndex(proxy->mapToSource(index)) : nullptr;
+}
+
+bool containsText(const QStandardItem* item, const QString& text)
+{
+    return item->text().contains(text, Qt::CaseInsensitive);
+}
+
+// Whether `item` is kept (see ReferenceRows); appends the kept rows in view to `rows`.
+bool visitReference(const QStandardItem* item, bool ancestorMatched, const QString& text, bool inView,
+                    const std::function<bool(const QStandardItem*)>& open, std::vector<const QStandardItem*>& rows)
+{
+    if (!PassesGroupRules(item))
+        return false;
+    const bool matched = ancestorMatched || text.isEmpty() || containsText(item, text);
+    const size_t at = rows.size();
+    if (inView)
+        rows.push_back(item);
+    const bool childrenInView = inView && item->rowCount() > 0 && open(item);
+    bool keptChild = false;
+    for (int row = 0; row < item->rowCount(); ++row) {
+        if (visitReference(item->child(row, 0), matched, text, childrenInView, open, rows))
+            keptChild = true;
+    }
+    const bool kept = matched || keptChild;
+    if (!kept)
+        rows.resize(at);
+    return kept;
+}
+
+Qt::CheckState fromChildren(const std::vector<Qt::CheckState>& states)
+{
+    bool all = true, none = true;
+    for (Qt::CheckState state : states) {
+        all = all && state == Qt::Checked;
+        none = none && state == Qt::Unchecked;
+    }
+    return states.empty() || none ? Qt::Unchecked : all ? Qt::Checked : Qt::PartiallyChecked;
+}
+
+Qt::CheckState expectAfterCheck(Tree tree, Gallery::SampleSite& site, QStandardItem* item,
+                                const std::function<bool(const QStandardItem*)>& shown, CheckStates& out)
+{
+    const int type = item->data(NodeTypeRole).toInt();
+    const __int64 id = item->data(NodeIdRole).toLongLong();
+    auto children = [&](Qt::CheckState alone) {
+        std::vector<Qt::CheckState> states;
+        for (int row = 0; row < item->rowCount(); ++row) {
+            QStandardItem* child = item->child(row, 0);
+            if (shown(child))
+                states.push_back(expectAfterCheck(tree, site, child, shown, out));
+        }
+        return states.empty() ? alone : fromChildren(states);
+    };
+    Qt::CheckState state = Qt::Checked;
+    switch (tree) {
+    case Tree::Group:
+    case Tree::Golf:
+        if (type == ChannelNode) {
+            // Its device must be selectable and, for a video channel, the channel online.
+            const __int64 device = item->parent()->data(NodeIdRole).toLongLong();
+            OrvexLogic::ChannelInfo info;
+            bool online = true;
+            if (site.GetChannelInfo(id, info) == 0 && info.channelType == 1)
+                online = site.GetChannelStatus(info.deviceId, info.channelNo) == 2;
+            state = site.IsDeviceSelectable(device) && online ? Qt::Checked : Qt::Unchecked;
+        } else if (type == DeviceNode) {
+            state = children(site.IsDeviceSelectable(id) ? Qt::Checked : Qt::Unchecked);
+        } else if (type == GroupNode) {
+            state = children(Qt::Checked);
+        }
+        break;
+    case Tree::Region:
+        if (type == RegionNode) {
+            state = children(Qt::Checked);
+        } else {
+            // A channel follows its device's selectability; a node without a channel record keeps its state.
+            OrvexLogic::ChannelInfo info;
+            state = site.GetChannelInfo(id, info) == 0 && site.IsDeviceSelectable(info.deviceId) ? Qt::Checked : Qt::Unchecked;
+        }
+        break;
+    case Tree::Intercom:
+        if (type == IntercomDeviceNode)
+            state = site.IsDeviceSelectable(id) ? Qt::Checked : Qt::Unchecked;
+        else if (type >= IntercomGroupingFirst && type <= IntercomGroupingLast)
+            state = children(Qt::Checked);
+        break;
+    }
+    out[item] = state;
+    return state;
+}
+
 } // namespace
+
+// --- checks -----------------------------------------------------------------------------------
+
+bool Check(benchmark::State& state, bool ok, const QString& what)
+{
+    if (ok)
+        return true;
+    const std::string line = "at " + std::to_string(state.range(0)) + ": " + what.toStdString();
+    failures().push_back(line);
+    state.SkipWithError(line.c_str());
+    return false;
+}
+
+const std::vector<std::string>& Failures()
+{
+    return failures();
+}
+
+std::vector<const QStandardItem*> ShownRows(const QTreeView& view)
+{
+    std::vector<const QStandardItem*> rows;
+    const QAbstractItemModel* m = view.model();
+    if (!m)
+        return rows;
+    struct Frame
+    {
+        QModelIndex parent;
+        int row;
+        int rows;
+    };
+    std::vector<Frame> pending{{view.rootIndex(), 0, m->rowCount(view.rootIndex())}};
+    while (!pending.empty()) {
+        Frame& frame = pending.back();
+        if (frame.row >= frame.rows) {
+            pending.pop_back();
+            continue;
+        }
+        const QModelIndex parent = frame.parent;
+        const QModelIndex index = m->index(frame.row++, 0, parent);
+        if (view.isRowHidden(index.row(), parent))
+            continue;
+        rows.push_back(itemOf(m, index));
+        if (view.isExpanded(index)) {
+            const int children = m->rowCount(index);
+            if (children > 0)
+                pending.push_back({index, 0, children});
+        }
+    }
+    return rows;
+}
+
+bool ShowsAsLaidOut(QTreeView& view, QString& why)
+{
+    struct Picture
+    {
+        int vMax, vValue, hMax, hValue, width;
+        QVector<QModelIndex> at;
+        QVector<QRect> rects;
+        QImage image;
+    };
+    auto take = [&view] {
+        // An expansion may still be animating (the control's view is animated).
+        (void)QTest::qWaitFor([&view] { return !Animating(view); }, 5000);
+        QApplication::processEvents();
+        Picture p{view.verticalScrollBar()->maximum(), view.verticalScrollBar()->value(),
+                  view.horizontalScrollBar()->maximum(), view.horizontalScrollBar()->value(),
+                  view.header()->sectionSize(0), {}, {}, view.viewport()->grab().toImage()};
+        for (int y = 0; y < view.viewport()->height(); y += 10) {
+            const QModelIndex index = view.indexAt(QPoint(4, y));
+            p.at << index;
+            p.rects << view.visualRect(index);
+        }
+        return p;
+    };
+    const Picture before = take();
+    view.doItemsLayout();
+    const Picture after = take();
+    why.clear();
+    if (before.vMax != after.vMax || before.vValue != after.vValue)
+        why = QStringLiteral("vertical scroll %1 of %2, after a full layout %3 of %4")
+                  .arg(before.vValue).arg(before.vMax).arg(after.vValue).arg(after.vMax);
+    else if (before.hMax != after.hMax || before.hValue != after.hValue || before.width != after.width)
+        why = QStringLiteral("column %1 wide, horizontal scroll %2 of %3; after a full layout %4, %5 of %6")
+                  .arg(before.width).arg(before.hValue).arg(before.hMax).arg(after.width).arg(after.hValue).arg(after.hMax);
+    else if (before.at != after.at || before.rects != after.rects)
+        why = QStringLiteral("other rows on the screen than after a full layout");
+    else if (before.image != after.image)
+        why = QStringLiteral("another picture than after a full layout");
+    return why.isEmpty();
+}
+
+bool CheckShows(benchmark::State& state, QTreeView& view, const std::vector<const QStandardItem*>& expected,
+                const QString& what)
+{
+    const std::vector<const QStandardItem*> shown = ShownRows(view);
+    if (shown != expected) {
+        size_t first = 0;
+        while (first < shown.size() && first < expected.size() && shown[first] == expected[first])
+            ++first;
+        auto name = [](const std::vector<const QStandardItem*>& rows, size_t i) {
+            return i < rows.size() && rows[i] ? rows[i]->text() : QStringLiteral("(none)");
+        };
+        return Check(state, false,
+                     QStringLiteral("%1: %2 rows shown, %3 expected; row %4 is \"%5\", expected \"%6\"")
+                         .arg(what).arg(shown.size()).arg(expected.size()).arg(first).arg(name(shown, first), name(expected, first)));
+    }
+    QString why;
+    const bool laidOut = ShowsAsLaidOut(view, why);
+    return Check(state, laidOut, what + QStringLiteral(": ") + why);
+}
+
+// --- the reference ----------------------------------------------------------------------------
+
+bool PassesGroupRules(const QStandardItem* item)
+{
+    if (!item)
+        return false;
+    if (item->data(NodeTypeRole).toInt() != ChannelNode)
+        return true;
+    switch (item->data(ChannelTypeRole).toInt()) {
+    case 1: case 5: case 6: case 7: case 8: return true;
+    default: return false;
+    }
+}
+
+bool KeptBySearch(const QStandardItem* item, const QString& text)
+{
+    if (!PassesGroupRules(item))
+        return false;
+    for (const QStandardItem* up = item; up; up = up->parent()) {
+        if (text.isEmpty() || containsText(up, text))
+            return true;
+    }
+    std::vector<const QStandardItem*> none;
+    for (int row = 0; row < item->rowCount(); ++row) {
+        if (visitReference(item->child(row, 0), false, text, false, [](const QStandardItem*) { return false; }, none))
+            return true;
+    }
+    return false;
+}
+
+std::vector<const QStandardItem*> ReferenceRows(const QStandardItemModel& model, const QString& text,
+                                                const std::function<bool(const QStandardItem*)>& open)
+{
+    std::vector<const QStandardItem*> rows;
+    const QStandardItem* top = model.invisibleRootItem();
+    for (int row = 0; row < top->rowCount(); ++row)
+        visitReference(top->child(row, 0), false, text, true, open, rows);
+    return rows;
+}
+
+bool HasKeptChild(const QStandardItem* item, const QString& text)
+{
+    for (int row = 0; row < item->rowCount(); ++row) {
+        if (KeptBySearch(item->child(row, 0), text))
+            return true;
+    }
+    return false;
+}
+
+std::vector<const QStandardItem*> AncestorsOfMatches(const QStandardItemModel& model, const QString& text)
+{
+    std::unordered_set<const QStandardItem*> seen;
+    std::vector<const QStandardItem*> ancestors;
+    std::vector<const QStandardItem*> pending{model.invisibleRootItem()};
+    while (!pending.empty()) {
+        const QStandardItem* parent = pending.back();
+        pending.pop_back();
+        for (int row = 0; row < parent->rowCount(); ++row) {
+            const QStandardItem* child = parent->child(row, 0);
+            if (!PassesGroupRules(child))
+                continue;
+            if (containsText(child, text)) {
+                for (const QStandardItem* up = child->parent(); up && seen.insert(up).second; up = up->parent())
+                    ancestors.push_back(up);
+            }
+            pending.push_back(child);
+        }
+    }
+    return ancestors;
+}
+
+CheckStates ExpectedAfterCheck(Tree tree, Gallery::SampleSite& site, QStandardItem* root,
+                               const std::function<bool(const QStandardItem*)>& shown)
+{
+    CheckStates expected;
+    expectAfterCheck(tree, site, root, shown, expected);
+    return expected;
+}
+
+QString StateDifference(const std::vector<QStandardItem*>& items, const CheckStates& expected)
+{
+    int differ = 0;
+    QString first;
+    for (const QStandardItem* item : items) {
+        const auto it = expected.find(item);
+        const Qt::CheckState want = it == expected.end() ? Qt::Unchecked : it->second;
+        if (item->checkState() != want && differ++ == 0)
+            first = QStringLiteral("\"%1\" is %2, expected %3").arg(item->text()).arg(int(item->checkState())).arg(int(want));
+    }
+    return differ == 0 ? QString() : QStringLiteral("%1 nodes in another state; the first: %2").arg(differ).arg(first);
+}
+
+// --- scenes -----------------------------------------------------------------------------------
 
 namespace Detail {
 
@@ -90,6 +404,11 @@ Gallery::SampleSite& siteFor(int devices)
     return *site;
 }
 
+QStandardItem* groupRootOf(int devices)
+{
+    return siteFor(devices).GroupModel()->GetItem(kRootNodeType, kRootNodeId);
+}
+
 OrvexComponent::TreeViewBase* viewOf(QWidget& tree)
 {
     return tree.findChild<OrvexComponent::TreeViewBase*>(QStringLiteral("tvDevTree"));
@@ -102,64 +421,168 @@ std::unique_ptr<OrvexComponent::GroupTreeCtrl> makeGroupTree(int devices)
     tree->SetDeviceManager(&site);
     tree->SetModel(site.GroupModel());
     showExpanded(*tree);
-    tree->ExpandAllItem(site.GroupModel()->GetItem(1, 1));
+    tree->ExpandAllItem(groupRootOf(devices));
     QApplication::processEvents();
     return tree;
 }
 
-void searchAndClear(benchmark::State& state, QObject& tree, const QString& text)
+void searchOn(QObject& tree, const QString& text)
 {
-    for (auto _ : state) {
-        QString filter = text;
-        QMetaObject::invokeMethod(&tree, "OnSearch", Q_ARG(QString&, filter));
-        QApplication::processEvents();
-        QString none;
-        QMetaObject::invokeMethod(&tree, "OnSearch", Q_ARG(QString&, none));
-        QApplication::processEvents();
-    }
+    QString filter = text;
+    QMetaObject::invokeMethod(&tree, "OnSearch", Q_ARG(QString&, filter));
 }
 
-void plainSearchAndClear(benchmark::State& state, OrvexModel::GroupTreeModel* model, const QString& text,
-                         Opening opening)
+void restoreOperatorTree(OrvexComponent::GroupTreeCtrl& tree, int devices)
 {
-    QSortFilterProxyModel proxy;
-    proxy.setRecursiveFilteringEnabled(true);
-    proxy.setFilterCaseSensitivity(Qt::CaseInsensitive);
-    proxy.setSourceModel(model);
-    PlainTree view;
-    view.setHeaderHidden(true);
-    view.setModel(&proxy);
-    view.resize(360, 900);
-    view.show();
-    if (opening == Opening::ExpandAll)
-        view.expandAll();
-    else
-        view.ExpandRowsWithChildren();
+    searchOn(tree, QString());
+    tree.ExpandAllItem(groupRootOf(devices));
+    viewOf(tree)->scrollToTop();
     QApplication::processEvents();
-    for (auto _ : state) {
-        proxy.setFilterFixedString(text);
-        // The same expansion: every ancestor of a match.
-        std::set<QModelIndex> open;
-        std::vector<QModelIndex> pending{QModelIndex()};
-        while (!pending.empty()) {
-            const QModelIndex parent = pending.back();
-            pending.pop_back();
-            for (int row = 0; row < model->rowCount(parent); ++row) {
-                const QModelIndex child = model->index(row, 0, parent);
-                if (child.data().toString().contains(text, Qt::CaseInsensitive)) {
-                    for (QModelIndex up = parent; up.isValid() && open.insert(up).second; up = up.parent()) {
-                    }
-                }
-                if (model->hasChildren(child))
-                    pending.push_back(child);
-            }
+}
+
+// --- plain Qt ---------------------------------------------------------------------------------
+
+PlainProxy::PlainProxy()
+{
+    setRecursiveFilteringEnabled(true);
+    setFilterCaseSensitivity(Qt::CaseInsensitive);
+}
+
+bool PlainProxy::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
+{
+    const QModelIndex node = sourceModel()->index(sourceRow, 0, sourceParent);
+    if (node.data(NodeTypeRole).toInt() == ChannelNode) {
+        switch (node.data(ChannelTypeRole).toInt()) {
+        case 1: case 5: case 6: case 7: case 8: break;
+        default: return false;
         }
-        for (const QModelIndex& index : open)
-            view.expand(proxy.mapFromSource(index));
-        QApplication::processEvents();
-        proxy.setFilterFixedString(QString());
-        QApplication::processEvents();
     }
+    return QSortFilterProxyModel::filterAcceptsRow(sourceRow, sourceParent);
+}
+
+PlainTree::PlainTree()
+{
+    setHeaderHidden(true);
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    setUniformRowHeights(true);
+    setItemDelegate(new RowHeightDelegate(this));
+    resize(360, 900);
+}
+
+std::vector<QModelIndex> PlainTree::ExpandRowsWithChildren(const QModelIndex& from)
+{
+    std::vector<QModelIndex> opened;
+    scheduleDelayedItemsLayout();
+    QAbstractItemModel* m = model();
+    std::vector<QModelIndex> pending{from};
+    while (!pending.empty()) {
+        const QModelIndex parent = pending.back();
+        pending.pop_back();
+        if (parent.isValid()) {
+            expand(parent);
+            opened.push_back(parent);
+        }
+        const int rows = m->rowCount(parent);
+        for (int row = 0; row < rows; ++row) {
+            const QModelIndex child = m->index(row, 0, parent);
+            if (m->hasChildren(child))
+                pending.push_back(child);
+        }
+    }
+    executeDelayedItemsLayout();
+    return opened;
+}
+
+void PlainTree::ExpandNodes(const std::vector<QModelIndex>& nodes)
+{
+    scheduleDelayedItemsLayout();
+    for (const QModelIndex& node : nodes)
+        expand(node);
+    executeDelayedItemsLayout();
+}
+
+QModelIndex PlainScene::ViewIndexOf(const QStandardItem* item) const
+{
+    return item ? proxy.mapFromSource(model->indexFromItem(item)) : QModelIndex();
+}
+
+void PlainScene::Open(const std::vector<const QStandardItem*>& items)
+{
+    std::vector<QModelIndex> nodes;
+    nodes.reserve(items.size());
+    for (const QStandardItem* item : items)
+        nodes.push_back(ViewIndexOf(item));
+    view.ExpandNodes(nodes);
+}
+
+std::unique_ptr<PlainScene> makePlainGroupTree(int devices)
+{
+    auto scene = std::make_unique<PlainScene>();
+    scene->model = siteFor(devices).GroupModel();
+    scene->proxy.setSourceModel(scene->model);
+    scene->view.setModel(&scene->proxy);
+    scene->view.show();
+    restoreOperatorTree(*scene);
+    return scene;
+}
+
+void restoreOperatorTree(PlainScene& scene)
+{
+    scene.view.collapseAll();
+    scene.proxy.setFilterFixedString(QString());
+    scene.opened = scene.view.ExpandRowsWithChildren();
+    scene.view.scrollToTop();
+    QApplication::processEvents();
+}
+
+void plainSearch(PlainScene& scene, const QString& text)
+{
+    // Closed first, as the control closes its open nodes before the filter hides rows.
+    scene.view.collapseAll();
+    scene.proxy.setFilterFixedString(text);
+    // Every ancestor of a row that names the text, found on the rows the proxy shows.
+    std::vector<QModelIndex> open;
+    QSet<QModelIndex> seen;
+    std::vector<QModelIndex> pending{QModelIndex()};
+    while (!pending.empty()) {
+        const QModelIndex parent = pending.back();
+        pending.pop_back();
+        const int rows = scene.proxy.rowCount(parent);
+        for (int row = 0; row < rows; ++row) {
+            const QModelIndex child = scene.proxy.index(row, 0, parent);
+            if (child.data().toString().contains(text, Qt::CaseInsensitive)) {
+                for (QModelIndex up = parent; up.isValid() && !seen.contains(up); up = up.parent()) {
+                    seen.insert(up);
+                    open.push_back(up);
+                }
+            }
+            if (scene.proxy.hasChildren(child))
+                pending.push_back(child);
+        }
+    }
+    scene.view.ExpandNodes(open);
+    scene.opened = std::move(open);
+    QApplication::processEvents();
+}
+
+void plainClear(PlainScene& scene)
+{
+    // The nodes open now, and the root, are open again once every row is back.
+    std::vector<const QStandardItem*> reopen;
+    reopen.reserve(scene.opened.size() + 1);
+    for (const QModelIndex& node : scene.opened) {
+        if (scene.view.isExpanded(node))
+            reopen.push_back(scene.model->itemFromIndex(scene.proxy.mapToSource(node)));
+    }
+    reopen.push_back(scene.model->item(0));
+    scene.view.collapseAll();
+    scene.proxy.setFilterFixedString(QString());
+    scene.Open(reopen);
+    scene.opened.clear();
+    for (const QStandardItem* item : reopen)
+        scene.opened.push_back(scene.ViewIndexOf(item));
+    QApplication::processEvents();
 }
 
 } // namespace Bench

@@ -1,15 +1,21 @@
 #pragma once
 // What the benchmark files share: the sample sites, built once; the scenes kept between runs,
-// which must go before the application does; the group control as the tree benchmarks set it
-// up; and the search sequences measured on the control and on a plain proxy.
+// which must go before the application does; the group control opened as an operator meets it;
+// plain Qt's view and proxy, set up as the control's view is; the checks of a result, made once
+// outside the timing, that fail the run when a benchmark ends elsewhere than its reference.
 #include <QApplication>
+#include <QSortFilterProxyModel>
 #include <QString>
+#include <QTreeView>
 #include <functional>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class QObject;
+class QStandardItem;
+class QStandardItemModel;
 class QWidget;
 namespace benchmark { class State; }
 namespace Gallery { class SampleSite; }
@@ -23,6 +29,54 @@ namespace Bench {
 
 // Run by main() after the benchmarks, while the Qt application still exists.
 std::vector<std::function<void()>>& Cleanups();
+
+// --- checks -----------------------------------------------------------------------------------
+
+// When `ok` is false: the benchmark stops with `what` as its error and the run fails (main
+// returns non-zero). Returns `ok`.
+bool Check(benchmark::State& state, bool ok, const QString& what);
+// The failed checks so far, one line each.
+const std::vector<std::string>& Failures();
+
+// What a tree view shows: its rows in display order (the nodes below an open node follow it),
+// as the host's items.
+std::vector<const QStandardItem*> ShownRows(const QTreeView& view);
+// Whether the view shows what a full layout of its rows gives: the same rows at the same places,
+// scroll range and value, and column width. Lays the rows out to find out; `why` says what differed.
+bool ShowsAsLaidOut(QTreeView& view, QString& why);
+// ShownRows(view) == expected, and ShowsAsLaidOut; the first difference fails the run.
+bool CheckShows(benchmark::State& state, QTreeView& view, const std::vector<const QStandardItem*>& expected,
+                const QString& what);
+
+// --- the reference: what the group tree shows, from the host's model alone ----------------------
+
+// Whether the group tree shows the node at all: its channel white list (1, 5, 6, 7, 8).
+bool PassesGroupRules(const QStandardItem* item);
+// Whether a search for `text` keeps the node: it passes, and it, an ancestor or a descendant
+// names the text (letter case ignored); every node passes an empty text.
+bool KeptBySearch(const QStandardItem* item, const QString& text);
+// The rows in display order of a tree whose nodes `open` says are open, with the search `text`.
+std::vector<const QStandardItem*> ReferenceRows(const QStandardItemModel& model, const QString& text,
+                                                const std::function<bool(const QStandardItem*)>& open);
+// The nodes with a kept child: what an operator opens (the operator's open tree).
+bool HasKeptChild(const QStandardItem* item, const QString& text = QString());
+// The ancestors of the rows that name `text` (the nodes a search opens).
+std::vector<const QStandardItem*> AncestorsOfMatches(const QStandardItemModel& model, const QString& text);
+
+// The four trees.
+enum class Tree { Group, Golf, Region, Intercom };
+using CheckStates = std::unordered_map<const QStandardItem*, Qt::CheckState>;
+// The reference of check propagation: the state each node of `root`'s subtree ends in when the
+// root of a tree of that kind is checked from an unchecked tree, by the site's rules, where
+// `shown` says which nodes the tree shows. A node that passes the state down ends as its shown
+// children give, or as it was handed the state when none is shown; a leaf follows its tree's rule.
+CheckStates ExpectedAfterCheck(Tree tree, Gallery::SampleSite& site, QStandardItem* root,
+                               const std::function<bool(const QStandardItem*)>& shown);
+// Where the states of `items` differ from `expected` (an item missing there: unchecked); empty
+// when they agree.
+QString StateDifference(const std::vector<QStandardItem*>& items, const CheckStates& expected);
+
+// --- scenes -----------------------------------------------------------------------------------
 
 // A kept scene either lives beside the others or needs the site's models to itself: an edit of
 // the host's model reaches every control on it, and each of them would lay out.
@@ -54,6 +108,7 @@ T& keep(std::map<int, std::unique_ptr<T>>& store, int key, const std::function<s
 // The sample site of `devices` 16-channel devices (groups of 50), built once and kept to the
 // end: the 50,000-device site takes about 2.5 GB.
 Gallery::SampleSite& siteFor(int devices);
+QStandardItem* groupRootOf(int devices);
 
 OrvexComponent::TreeViewBase* viewOf(QWidget& tree);
 
@@ -67,23 +122,64 @@ void showExpanded(Ctrl& tree)
     QApplication::processEvents();
 }
 
-// A group control on the site's group model: shown, everything below the root expanded,
-// check boxes on.
+// A group control on the site's group model, as an operator meets it: shown, check boxes on,
+// everything below the root open (the operator's open tree).
 std::unique_ptr<OrvexComponent::GroupTreeCtrl> makeGroupTree(int devices);
+// Brings a group control back to the operator's open tree: no search, everything below the
+// root open, scrolled to the top.
+void restoreOperatorTree(OrvexComponent::GroupTreeCtrl& tree, int devices);
+// The control's search for `text`, through its OnSearch slot as its search box calls it.
+void searchOn(QObject& tree, const QString& text);
 
-// Each iteration: the control's search for `text` through its OnSearch slot (as its search box
-// calls it), then the search cleared, with the events processed after each step.
-void searchAndClear(benchmark::State& state, QObject& tree, const QString& text);
+// --- plain Qt ---------------------------------------------------------------------------------
 
-// How the plain view is opened before the searches. Qt's expandAll keeps every row, leaves too,
-// as an expanded persistent index, and Qt visits every persistent index at each range of rows a
-// filter removes or brings back: with a search that leaves one row of each device, that costs
-// devices x nodes. A control that opens only the rows that have children pays devices x parents.
-enum class Opening { ExpandAll, RowsWithChildren };
+// A QSortFilterProxyModel with recursive filtering, letter case ignored, that shows the rows the
+// group tree shows (its channel white list).
+class PlainProxy : public QSortFilterProxyModel
+{
+public:
+    PlainProxy();
 
-// Each iteration: the same on a plain QSortFilterProxyModel with recursive filtering over
-// `model` in a QTreeView, opened as the control opens a search: every ancestor of a match.
-void plainSearchAndClear(benchmark::State& state, OrvexModel::GroupTreeModel* model, const QString& text,
-                         Opening opening = Opening::ExpandAll);
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+};
+
+// A stock QTreeView set up as the control's view: header hidden, column 0 sized to its contents,
+// uniform rows 30 pixels high (a stock delegate with that height), 360 x 900. The deferred layout
+// it keeps to itself opens or closes many rows with one layout.
+class PlainTree : public QTreeView
+{
+public:
+    PlainTree();
+    // Every node below `from` that has a shown child (and `from`), in one layout; returns them.
+    std::vector<QModelIndex> ExpandRowsWithChildren(const QModelIndex& from = QModelIndex());
+    // These nodes, in one layout.
+    void ExpandNodes(const std::vector<QModelIndex>& nodes);
+    using QTreeView::executeDelayedItemsLayout;
+    using QTreeView::scheduleDelayedItemsLayout;
+};
+
+// The plain view over a plain proxy of the site's group model, shown.
+struct PlainScene
+{
+    PlainProxy proxy;
+    PlainTree view;
+    QStandardItemModel* model = nullptr;
+    // The nodes the last step opened (as the control's view knows the nodes it opened).
+    std::vector<QModelIndex> opened;
+    QModelIndex ViewIndexOf(const QStandardItem* item) const;
+    // Opens these host items, in one layout.
+    void Open(const std::vector<const QStandardItem*>& items);
+};
+// Opened as the operator's open tree: every node with a shown child.
+std::unique_ptr<PlainScene> makePlainGroupTree(int devices);
+// Back to the operator's open tree: no filter, everything open, at the top; closed first, so that
+// the rows coming back do not cost an update of every open node's persistent index.
+void restoreOperatorTree(PlainScene& scene);
+// The search plain Qt does as the control does from the same state: close the open nodes, filter,
+// open every ancestor of a match (found on the rows the proxy shows), lay out once.
+void plainSearch(PlainScene& scene, const QString& text);
+// Clearing it: close the open nodes, clear the filter, open the same nodes again and the root.
+void plainClear(PlainScene& scene);
 
 } // namespace Bench

@@ -1,6 +1,10 @@
-// Single edits, the expand-all and broad searches on the group control, shown and expanded as in
-// the tree benchmarks. The sample site applies an edit to every model it has, and every control
-// on a model lays out for it: the edited control is kept alone on the site's models.
+// Single edits, the expand-all and the searches on the group control, opened as an operator meets it
+// (the operator's open tree: everything below the root open), each beside plain Qt doing the same
+// work from the same state. The sample site applies an edit to every model it has, and every
+// control on a model lays out for it: each scene is kept alone on the site's models. Every
+// iteration starts from the operator's open tree (restored outside the timing), and every
+// benchmark checks its result once, outside the timing, against a reference from the host's
+// model; a result that differs fails the run.
 //   RenameChannel/N          one channel renamed in place (the delegate's SignalEditFinished), the
 //                            host renaming it in its models; two names in turn
 //   DropDevice/N             one device dropped onto another group (the view's SignalDragDropItem),
@@ -9,10 +13,15 @@
 //                            with GetItem and UpdateSelectedState
 //   ExpandAllMemory/N        ExpandAllItem on the root of a fresh, shown control, once; the heap it
 //                            adds per node of the site is the counter bytes_per_node
-//   SearchChannel/N          a search naming one channel of every device, then cleared
-//   SearchAll/N              a search that the root's name matches, so that every row stays, then cleared
-//   Search*Baseline/N        the same on a plain QSortFilterProxyModel with recursive filtering,
-//                            its view opened on every row that has children
+//   Search/N                 a search naming about 1% of the devices (and so of the channels)
+//   SearchChannel/N          a search naming one channel of every device
+//   SearchAll/N              a search that the root's name matches, so that every row stays
+//   ClearSearch/N            clearing the search for one channel of every device
+//   Search*Baseline/N, ClearSearchBaseline/N
+//                            the same on a stock QTreeView over a QSortFilterProxyModel with
+//                            recursive filtering, set up as the control's view (PlainScene): it
+//                            closes its open nodes first, as the control does, filters, and opens
+//                            every ancestor of a match; clearing opens the same nodes again
 #include "BenchSupport.h"
 #include "common/QtCompat.h"
 #include "GroupTreeCtrl.h"
@@ -32,11 +41,15 @@
 #include <QTreeView>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
+#include <unordered_set>
 
 using namespace OrvexComponent;
 using namespace OrvexModel;
+using Bench::Check;
 using Bench::siteFor;
 using Bench::viewOf;
 
@@ -49,6 +62,14 @@ const QString kOneChannelOfEach = QStringLiteral("Camera 16");
 // also in every leaf ("... Camera 3", "Floor plan 7"), so that the plain proxy keeps every row too.
 const QString kEveryRow = QStringLiteral("a");
 
+// A device-name prefix that names about 1% of the devices (and so of their channels).
+QString onePercentOf(int devices)
+{
+    const int matches = std::max(1, devices / 100);
+    const int digits = 4 - int(std::lround(std::log10(double(matches))));
+    return QStringLiteral("-") + QStringLiteral("0012").left(std::max(1, digits));
+}
+
 // The group control of one benchmark, alone on the site's models (see above).
 GroupTreeCtrl& aloneGroupTree(std::map<int, std::unique_ptr<GroupTreeCtrl>>& store, int devices)
 {
@@ -56,9 +77,15 @@ GroupTreeCtrl& aloneGroupTree(std::map<int, std::unique_ptr<GroupTreeCtrl>>& sto
                                       Bench::Share::Alone);
 }
 
+Bench::PlainScene& alonePlainTree(std::map<int, std::unique_ptr<Bench::PlainScene>>& store, int devices)
+{
+    return Bench::keep<Bench::PlainScene>(store, devices, [devices] { return Bench::makePlainGroupTree(devices); },
+                                          Bench::Share::Alone);
+}
+
 QStandardItem* rootOf(int devices)
 {
-    return siteFor(devices).GroupModel()->GetItem(kRootNodeType, kRootNodeId);
+    return Bench::groupRootOf(devices);
 }
 
 QModelIndex viewIndexOf(TreeViewBase* view, const QStandardItem* item)
@@ -70,6 +97,33 @@ QModelIndex viewIndexOf(TreeViewBase* view, const QStandardItem* item)
 bool isNode(const QStandardItem* item, int type)
 {
     return item && item->data(NodeTypeRole).toInt() == type;
+}
+
+// The rows of the operator's open tree, but for the nodes `closed` says are closed.
+std::vector<const QStandardItem*> operatorRows(int devices, const std::function<bool(const QStandardItem*)>& closed = {})
+{
+    return Bench::ReferenceRows(*siteFor(devices).GroupModel(), QString(), [&closed](const QStandardItem* item) {
+        return Bench::HasKeptChild(item) && !(closed && closed(item));
+    });
+}
+
+// The rows a search for `text` shows: what it keeps, with every ancestor of a match open.
+std::vector<const QStandardItem*> searchRows(int devices, const QString& text)
+{
+    const std::vector<const QStandardItem*> ancestors = Bench::AncestorsOfMatches(*siteFor(devices).GroupModel(), text);
+    const std::unordered_set<const QStandardItem*> open(ancestors.begin(), ancestors.end());
+    return Bench::ReferenceRows(*siteFor(devices).GroupModel(), text,
+                                [&open](const QStandardItem* item) { return open.count(item) > 0; });
+}
+
+// The rows clearing that search shows: every row, with the nodes it had open open, and the root.
+std::vector<const QStandardItem*> clearedRows(int devices, const QString& text)
+{
+    const std::vector<const QStandardItem*> ancestors = Bench::AncestorsOfMatches(*siteFor(devices).GroupModel(), text);
+    std::unordered_set<const QStandardItem*> open(ancestors.begin(), ancestors.end());
+    open.insert(rootOf(devices));
+    return Bench::ReferenceRows(*siteFor(devices).GroupModel(), QString(),
+                                [&open](const QStandardItem* item) { return open.count(item) > 0; });
 }
 
 // The first and second groups under the root, and the first device of the first.
@@ -86,10 +140,8 @@ bool readShape(benchmark::State& state, int devices, Shape& shape)
     shape.firstGroup = root ? root->child(0) : nullptr;
     shape.secondGroup = root ? root->child(1) : nullptr;
     shape.device = shape.firstGroup ? shape.firstGroup->child(0) : nullptr;
-    if (isNode(shape.firstGroup, GroupNode) && isNode(shape.secondGroup, GroupNode) && isNode(shape.device, DeviceNode))
-        return true;
-    state.SkipWithError("the site has not the expected shape: two groups under the root, a device first in the first");
-    return false;
+    return Check(state, isNode(shape.firstGroup, GroupNode) && isNode(shape.secondGroup, GroupNode) && isNode(shape.device, DeviceNode),
+                 QStringLiteral("the site has not the expected shape: two groups under the root, a device first in the first"));
 }
 
 void RenameChannel(benchmark::State& state)
@@ -102,10 +154,8 @@ void RenameChannel(benchmark::State& state)
     if (!readShape(state, n, shape))
         return;
     QStandardItem* channel = shape.device->child(0);
-    if (!delegate || !isNode(channel, ChannelNode)) {
-        state.SkipWithError("no row delegate, or no channel under the first device");
+    if (!Check(state, delegate && isNode(channel, ChannelNode), QStringLiteral("no row delegate, or no channel under the first device")))
         return;
-    }
     // The row in view, as the editor reports it; a rename moves no row.
     const QPersistentModelIndex row = viewIndexOf(view, channel);
     const QString names[] = {channel->text(), channel->text() + QStringLiteral(" (renamed)")};
@@ -116,12 +166,12 @@ void RenameChannel(benchmark::State& state)
         QApplication::processEvents();
     };
     renameOnce();
-    if (channel->text() != names[1]) {
-        state.SkipWithError("the rename did not reach the host's model");
+    if (!Check(state, channel->text() == names[1] && row.data().toString() == names[1],
+               QStringLiteral("the rename did not reach the host's model and the row")))
         return;
-    }
     for (auto _ : state)
         renameOnce();
+    Bench::CheckShows(state, *view, operatorRows(n), QStringLiteral("after the renames"));
     if (channel->text() != names[0])
         renameOnce();
     state.counters["nodes"] = siteFor(n).NodeCount();
@@ -135,7 +185,9 @@ void DropDevice(benchmark::State& state)
     Shape shape;
     if (!readShape(state, n, shape))
         return;
-    QStandardItem* device = shape.device;
+    // The same device in every call of the benchmark (the first of the first group when first called).
+    static std::map<int, QStandardItem*> dropped;
+    QStandardItem* device = dropped.emplace(n, shape.device).first->second;
     QStandardItem* home = shape.firstGroup;
     // The host moves the same item objects; the view indexes are taken afresh for each drop, as
     // the view gives them from the rows under the cursor.
@@ -153,15 +205,15 @@ void DropDevice(benchmark::State& state)
     // A move drops the device's expansion: one round first, so that every timed drop moves the
     // same collapsed row.
     dropOnce(false);
-    if (device->parent() != shape.secondGroup) {
-        state.SkipWithError("the drop did not reach the host's model");
+    if (!Check(state, device->parent() == shape.secondGroup, QStringLiteral("the drop did not reach the host's model")))
         return;
-    }
     dropOnce(false);
     for (auto _ : state)
         dropOnce(true);
     if (device->parent() != home)
         dropOnce(false);
+    Bench::CheckShows(state, *view, operatorRows(n, [device](const QStandardItem* item) { return item == device; }),
+                      QStringLiteral("after the drops"));
     state.counters["nodes"] = siteFor(n).NodeCount();
 }
 
@@ -186,6 +238,21 @@ QPoint checkBoxCentre(TreeViewBase* view, const QModelIndex& index)
     return TreeRowGeometry::Compute(opt, style, true, false, true).rcCheckBox.center();
 }
 
+// Every node of the group model below the root, and the root.
+std::vector<QStandardItem*> subtreeOf(QStandardItem* root)
+{
+    std::vector<QStandardItem*> items;
+    std::vector<QStandardItem*> pending{root};
+    while (!pending.empty()) {
+        QStandardItem* item = pending.back();
+        pending.pop_back();
+        items.push_back(item);
+        for (int row = 0; row < item->rowCount(); ++row)
+            pending.push_back(item->child(row, 0));
+    }
+    return items;
+}
+
 void ClickRootCheck(benchmark::State& state)
 {
     const int n = int(state.range(0));
@@ -207,11 +274,20 @@ void ClickRootCheck(benchmark::State& state)
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
         QApplication::processEvents();
     };
-    const Qt::CheckState before = root->checkState();
+    // The operator's starting state: nothing checked.
+    const std::vector<QStandardItem*> items = subtreeOf(root);
+    for (QStandardItem* item : items) {
+        if (item->checkState() != Qt::Unchecked)
+            item->setCheckState(Qt::Unchecked);
+    }
+    QApplication::processEvents();
     clickOnce();
-    if (root->checkState() == before || answered != 1) {
+    // The click checked the root, and the host's propagation ran: the states of CheckRoot's reference.
+    const Bench::CheckStates expected = Bench::ExpectedAfterCheck(
+        Bench::Tree::Group, siteFor(n), root, [view](const QStandardItem* item) { return viewIndexOf(view, item).isValid(); });
+    const QString differ = Bench::StateDifference(items, expected);
+    if (!Check(state, answered == 1 && differ.isEmpty(), QStringLiteral("the host was asked %1 times; %2").arg(answered).arg(differ))) {
         QObject::disconnect(host);
-        state.SkipWithError("the click on the root's check box did not toggle it, or the host was not asked");
         return;
     }
     for (auto _ : state)
@@ -219,6 +295,8 @@ void ClickRootCheck(benchmark::State& state)
     if (root->checkState() != Qt::Unchecked)
         clickOnce();
     QObject::disconnect(host);
+    Check(state, Bench::StateDifference(items, {}).isEmpty(), QStringLiteral("the tree does not end unchecked"));
+    Bench::CheckShows(state, *view, operatorRows(n), QStringLiteral("after the clicks"));
     state.counters["nodes"] = siteFor(n).NodeCount();
 }
 
@@ -249,33 +327,111 @@ void ExpandAllMemory(benchmark::State& state)
         QApplication::processEvents();
         added = heapInUse() - before;
     }
+    Bench::CheckShows(state, *viewOf(tree), operatorRows(n), QStringLiteral("after expanding all"));
     const double nodes = site.NodeCount();
     state.counters["nodes"] = nodes;
     state.counters["bytes_per_node"] = added / nodes;
 }
 
+// Each iteration: the control's search for `text` from the operator's open tree.
+void search(benchmark::State& state, std::map<int, std::unique_ptr<GroupTreeCtrl>>& store, const QString& text)
+{
+    const int n = int(state.range(0));
+    GroupTreeCtrl& tree = aloneGroupTree(store, n);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Bench::restoreOperatorTree(tree, n);
+        state.ResumeTiming();
+        Bench::searchOn(tree, text);
+        QApplication::processEvents();
+    }
+    Bench::CheckShows(state, *viewOf(tree), searchRows(n, text), QStringLiteral("after the search for \"%1\"").arg(text));
+    Bench::restoreOperatorTree(tree, n);
+}
+
+// The same on plain Qt.
+void plainSearch(benchmark::State& state, std::map<int, std::unique_ptr<Bench::PlainScene>>& store, const QString& text)
+{
+    const int n = int(state.range(0));
+    Bench::PlainScene& scene = alonePlainTree(store, n);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Bench::restoreOperatorTree(scene);
+        state.ResumeTiming();
+        Bench::plainSearch(scene, text);
+    }
+    Bench::CheckShows(state, scene.view, searchRows(n, text), QStringLiteral("after the search for \"%1\"").arg(text));
+    Bench::restoreOperatorTree(scene);
+}
+
+void Search(benchmark::State& state)
+{
+    static std::map<int, std::unique_ptr<GroupTreeCtrl>> trees;
+    search(state, trees, onePercentOf(int(state.range(0))));
+}
+
+void SearchBaseline(benchmark::State& state)
+{
+    static std::map<int, std::unique_ptr<Bench::PlainScene>> scenes;
+    plainSearch(state, scenes, onePercentOf(int(state.range(0))));
+}
+
 void SearchChannel(benchmark::State& state)
 {
     static std::map<int, std::unique_ptr<GroupTreeCtrl>> trees;
-    Bench::searchAndClear(state, aloneGroupTree(trees, int(state.range(0))), kOneChannelOfEach);
+    search(state, trees, kOneChannelOfEach);
 }
 
 void SearchChannelBaseline(benchmark::State& state)
 {
-    Bench::plainSearchAndClear(state, siteFor(int(state.range(0))).GroupModel(), kOneChannelOfEach,
-                               Bench::Opening::RowsWithChildren);
+    static std::map<int, std::unique_ptr<Bench::PlainScene>> scenes;
+    plainSearch(state, scenes, kOneChannelOfEach);
 }
 
 void SearchAll(benchmark::State& state)
 {
     static std::map<int, std::unique_ptr<GroupTreeCtrl>> trees;
-    Bench::searchAndClear(state, aloneGroupTree(trees, int(state.range(0))), kEveryRow);
+    search(state, trees, kEveryRow);
 }
 
 void SearchAllBaseline(benchmark::State& state)
 {
-    Bench::plainSearchAndClear(state, siteFor(int(state.range(0))).GroupModel(), kEveryRow,
-                               Bench::Opening::RowsWithChildren);
+    static std::map<int, std::unique_ptr<Bench::PlainScene>> scenes;
+    plainSearch(state, scenes, kEveryRow);
+}
+
+void ClearSearch(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    static std::map<int, std::unique_ptr<GroupTreeCtrl>> trees;
+    GroupTreeCtrl& tree = aloneGroupTree(trees, n);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Bench::restoreOperatorTree(tree, n);
+        Bench::searchOn(tree, kOneChannelOfEach);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        Bench::searchOn(tree, QString());
+        QApplication::processEvents();
+    }
+    Bench::CheckShows(state, *viewOf(tree), clearedRows(n, kOneChannelOfEach), QStringLiteral("after clearing the search"));
+    Bench::restoreOperatorTree(tree, n);
+}
+
+void ClearSearchBaseline(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    static std::map<int, std::unique_ptr<Bench::PlainScene>> scenes;
+    Bench::PlainScene& scene = alonePlainTree(scenes, n);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Bench::restoreOperatorTree(scene);
+        Bench::plainSearch(scene, kOneChannelOfEach);
+        state.ResumeTiming();
+        Bench::plainClear(scene);
+    }
+    Bench::CheckShows(state, scene.view, clearedRows(n, kOneChannelOfEach), QStringLiteral("after clearing the search"));
+    Bench::restoreOperatorTree(scene);
 }
 
 } // namespace
@@ -286,16 +442,11 @@ BENCHMARK(RenameChannel)->Name("RenameChannel") ORVEX_EDIT_SIZES;
 BENCHMARK(DropDevice)->Name("DropDevice") ORVEX_EDIT_SIZES;
 BENCHMARK(ClickRootCheck)->Name("ClickRootCheck") ORVEX_EDIT_SIZES;
 BENCHMARK(ExpandAllMemory)->Name("ExpandAllMemory")->Iterations(1) ORVEX_EDIT_SIZES;
+BENCHMARK(Search)->Name("Search") ORVEX_EDIT_SIZES;
+BENCHMARK(SearchBaseline)->Name("SearchBaseline") ORVEX_EDIT_SIZES;
 BENCHMARK(SearchChannel)->Name("SearchChannel") ORVEX_EDIT_SIZES;
-BENCHMARK(SearchChannelBaseline)->Name("SearchChannelBaseline")->Arg(1000)->Arg(10000) ORVEX_EDIT_UNITS;
-// Clearing a search that leaves one channel of every device brings rows back under every
-// device, and plain Qt then visits every persistent index of the view each time: at 50,000
-// devices one run of the baseline takes about ten minutes. It runs on request only
-// (ORVEX_BENCH_SLOW=1), so that the whole run stays within minutes.
-const bool kSlowBaselineRegistered = [] {
-    if (qEnvironmentVariableIsSet("ORVEX_BENCH_SLOW"))
-        benchmark::RegisterBenchmark("SearchChannelBaseline", SearchChannelBaseline)->Arg(50000)->Iterations(1) ORVEX_EDIT_UNITS;
-    return true;
-}();
+BENCHMARK(SearchChannelBaseline)->Name("SearchChannelBaseline") ORVEX_EDIT_SIZES;
 BENCHMARK(SearchAll)->Name("SearchAll") ORVEX_EDIT_SIZES;
 BENCHMARK(SearchAllBaseline)->Name("SearchAllBaseline") ORVEX_EDIT_SIZES;
+BENCHMARK(ClearSearch)->Name("ClearSearch") ORVEX_EDIT_SIZES;
+BENCHMARK(ClearSearchBaseline)->Name("ClearSearchBaseline") ORVEX_EDIT_SIZES;

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 
 namespace Bench {
 std::vector<std::function<void()>>& Cleanups()
@@ -36,5 +37,8 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     for (auto& cleanup : Bench::Cleanups())
         cleanup();
-    return 0;
+    // A benchmark that ended elsewhere than its reference fails the run.
+    for (const std::string& failure : Bench::Failures())
+        std::fprintf(stderr, "orvex-bench: FAILED %s\n", failure.c_str());
+    return Bench::Failures().empty() ? 0 : 1;
 }

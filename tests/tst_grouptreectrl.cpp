@@ -174,6 +174,9 @@ private Q_SLOTS:
     void listGettersAppendInPreOrder();
     void partialAndFilteredItemsAreInNoList();
     void checkItemChangesOneItemAndTellsNobody();
+    void collapseAllClosesTheNodeAndAllBelowIt_data();
+    void collapseAllClosesTheNodeAndAllBelowIt();
+    void collapseAllClosesANodeWhoseChildrenAreHidden();
     void selectItemOpensItsAncestors();
     void nullItemsAndForeignIndexesAreIgnored();
     void enableAllItemReachesHiddenRows();
@@ -340,6 +343,68 @@ void TestGroupTreeCtrl::checkItemChangesOneItemAndTellsNobody()
     QCOMPARE(Describe(f.model), QStringLiteral("[G1 [D2 [C3 C4]]]"));
     QCOMPARE(checked.count(), 0);
     QVERIFY(f.dm.calls.isEmpty());
+}
+
+void TestGroupTreeCtrl::collapseAllClosesTheNodeAndAllBelowIt_data()
+{
+    QTest::addColumn<QString>("tree");
+    QTest::addColumn<QString>("collapsed");
+    QTest::addColumn<QStringList>("open"); // the nodes open afterwards
+    const QString one = QStringLiteral("[G1 [D2 [C3 C4] E5 G6 [D7 [C8]]]]");
+    const QString two = QStringLiteral("[G1 [D2 [C3 C4] G6 [D7 [C8]]] G9 [D10 [C11]]]");
+    QTest::addRow("the only top-level node") << one << "G1" << QStringList{};
+    QTest::addRow("a group inside") << one << "G6" << QStringList{"G1", "D2"};
+    QTest::addRow("a device") << one << "D7" << QStringList{"G1", "D2", "G6"};
+    QTest::addRow("one of two top-level nodes") << two << "G1" << QStringList{"G9", "D10"};
+}
+
+void TestGroupTreeCtrl::collapseAllClosesTheNodeAndAllBelowIt()
+{
+    QFETCH(QString, tree);
+    QFETCH(QString, collapsed);
+    QFETCH(QStringList, open);
+    Fixture f(tree);
+    f.ctrl.show();
+    const QStringList nodes{"G1", "D2", "G6", "D7", "G9", "D10"};
+    for (const QString& node : nodes) {
+        if (f.item(qPrintable(node)))
+            f.view->expand(f.index(qPrintable(node)));
+    }
+    f.ctrl.CollapseAllItem(f.item(qPrintable(collapsed)));
+    QApplication::processEvents();
+    QStringList opened;
+    for (const QString& node : nodes) {
+        if (f.item(qPrintable(node)) && f.view->isExpanded(f.index(qPrintable(node))))
+            opened << node;
+    }
+    QCOMPARE(opened, open);
+    // The rows on the screen are those of a full layout.
+    QVector<QRect> rects;
+    for (QStandardItem* item : f.model.findItems(QString(), Qt::MatchContains | Qt::MatchRecursive))
+        rects << f.view->visualRect(f.proxy->mapFromSource(item->index()));
+    f.view->doItemsLayout();
+    QVector<QRect> laidOut;
+    for (QStandardItem* item : f.model.findItems(QString(), Qt::MatchContains | Qt::MatchRecursive))
+        laidOut << f.view->visualRect(f.proxy->mapFromSource(item->index()));
+    QCOMPARE(rects, laidOut);
+    QCOMPARE(f.view->ExpandedNodes().size(), size_t(open.size()));
+}
+
+void TestGroupTreeCtrl::collapseAllClosesANodeWhoseChildrenAreHidden()
+{
+    // "The index and all below it": a device left open while its channels were hidden is closed
+    // too, and shows closed when its channels come back.
+    Fixture f;
+    f.ctrl.show();
+    f.ctrl.ExpandAllItem(f.item("G1"));
+    f.ctrl.HideNodeChannel(true);
+    QVERIFY(f.view->isExpanded(f.index("D2")));
+    f.ctrl.CollapseAllItem(f.item("G1"));
+    f.ctrl.HideNodeChannel(false);
+    f.ctrl.ExpandItem(f.item("G1"));
+    QVERIFY(!f.view->isExpanded(f.index("D2")));
+    QVERIFY(!f.view->isExpanded(f.index("D7")));
+    QVERIFY(f.view->visualRect(f.index("C3")).isEmpty());
 }
 
 void TestGroupTreeCtrl::selectItemOpensItsAncestors()

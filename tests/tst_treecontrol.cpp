@@ -14,7 +14,9 @@
 #include "trees/TreeItemDelegate.h"
 
 #include <QDialog>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QScrollBar>
@@ -178,6 +180,18 @@ private:
     int m_iMark = 0;
 };
 
+// What a widget painted since it was watched.
+struct PaintWatch : QObject
+{
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
 // Records which context every text was asked for in, and marks the texts it translates.
 class RecordingTranslator : public QTranslator
 {
@@ -297,18 +311,31 @@ void TestTreeControl::bracketsNestAndOnlyTheOutermostEndLaysOut()
 
 void TestTreeControl::bracketLaysOutOnlyWhenTheRowsNeedIt_data()
 {
-    QTest::addColumn<int>("renamed");  // rows renamed inside the bracket
-    QTest::addColumn<bool>("inserted"); // and a row inserted under an open node
+    QTest::addColumn<bool>("rowDelegate"); // the trees' row delegate: rows 30 high, whatever their names
+    QTest::addColumn<QString>("write");    // "name", "check" or "icon"
+    QTest::addColumn<int>("written");      // rows written inside the bracket
+    QTest::addColumn<bool>("inserted");    // and a row inserted under an open node
     QTest::addColumn<int>("layouts");
-    QTest::addRow("one rename: updated in place") << 1 << false << 0;
-    QTest::addRow("a few renames: updated in place") << 64 << false << 0;
-    QTest::addRow("many renames: one layout") << 200 << false << 1;
-    QTest::addRow("an inserted row: one layout") << 1 << true << 1;
+    // No name, check state or icon moves a row of the trees' delegate: the rows stay, however many.
+    QTest::addRow("one rename") << true << "name" << 1 << false << 0;
+    QTest::addRow("many renames") << true << "name" << 300 << false << 0;
+    QTest::addRow("many checks") << true << "check" << 300 << false << 0;
+    QTest::addRow("many icons") << true << "icon" << 300 << false << 0;
+    QTest::addRow("renames and an inserted row") << true << "name" << 300 << true << 1;
+    // Qt's stock delegate may size a row to anything: a few rows are updated where they are,
+    // many are laid out once.
+    QTest::addRow("stock: one rename") << false << "name" << 1 << false << 0;
+    QTest::addRow("stock: a few renames") << false << "name" << 64 << false << 0;
+    QTest::addRow("stock: many renames") << false << "name" << 200 << false << 1;
+    QTest::addRow("stock: many checks") << false << "check" << 200 << false << 1;
+    QTest::addRow("stock: an inserted row") << false << "name" << 1 << true << 1;
 }
 
 void TestTreeControl::bracketLaysOutOnlyWhenTheRowsNeedIt()
 {
-    QFETCH(int, renamed);
+    QFETCH(bool, rowDelegate);
+    QFETCH(QString, write);
+    QFETCH(int, written);
     QFETCH(bool, inserted);
     QFETCH(int, layouts);
     GroupTreeModel model;
@@ -316,22 +343,67 @@ void TestTreeControl::bracketLaysOutOnlyWhenTheRowsNeedIt()
     for (int i = 0; i < 300; ++i)
         model.AddNode(group, DeviceNode, 10 + i, QStringLiteral("D%1").arg(i));
     CountingView view;
+    if (rowDelegate) {
+        auto* delegate = new TreeItemDelegate(&view);
+        delegate->EnableCheckBox(true);
+        view.setItemDelegate(delegate);
+    }
     view.setModel(&model);
     view.resize(200, 200);
     view.show();
     view.expand(model.indexFromItem(group));
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum() / 2);
     QApplication::processEvents();
+    QPixmap square(16, 16);
+    square.fill(Qt::red);
+    PaintWatch watch;
+    view.viewport()->installEventFilter(&watch);
     view.mark();
     {
         const DeferredLayout bracket(&view);
-        for (int i = 0; i < renamed; ++i)
-            group->child(i)->setText(QStringLiteral("Renamed %1").arg(i));
+        for (int i = 0; i < written; ++i) {
+            QStandardItem* row = group->child(i * 300 / written);
+            if (write == QLatin1String("name"))
+                row->setText(QStringLiteral("Renamed row number %1").arg(i)); // wider: the column widens
+            else if (write == QLatin1String("check"))
+                row->setCheckState(Qt::Checked);
+            else
+                row->setIcon(QIcon(square));
+        }
         if (inserted)
             group->appendRow(new QStandardItem(QStringLiteral("New")));
     }
     QCOMPARE(view.layouts(), layouts);
     QApplication::processEvents();
     QCOMPARE(view.layouts(), layouts); // and nothing was left for later
+    // Every written row on the screen was painted again.
+    for (int i = 0; i < written; ++i) {
+        const QRect rect = view.visualRect(model.indexFromItem(group->child(i * 300 / written))) & view.viewport()->rect();
+        if (!rect.isEmpty())
+            QVERIFY2((watch.painted & rect) == QRegion(rect), qPrintable(QStringLiteral("row %1 not painted").arg(i)));
+    }
+
+    // What the bracket left is what a full layout gives: the rows, the scroll ranges, the
+    // column, the picture.
+    auto rows = [&] {
+        QVector<QRect> rects;
+        for (int r = 0; r < group->rowCount(); ++r)
+            rects << view.visualRect(model.indexFromItem(group->child(r)));
+        return rects;
+    };
+    const QVector<QRect> kept = rows();
+    const QVector<int> scroll{view.verticalScrollBar()->value(), view.verticalScrollBar()->maximum(),
+                              view.horizontalScrollBar()->value(), view.horizontalScrollBar()->maximum(),
+                              view.header()->sectionSize(0)};
+    const QImage picture = view.viewport()->grab().toImage();
+    view.doItemsLayout();
+    QApplication::processEvents();
+    QCOMPARE(rows(), kept);
+    QCOMPARE((QVector<int>{view.verticalScrollBar()->value(), view.verticalScrollBar()->maximum(),
+                           view.horizontalScrollBar()->value(), view.horizontalScrollBar()->maximum(),
+                           view.header()->sectionSize(0)}),
+             scroll);
+    QVERIFY(view.viewport()->grab().toImage() == picture);
 }
 
 void TestTreeControl::deferredBracketKeepsTheRowsWhenNothingMoved_data()
@@ -340,21 +412,26 @@ void TestTreeControl::deferredBracketKeepsTheRowsWhenNothingMoved_data()
     // device N; "rename N" renames it; "insert" appends a device.
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<int>("layouts");
-    QTest::addRow("deferred, nothing done") << QStringList{"defer"} << 0;
-    QTest::addRow("closed and opened again") << QStringList{"defer", "collapse 5", "expand 5"} << 0;
+    QTest::addColumn<bool>("rowDelegate"); // the trees' row delegate, whose row heights follow no name
+    QTest::addRow("deferred, nothing done") << QStringList{"defer"} << 0 << false;
+    QTest::addRow("closed and opened again") << QStringList{"defer", "collapse 5", "expand 5"} << 0 << false;
     QTest::addRow("many closed and opened again")
-        << QStringList{"defer", "collapse 1", "collapse 2", "collapse 3", "expand 2", "expand 3", "expand 1"} << 0;
-    QTest::addRow("closed") << QStringList{"defer", "collapse 5"} << 1;
-    QTest::addRow("closed, opened, another closed") << QStringList{"defer", "collapse 5", "expand 5", "collapse 7"} << 1;
-    QTest::addRow("closed at once, opened deferred") << QStringList{"collapse 5", "defer", "expand 5"} << 1;
-    QTest::addRow("closed and opened, a row renamed") << QStringList{"defer", "collapse 5", "expand 5", "rename 9"} << 1;
-    QTest::addRow("closed and opened, a row inserted") << QStringList{"defer", "collapse 5", "expand 5", "insert"} << 1;
+        << QStringList{"defer", "collapse 1", "collapse 2", "collapse 3", "expand 2", "expand 3", "expand 1"} << 0 << false;
+    QTest::addRow("closed") << QStringList{"defer", "collapse 5"} << 1 << false;
+    QTest::addRow("closed, opened, another closed") << QStringList{"defer", "collapse 5", "expand 5", "collapse 7"} << 1 << false;
+    QTest::addRow("closed at once, opened deferred") << QStringList{"collapse 5", "defer", "expand 5"} << 1 << false;
+    QTest::addRow("closed and opened, a row renamed") << QStringList{"defer", "collapse 5", "expand 5", "rename 9"} << 1 << false;
+    QTest::addRow("closed and opened, a row inserted") << QStringList{"defer", "collapse 5", "expand 5", "insert"} << 1 << false;
+    QTest::addRow("closed and opened, a row renamed, rows as high") << QStringList{"defer", "collapse 5", "expand 5", "rename 9"} << 0 << true;
+    QTest::addRow("renamed, closed and opened, rows as high") << QStringList{"rename 9", "collapse 5", "expand 5"} << 0 << true;
+    QTest::addRow("renamed and closed, rows as high") << QStringList{"rename 9", "collapse 5"} << 1 << true;
 }
 
 void TestTreeControl::deferredBracketKeepsTheRowsWhenNothingMoved()
 {
     QFETCH(QStringList, steps);
     QFETCH(int, layouts);
+    QFETCH(bool, rowDelegate);
     GroupTreeModel model;
     QStandardItem* group = model.AddNode(nullptr, GroupNode, 1, QStringLiteral("G1"));
     QVector<QStandardItem*> devices;
@@ -364,6 +441,8 @@ void TestTreeControl::deferredBracketKeepsTheRowsWhenNothingMoved()
             model.AddNode(devices.last(), ChannelNode, 1000 + d * 10 + c, QStringLiteral("C%1-%2").arg(d).arg(c));
     }
     CountingView view;
+    if (rowDelegate)
+        view.setItemDelegate(new TreeItemDelegate(&view));
     view.setModel(&model);
     view.resize(200, 300);
     view.show();
@@ -469,8 +548,11 @@ void TestTreeControl::bracketedEditsLeaveTheViewAsAFullLayoutWould()
                  qPrintable(step + QStringLiteral(": pictures differ")));
     };
     compare(QStringLiteral("start"));
+    // Renames and checks move no row: the lazy control lays nothing out for them.
+    const int laidOut = lazyView->RowLayouts();
     for (int i = 0; i < 6; ++i) {
         model.RenameNode(ChannelNode, 100000 + i * 10, QStringLiteral("Renamed camera %1").arg(i));
+        QCOMPARE(lazyView->RowLayouts(), laidOut);
         compare(QStringLiteral("rename %1").arg(i));
     }
     model.MoveNode(DeviceNode, 1003, GroupNode, 102);
@@ -478,12 +560,16 @@ void TestTreeControl::bracketedEditsLeaveTheViewAsAFullLayoutWould()
     model.MoveNode(DeviceNode, 1003, GroupNode, 100);
     compare(QStringLiteral("drop back"));
     for (QStandardItem* item : {devices[2], groups[1], root}) {
+        const int before = lazyView->RowLayouts();
         item->setCheckState(Qt::Checked);
         lazy.UpdateSelectedState(item, true);
+        QCOMPARE(lazyView->RowLayouts(), before);
         compare(QStringLiteral("check ") + item->text());
     }
+    const int beforeUncheck = lazyView->RowLayouts();
     root->setCheckState(Qt::Unchecked);
     lazy.UpdateSelectedState(root, false);
+    QCOMPARE(lazyView->RowLayouts(), beforeUncheck);
     compare(QStringLiteral("uncheck the root"));
     // Searches and their clearing, on both controls (each has its own proxy). With every node
     // open, the first text keeps every row and opens what is open, so that neither its search nor

@@ -5,6 +5,8 @@
 #include "TreeModels.h"
 #include "TreeNotation.h"
 #include "TreeProxyModels.h"
+#include "trees/DeferredLayout.h"
+#include "trees/GroupTreeView.h"
 #include "trees/TreeItemDelegate.h"
 #include "trees/TreeRowGeometry.h"
 
@@ -12,6 +14,8 @@
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QPainter>
+#include <QProxyStyle>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QtTest>
@@ -98,6 +102,55 @@ QColor at(const QImage& image, const QPoint& p)
     return QColor::fromRgba(image.pixel(p));
 }
 
+// Counts the rows the delegate measures: each measurement asks the style for an item's size.
+class MeasureCounter : public QProxyStyle
+{
+public:
+    int measured = 0;
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size, const QWidget* widget) const override
+    {
+        if (type == CT_ItemViewItem)
+            ++const_cast<MeasureCounter*>(this)->measured;
+        return QProxyStyle::sizeFromContents(type, option, size, widget);
+    }
+};
+
+// A group view of many devices with the trees' delegate, column 0 sized to its contents.
+struct SizedTree
+{
+    GroupTreeModel model;
+    GroupTreeProxyModel proxy;
+    GroupTreeView view;
+    TreeItemDelegate* delegate = new TreeItemDelegate(&view);
+    QStandardItem* group = nullptr;
+
+    explicit SizedTree(int devices)
+    {
+        group = model.AddNode(nullptr, GroupNode, 1, QStringLiteral("Site"));
+        for (int d = 0; d < devices; ++d)
+            model.AddNode(group, DeviceNode, 10 + d, QStringLiteral("NVR %1").arg(d));
+        proxy.SetModel(&model);
+        delegate->EnableCheckBox(true);
+        view.setItemDelegate(delegate);
+        view.setModel(&proxy);
+        view.resize(300, 400);
+        view.expand(proxy.index(0, 0));
+        view.show();
+        QApplication::processEvents();
+    }
+    QModelIndex rowOf(const QStandardItem* item) const { return proxy.mapFromSource(item->index()); }
+    // The delegate's size of every row, as the view's option asks for it.
+    QVector<QSize> sizes() const
+    {
+        QVector<QSize> all;
+        const QStyleOptionViewItem option = Compat::ViewOptionOf(&view);
+        all << delegate->sizeHint(option, rowOf(group));
+        for (int row = 0; row < group->rowCount(); ++row)
+            all << delegate->sizeHint(option, rowOf(group->child(row)));
+        return all;
+    }
+};
+
 } // namespace
 
 class TestTreeDelegate : public QObject
@@ -108,6 +161,9 @@ private Q_SLOTS:
 
     void rowHeights_data();
     void rowHeights();
+    void keptRowSizesAreTheSizesMeasuredAfresh_data();
+    void keptRowSizesAreTheSizesMeasuredAfresh();
+    void aRenameMeasuresOnlyTheRenamedRow();
     void pictureFileFillsTheImageRectangle();
     void missingPictureShowsTheLoadFailureImage_data();
     void missingPictureShowsTheLoadFailureImage();
@@ -157,6 +213,109 @@ void TestTreeDelegate::rowHeights_data()
     QTest::addRow("picture, device of kind 0") << 2 << 2 << qint64(4) << 30;
     QTest::addRow("mode 5, picture device") << 5 << 2 << qint64(2) << 30;
     QTest::addRow("picture, group") << 2 << 1 << qint64(1) << 30;
+}
+
+void TestTreeDelegate::keptRowSizesAreTheSizesMeasuredAfresh_data()
+{
+    QTest::addColumn<QString>("change");
+    for (const char* change : {"rename longer", "rename shorter", "icon", "no check state", "font of an item", "rows removed and added",
+                               "a row moved", "model reset", "font of the view", "style sheet", "picture mode", "check boxes off",
+                               "icon size", "direction"})
+        QTest::newRow(change) << QString::fromLatin1(change);
+}
+
+void TestTreeDelegate::keptRowSizesAreTheSizesMeasuredAfresh()
+{
+    QFETCH(QString, change);
+    SizedTree t(40);
+    for (int d = 0; d < 40; d += 3) {
+        t.group->child(d)->setData(1, DeviceKindRole);
+        t.group->child(d)->setData(1, ChannelCountRole);
+    }
+    QPixmap square(24, 24);
+    square.fill(Qt::blue);
+    if (change == QLatin1String("style sheet")) // a sheet changed for another keeps the style object
+        t.view.setStyleSheet(QStringLiteral("QTreeView::item { padding-left: 2px; }"));
+    (void)t.sizes(); // every row measured and kept
+    QStandardItem* row = t.group->child(5);
+    if (change == QLatin1String("rename longer"))
+        row->setText(QStringLiteral("A much, much longer name than the others have"));
+    else if (change == QLatin1String("rename shorter"))
+        row->setText(QStringLiteral("N"));
+    else if (change == QLatin1String("icon"))
+        row->setIcon(QIcon(square));
+    else if (change == QLatin1String("no check state"))
+        row->setData(QVariant(), Qt::CheckStateRole);
+    else if (change == QLatin1String("font of an item"))
+        row->setFont(QFont(QStringLiteral("DejaVu Sans"), 20));
+    else if (change == QLatin1String("rows removed and added")) {
+        // A new item may take the address a removed one had.
+        for (int i = 0; i < 5; ++i)
+            t.group->removeRow(0);
+        for (int i = 0; i < 5; ++i)
+            t.model.AddNode(t.group, DeviceNode, 1000 + i, QStringLiteral("New device number %1 with a long name").arg(i));
+    } else if (change == QLatin1String("a row moved")) {
+        t.group->appendRow(t.group->takeRow(2));
+    } else if (change == QLatin1String("model reset")) {
+        t.model.LoadTree([](TreeModelBase& m) {
+            QStandardItem* site = m.AddNode(nullptr, GroupNode, 1, QStringLiteral("Site"));
+            for (int d = 0; d < 40; ++d)
+                m.AddNode(site, DeviceNode, 10 + d, QStringLiteral("Recorder with another name %1").arg(d));
+        });
+        t.group = t.model.GetItem(GroupNode, 1);
+    } else if (change == QLatin1String("font of the view")) {
+        t.view.setFont(QFont(QStringLiteral("DejaVu Sans"), 18));
+    } else if (change == QLatin1String("style sheet")) {
+        t.view.setStyleSheet(QStringLiteral("QTreeView::item { padding-left: 30px; padding-right: 20px; }"));
+    } else if (change == QLatin1String("picture mode")) {
+        t.delegate->SetTreeMode(2);
+    } else if (change == QLatin1String("check boxes off")) {
+        t.delegate->EnableCheckBox(false);
+    } else if (change == QLatin1String("icon size")) {
+        t.view.setIconSize(QSize(40, 40));
+    } else if (change == QLatin1String("direction")) {
+        t.view.setLayoutDirection(Qt::RightToLeft);
+    }
+    QApplication::processEvents();
+    const QVector<QSize> kept = t.sizes();
+    t.delegate->ForgetSizes();
+    QCOMPARE(kept, t.sizes());
+    // And the column sized to its contents is as wide as its rows measured afresh make it.
+    (void)t.sizes();
+    t.view.resizeColumnToContents(0);
+    const int width = t.view.header()->sectionSize(0);
+    t.delegate->ForgetSizes();
+    t.view.resizeColumnToContents(0);
+    QCOMPARE(width, t.view.header()->sectionSize(0));
+}
+
+void TestTreeDelegate::aRenameMeasuresOnlyTheRenamedRow()
+{
+    // Qt's view measures up to a thousand rows to size the column at every change; the delegate
+    // keeps the sizes of the rows that did not change.
+    SizedTree t(3000);
+    auto* counter = new MeasureCounter;
+    t.view.setStyle(counter); // the view owns no style it is given: deleted below
+    QApplication::processEvents();
+    t.view.verticalScrollBar()->setValue(200);
+    QApplication::processEvents();
+    const int before = t.view.header()->sectionSize(0);
+    counter->measured = 0;
+    QStandardItem* row = t.group->child(210);
+    {
+        // As the host's model renames: in a bracket, whose end refits the column.
+        const DeferredLayout bracket(&t.view);
+        row->setText(QStringLiteral("The widest name of the site, by far, for this test"));
+    }
+    QApplication::processEvents();
+    QVERIFY2(counter->measured <= 2, qPrintable(QStringLiteral("%1 rows measured").arg(counter->measured)));
+    const int after = t.view.header()->sectionSize(0);
+    QVERIFY(after > before);
+    t.delegate->ForgetSizes();
+    t.view.resizeColumnToContents(0);
+    QCOMPARE(after, t.view.header()->sectionSize(0));
+    t.view.setStyle(nullptr);
+    delete counter;
 }
 
 void TestTreeDelegate::rowHeights()

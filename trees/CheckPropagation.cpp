@@ -92,20 +92,31 @@ void CheckPropagation::RecomputeAncestors(QStandardItem* item) const
 template <class Visit>
 Qt::CheckState CheckPropagation::PassDown(QStandardItem* item, Given given, Visit visit) const
 {
-    const std::vector<QStandardItem*> children = ShownChildren(item);
+    // The children are listed before any is visited: a visit writes, and the proxy may then
+    // show other rows. The lists of each level keep their storage from one node to the next.
+    if (m_vecChildren.size() <= m_iDepth)
+        m_vecChildren.resize(m_iDepth + 1);
+    std::vector<QStandardItem*>& children = m_vecChildren[m_iDepth];
+    children.clear();
+    m_core.ShownChildren(item, children);
     if (children.empty()) {
         Settle(item, given);
         return StateOf(item);
     }
-    std::vector<Qt::CheckState> states;
-    states.reserve(children.size());
-    for (QStandardItem* child : children) {
+    ++m_iDepth;
+    bool allChecked = true;
+    bool allUnchecked = true;
+    // `children` may move when a deeper level grows the list of lists: walked by position.
+    for (size_t i = 0; i < m_vecChildren[m_iDepth - 1].size(); ++i) {
+        QStandardItem* child = m_vecChildren[m_iDepth - 1][i];
         const Qt::CheckState state = visit(child);
         Q_ASSERT(state == StateOf(child));
-        states.push_back(state);
+        allChecked = allChecked && state == Qt::Checked;
+        allUnchecked = allUnchecked && state == Qt::Unchecked;
     }
+    --m_iDepth;
     // Recomputed only once every child has its new state, so that the row order cannot matter.
-    const Qt::CheckState state = FromChildren(states);
+    const Qt::CheckState state = allChecked ? Qt::Checked : allUnchecked ? Qt::Unchecked : Qt::PartiallyChecked;
     Write(item, state);
     return state;
 }
@@ -121,25 +132,15 @@ GroupCheckPropagation::GroupCheckPropagation(const TreeControlCore& core, OrvexL
 {
 }
 
-bool GroupCheckPropagation::Selectable(__int64 d)
+bool GroupCheckPropagation::Selectable(__int64 d) const
 {
     // Without a device manager every device counts as selectable.
-    return !m_dm || cached(m_selectable, d, [&] { return m_dm->IsDeviceSelectable(d); });
+    return !m_dm || m_dm->IsDeviceSelectable(d);
 }
 
-bool GroupCheckPropagation::Storage(__int64 d)
+bool GroupCheckPropagation::Storage(__int64 d) const
 {
-    return cached(m_storage, d, [&] { return CheckRules::IsStorageChannelAllowCheck(m_dm, d, m_bOfflineChannelCheck); });
-}
-
-bool GroupCheckPropagation::NoUserOperation(__int64 d)
-{
-    return cached(m_noUser, d, [&] { return CheckRules::IsNoUserOperationAllowCheck(m_dm, d, m_bNoUserControlCheck); });
-}
-
-bool GroupCheckPropagation::ChannelStatus(__int64 c, bool bCheck)
-{
-    return cached(m_status[bCheck ? 1 : 0], c, [&] { return CheckRules::CheckChannelStatus(m_dm, c, bCheck); });
+    return CheckRules::IsStorageChannelAllowCheck(m_dm, d, m_bOfflineChannelCheck);
 }
 
 void GroupCheckPropagation::UpdateSelectedState(QStandardItem* item, bool bCheck)
@@ -150,12 +151,13 @@ void GroupCheckPropagation::UpdateSelectedState(QStandardItem* item, bool bCheck
         RecomputeAncestors(item);
 }
 
-CheckPropagation::Outcome GroupCheckPropagation::Visit(QStandardItem* item, bool bCheck, Given given)
+CheckPropagation::Outcome GroupCheckPropagation::Visit(QStandardItem* item, bool bCheck, Given given,
+                                                       const DeviceRules* device, int status)
 {
     switch (item->data(NodeTypeRole).toInt()) {
     case GroupNode: return VisitGroup(item, bCheck, given);
     case DeviceNode: return VisitDevice(item, bCheck, given);
-    case ChannelNode: return VisitChannel(item, bCheck, given);
+    case ChannelNode: return VisitChannel(item, bCheck, given, device, status);
     default:
         // E-maps and other nodes keep the state they were given.
         Settle(item, given);
@@ -179,18 +181,23 @@ CheckPropagation::Outcome GroupCheckPropagation::VisitDevice(QStandardItem* devi
         given = ByParent(false);
         bCheck = false;
     }
-    if (!NoUserOperation(d) && m_dm && !m_dm->HasUserControl(d)) {
+    // Both rules that depend on the device's type, from one question.
+    const int type = m_dm ? m_dm->GetDeviceType(d) : 0;
+    if (m_dm && !CheckRules::NoUserTypeAllowsCheck(type, m_bNoUserControlCheck) && !m_dm->HasUserControl(d)) {
         // A device the user may not control is refused outright: its channels and its
         // ancestors stay as they are.
         Write(device, Qt::Unchecked);
         return {Qt::Unchecked, false};
     }
-    const bool storage = Storage(d);
+    const DeviceRules rules{selectable, m_dm && CheckRules::StorageTypeAllowsCheck(type, m_bOfflineChannelCheck)};
     const Qt::CheckState state = PassDown(device, given, [&](QStandardItem* channel) {
         bool b = bCheck;
-        if (bCheck && (!m_bOfflineChannelCheck || storage))
-            b = ChannelStatus(idOf(channel), bCheck);
-        Qt::CheckState channelState = Visit(channel, b, ByParent(b)).state;
+        int status = -1;
+        if (bCheck && (!m_bOfflineChannelCheck || rules.storage)) {
+            b = CheckRules::CheckChannelStatus(m_dm, idOf(channel), bCheck);
+            status = b ? 1 : 0;
+        }
+        Qt::CheckState channelState = Visit(channel, b, ByParent(b), &rules, status).state;
         if (!selectable && channelState != Qt::Unchecked) {
             Write(channel, Qt::Unchecked);
             channelState = Qt::Unchecked;
@@ -201,18 +208,20 @@ CheckPropagation::Outcome GroupCheckPropagation::VisitDevice(QStandardItem* devi
     return {state, true};
 }
 
-CheckPropagation::Outcome GroupCheckPropagation::VisitChannel(QStandardItem* channel, bool bCheck, Given given)
+CheckPropagation::Outcome GroupCheckPropagation::VisitChannel(QStandardItem* channel, bool bCheck, Given given,
+                                                              const DeviceRules* device, int status)
 {
-    const __int64 d = idOf(channel->parent());
+    // A channel clicked on its own asks about its device; below a device it has the device's answers.
+    const __int64 d = device ? 0 : idOf(channel->parent());
     // A storage device's channels skip the status test while offline channels may be checked.
-    if (!m_bOfflineChannelCheck || Storage(d)) {
-        if (bCheck && !ChannelStatus(idOf(channel), bCheck))
+    if (!m_bOfflineChannelCheck || (device ? device->storage : Storage(d))) {
+        if (bCheck && !(status >= 0 ? status == 1 : CheckRules::CheckChannelStatus(m_dm, idOf(channel), bCheck)))
             given = ByParent(false);
     }
-    if (!Selectable(d))
+    if (!(device ? device->selectable : Selectable(d)))
         given = ByParent(false);
     Settle(channel, given);
-    return {StateOf(channel), true};
+    return {given.bWritten ? given.state : StateOf(channel), true};
 }
 
 void GroupCheckPropagation::SetParentCheckState(int, QStandardItem* item) const
@@ -255,6 +264,8 @@ Qt::CheckState RegionCheckPropagation::VisitChannel(QStandardItem* node, bool bC
 {
     ChannelRule(node, bCheck);
     // Channels and e-maps hold nothing in a region model; should one, what it shows follows too.
+    if (!node->hasChildren())
+        return StateOf(node);
     for (QStandardItem* child : ShownChildren(node)) {
         if (child->data(NodeTypeRole).toInt() == RegionNode)
             VisitRegion(child, bCheck);
@@ -323,7 +334,7 @@ CheckPropagation::Outcome IntercomCheckPropagation::VisitDevice(QStandardItem* d
         return {Qt::Unchecked, false};
     }
     const __int64 d = idOf(device);
-    if (m_dm && !cached(m_selectable, d, [&] { return m_dm->IsDeviceSelectable(d); })) {
+    if (m_dm && !m_dm->IsDeviceSelectable(d)) {
         // Refused: the grouping nodes above a clicked device are left as they were.
         Write(device, Qt::Unchecked);
         return {Qt::Unchecked, false};

@@ -7,7 +7,8 @@
 // in. A node that passes the state down (a group, a device, a region, a grouping node) ends in
 // the state its shown children give, whenever it has one; a node without a shown child keeps
 // the state its rules gave it. Each item is written at most once, each device-manager question
-// is asked at most once per propagation, and "shown" is a constant-time test.
+// is asked at most once per propagation (a device's answers are handed to its channels), and
+// "shown" is a constant-time test.
 #include "trees/CheckRules.h"
 
 #include <QHash>
@@ -68,6 +69,11 @@ protected:
     Qt::CheckState PassDown(QStandardItem* item, Given given, Visit visit) const;
 
     const TreeControlCore& m_core;
+
+private:
+    // The shown children of the nodes being passed down, one list a level, kept for their storage.
+    mutable std::vector<std::vector<QStandardItem*>> m_vecChildren;
+    mutable size_t m_iDepth = 0;
 };
 
 // The group (and golf group) tree's propagation.
@@ -81,22 +87,25 @@ public:
     void SetParentCheckState(int nodeType, QStandardItem* item) const;
 
 private:
-    Outcome Visit(QStandardItem* item, bool bCheck, Given given);
+    // What a device's channels need of it, asked once for all of them.
+    struct DeviceRules
+    {
+        bool selectable;
+        bool storage;
+    };
+    // `device`: the rules of the channel's device when it passed the state down; `status`: the
+    // channel's status test there (1 passed, 0 failed, -1 not made).
+    Outcome Visit(QStandardItem* item, bool bCheck, Given given, const DeviceRules* device = nullptr, int status = -1);
     Outcome VisitGroup(QStandardItem* group, bool bCheck, Given given);
     Outcome VisitDevice(QStandardItem* device, bool bCheck, Given given);
-    Outcome VisitChannel(QStandardItem* channel, bool bCheck, Given given);
+    Outcome VisitChannel(QStandardItem* channel, bool bCheck, Given given, const DeviceRules* device, int status);
 
-    bool Selectable(__int64 deviceId);
-    bool Storage(__int64 deviceId);
-    bool NoUserOperation(__int64 deviceId);
-    bool ChannelStatus(__int64 channelId, bool bCheck);
+    bool Selectable(__int64 deviceId) const;
+    bool Storage(__int64 deviceId) const;
 
     OrvexLogic::IDeviceManager* m_dm;
     bool m_bOfflineChannelCheck;
     bool m_bNoUserControlCheck;
-    // Answers already had in this propagation.
-    QHash<qint64, bool> m_selectable, m_storage, m_noUser;
-    QHash<qint64, bool> m_status[2];
 };
 
 // The region tree's propagation: regions hold channels directly, so a channel's device is found
@@ -137,7 +146,6 @@ private:
 
     OrvexLogic::IDeviceManager* m_dm;
     bool m_bOnlyQuorCheck;
-    QHash<qint64, bool> m_selectable;
 };
 
 } // namespace OrvexComponent

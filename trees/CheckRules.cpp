@@ -17,9 +17,17 @@ bool CheckChannelStatus(OrvexLogic::IDeviceManager* dm, __int64 channelId, bool 
 
 bool IsStorageChannelAllowCheck(OrvexLogic::IDeviceManager* dm, __int64 deviceId, bool bOfflineChannelCheck)
 {
-    if (!dm)
-        return false;
-    switch (dm->GetDeviceType(deviceId)) {
+    return dm && StorageTypeAllowsCheck(dm->GetDeviceType(deviceId), bOfflineChannelCheck);
+}
+
+bool IsNoUserOperationAllowCheck(OrvexLogic::IDeviceManager* dm, __int64 deviceId, bool bNoUserControlCheck)
+{
+    return !dm || NoUserTypeAllowsCheck(dm->GetDeviceType(deviceId), bNoUserControlCheck);
+}
+
+bool StorageTypeAllowsCheck(int iDeviceType, bool bOfflineChannelCheck)
+{
+    switch (iDeviceType) {
     case 2: case 3: case 4: case 5: case 15: case 18:
         return false;
     default:
@@ -27,13 +35,9 @@ bool IsStorageChannelAllowCheck(OrvexLogic::IDeviceManager* dm, __int64 deviceId
     }
 }
 
-bool IsNoUserOperationAllowCheck(OrvexLogic::IDeviceManager* dm, __int64 deviceId, bool bNoUserControlCheck)
+bool NoUserTypeAllowsCheck(int iDeviceType, bool bNoUserControlCheck)
 {
-    if (!dm)
-        return true;
-    if (dm->GetDeviceType(deviceId) != 17)
-        return true;
-    return bNoUserControlCheck;
+    return iDeviceType != 17 || bNoUserControlCheck;
 }
 
 } // namespace CheckRules

@@ -14,6 +14,9 @@ bool IsStorageChannelAllowCheck(OrvexLogic::IDeviceManager* dm, __int64 deviceId
 // May this device be checked without user control: true without a manager and for every type
 // but 17; for 17, `bNoUserControlCheck`.
 bool IsNoUserOperationAllowCheck(OrvexLogic::IDeviceManager* dm, __int64 deviceId, bool bNoUserControlCheck);
+// The last two for a device whose type (GetDeviceType) is known, with a device manager.
+bool StorageTypeAllowsCheck(int iDeviceType, bool bOfflineChannelCheck);
+bool NoUserTypeAllowsCheck(int iDeviceType, bool bNoUserControlCheck);
 
 } // namespace CheckRules
 } // namespace OrvexComponent

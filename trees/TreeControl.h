@@ -269,12 +269,13 @@ private:
         const std::vector<QModelIndex> open = View()->ExpandedNodes();
         std::vector<QStandardItem*> reopen;
         const bool moved = BeforeRowsMove([this] { m_pProxy->Search(QString()); }, [&] {
+            reopen.reserve(open.size());
             for (const QModelIndex& node : open) {
-                if (QStandardItem* item = ItemOf(node)) {
+                if (QStandardItem* item = ItemOf(node))
                     reopen.push_back(item);
-                    View()->collapse(node);
-                }
             }
+            View()->RowsWillMove();
+            View()->CollapseEverything();
         });
         if (!moved)
             return;
@@ -289,11 +290,17 @@ private:
     void Filter(const QString& strFilter)
     {
         std::vector<QModelIndex> listed;
+        bool everything = false; // every open node is listed (the only top-level row is)
         if constexpr (kKind == TreeKind::Group)
-            listed = OpenListed(&OrvexLogic::IDeviceManager::GetGroupIdList, OrvexModel::GroupNode);
+            listed = OpenListed(&OrvexLogic::IDeviceManager::GetGroupIdList, OrvexModel::GroupNode, everything);
         else if constexpr (kKind == TreeKind::Region)
-            listed = OpenListed(&OrvexLogic::IDeviceManager::GetRegionIdList, OrvexModel::RegionNode);
+            listed = OpenListed(&OrvexLogic::IDeviceManager::GetRegionIdList, OrvexModel::RegionNode, everything);
         const bool moved = BeforeRowsMove([&] { m_pProxy->Search(strFilter); }, [&] {
+            View()->RowsWillMove();
+            if (everything) {
+                View()->CollapseEverything();
+                return;
+            }
             for (const QModelIndex& node : listed)
                 View()->collapse(node);
         });
@@ -303,6 +310,8 @@ private:
             if (index.isValid())
                 open.push_back(index);
         }
+        if (!moved && everything)
+            listed = View()->ExpandedNodes();
         if (!moved && !listed.empty()) {
             const std::unordered_set<QModelIndex, ModelIndexHash> reopened(open.begin(), open.end());
             for (const QModelIndex& node : listed) {
@@ -326,9 +335,12 @@ private:
     }
 
     // The open nodes that CollapseAllItem of every node of `iNodeType` that the device
-    // manager's `list` names would close.
-    std::vector<QModelIndex> OpenListed(int (OrvexLogic::IDeviceManager::*list)(__int64, std::vector<__int64>&), int iNodeType)
+    // manager's `list` names would close. When the only top-level row is named, that is every
+    // open node: `everything` is set and the nodes are not listed.
+    std::vector<QModelIndex> OpenListed(int (OrvexLogic::IDeviceManager::*list)(__int64, std::vector<__int64>&), int iNodeType,
+                                        bool& everything)
     {
+        everything = false;
         OrvexLogic::IDeviceManager* dm = m_pCtrl->m_pDeviceManager;
         if (!NeedsDeviceManager("a search"))
             return {};
@@ -338,6 +350,12 @@ private:
         items.reserve(ids.size());
         for (__int64 id : ids)
             items.push_back(Lookup(iNodeType, id));
+        for (const QStandardItem* item : items) {
+            if (item && View()->IsOnlyTopLevelRow(ProxyIndexOf(item))) {
+                everything = true;
+                return {};
+            }
+        }
         return OpenNodesUnder(items);
     }
 

@@ -177,9 +177,8 @@ void TreeControlCore::ExpandSubtree(const QModelIndex& index)
 
 void TreeControlCore::CollapseSubtree(const QModelIndex& index)
 {
-    // What the kit's CollapseAll does: the node itself, and below it walked as ExpandSubtree walks.
-    m_pView->collapse(index);
-    ForEachShownParent(index, [this](const QModelIndex& parent) { m_pView->collapse(parent); });
+    // What the kit's CollapseAll does: the node itself and all below it.
+    m_pView->CollapseSubtree(index);
 }
 
 template <class Visit>
@@ -196,15 +195,20 @@ void TreeControlCore::ForEachShownChild(const QModelIndex& parent, Visit visit) 
 std::vector<QStandardItem*> TreeControlCore::ShownChildren(const QStandardItem* pItem) const
 {
     std::vector<QStandardItem*> children;
+    ShownChildren(pItem, children);
+    return children;
+}
+
+void TreeControlCore::ShownChildren(const QStandardItem* pItem, std::vector<QStandardItem*>& children) const
+{
     QStandardItemModel* source = SourceModel();
     const QModelIndex index = ProxyIndexOf(pItem);
     if (!source || !index.isValid())
-        return children;
+        return;
     ForEachShownChild(index, [&](const QModelIndex& child) {
         if (QStandardItem* item = source->itemFromIndex(m_pProxy->mapToSource(child)))
             children.push_back(item);
     });
-    return children;
 }
 
 namespace {

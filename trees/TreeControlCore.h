@@ -65,6 +65,8 @@ public:
     bool HasShownChildren(const QStandardItem* pItem) const;
     // The source items of the children of `pItem` that the proxy shows, in the proxy's order.
     std::vector<QStandardItem*> ShownChildren(const QStandardItem* pItem) const;
+    // The same, appended to `children`.
+    void ShownChildren(const QStandardItem* pItem, std::vector<QStandardItem*>& children) const;
 
     // The nodes that CollapseAllItem of each item would close: those the view has open among
     // the items and below them. Null and hidden items are skipped.

@@ -216,6 +216,11 @@ bool TreeItemDelegate::IsPictureNode(const QModelIndex& index) const
     return false;
 }
 
+bool TreeItemDelegate::RowHeightFollows(int role)
+{
+    return role == NodeTypeRole || role == DeviceKindRole || role == ChannelCountRole || role == ChannelKindRole;
+}
+
 TreeRowLayout TreeItemDelegate::PrepareRow(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     TreeRowLayout row(option);
@@ -279,7 +284,38 @@ void TreeItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->restore();
 }
 
+void TreeItemDelegate::EnableCheckBox(bool bEnable)
+{
+    m_bEnableCheckBox = bEnable;
+    m_sizes.Clear();
+}
+
+void TreeItemDelegate::EnableVIButton(bool bEnable)
+{
+    m_bEnableVIButton = bEnable;
+    m_sizes.Clear();
+}
+
+void TreeItemDelegate::SetTreeMode(int iMode)
+{
+    m_iTreeMode = iMode;
+    m_sizes.Clear();
+}
+
 QSize TreeItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    // A row is measured once, and again only when its data changes (RowSizeCache): the column
+    // that sizes itself to its contents asks for up to a thousand rows at every change.
+    const QStandardItem* item = SourceItem(index);
+    const QSize known = m_sizes.Find(item, option);
+    if (known.isValid())
+        return known;
+    const QSize size = MeasureRow(option, index);
+    m_sizes.Insert(item, option, size);
+    return size;
+}
+
+QSize TreeItemDelegate::MeasureRow(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QSize size = QStyledItemDelegate::sizeHint(option, index);
     int height = kRowHeight;

@@ -3,6 +3,7 @@
 // name, state mark, intercom call button), fixes the row heights, edits names in place and turns
 // clicks on the check box and the call button into signals.
 #include "KivBaseViewItemDelegate.h"
+#include "trees/RowSizeCache.h"
 #include "trees/TreeRowGeometry.h"
 
 #include <QList>
@@ -23,15 +24,20 @@ public:
     void DelayUpdate(bool bEnable) { emit SignalDelayUpdate(bEnable); }
 
     // The setters do not repaint; the caller updates the view.
-    void EnableCheckBox(bool bEnable) { m_bEnableCheckBox = bEnable; }
-    void EnableVIButton(bool bEnable) { m_bEnableVIButton = bEnable; }
-    void SetTreeMode(int iMode) { m_iTreeMode = iMode; }
+    void EnableCheckBox(bool bEnable);
+    void EnableVIButton(bool bEnable);
+    void SetTreeMode(int iMode);
+    // Lets go of the sizes measured so far: the view's style, font or direction changed.
+    void ForgetSizes() { m_sizes.Clear(); }
     bool IsCheckBoxEnabled() const { return m_bEnableCheckBox; }
     bool IsVIButtonEnabled() const { return m_bEnableVIButton; }
     int GetTreeMode() const { return m_iTreeMode; }
 
     // A device with a single channel or a channel, of a kind that has pictures, outside list mode.
     bool IsPictureNode(const QModelIndex& index) const;
+    // Whether a row's height follows this role: the roles that make a row a picture row. The
+    // height follows no other (a name, an icon or a check state changes no row's height).
+    static bool RowHeightFollows(int role);
 
     // The option and geometry of a column-0 row, the one layout that painting and click
     // handling both use, so that what is hit is what is painted.
@@ -72,11 +78,14 @@ private:
     TreeRowLayout PrepareRow(const QStyleOptionViewItem& option, const QModelIndex& index) const;
     bool ShowsCheckBox(const TreeRowLayout& row) const;
     void HandleCheckBoxClick(QAbstractItemModel* model, const QModelIndex& index);
+    // The size of a row, measured (sizeHint keeps it).
+    QSize MeasureRow(const QStyleOptionViewItem& option, const QModelIndex& index) const;
 
     bool m_bEnableCheckBox = false;
     bool m_bEnableVIButton = false;
     QList<QModelIndex>* m_pLstPartialIndex = nullptr;
     int m_iTreeMode = 0;
+    mutable RowSizeCache m_sizes; // what MeasureRow gave, by the host's item
 };
 
 } // namespace OrvexComponent

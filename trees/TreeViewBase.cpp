@@ -24,9 +24,6 @@ namespace {
 constexpr int kEdgeMargin = 10;
 constexpr int kScrollInterval = 100;
 constexpr int kExpandInterval = 1000;
-// Beyond this many changed rows in one bracket, one layout of every row is cheaper than
-// updating each where it is.
-constexpr int kRowsUpdatedInPlace = 64;
 // Changed check states kept for readers while a bracket is open.
 constexpr int kAccessibleChecksKept = 1024;
 } // namespace
@@ -50,8 +47,8 @@ TreeViewBase::TreeViewBase(QWidget* parent)
     connect(m_pScrollTimer, &QTimer::timeout, this, &TreeViewBase::OnTimeoutScrollItem);
     m_pExpandTimer = new QTimer(this);
     connect(m_pExpandTimer, &QTimer::timeout, this, &TreeViewBase::OnTimeoutExpandItem);
-    connect(this, &QTreeView::expanded, this, [this](const QModelIndex& index) { OnExpansionChanged(index, true); });
-    connect(this, &QTreeView::collapsed, this, [this](const QModelIndex& index) { OnExpansionChanged(index, false); });
+    connect(this, &QTreeView::expanded, this, &TreeViewBase::OnExpansionChanged);
+    m_collapsedConnection = connect(this, &QTreeView::collapsed, this, &TreeViewBase::OnExpansionChanged);
 }
 
 TreeViewBase::~TreeViewBase()
@@ -68,31 +65,29 @@ void TreeViewBase::SetDeviceManager(OrvexLogic::IDeviceManager* pDeviceManager)
 void TreeViewBase::DelayUpdate(bool bEnable)
 {
     if (bEnable) {
-        if (m_iDelayDepth++ == 0)
-            m_iBracketChanges = 0;
+        m_deferral.Open();
         return;
     }
-    // An end without a start (a host model's stray one) lays out at once, as an end always did.
-    if (m_iDelayDepth > 0 && --m_iDelayDepth > 0)
+    const LayoutDeferral::End end = m_deferral.Close();
+    if (!end.bOutermost)
         return;
-    if (m_bDeferredLayoutPending && !m_bRowsNeedLayout && m_setFlipped.empty()) {
+    if (end.bDropOwnLayout) {
         // Every row is where it was when the layout was deferred, with the same nodes open, at
-        // the same heights: the scheduled layout is dropped (Qt clears it before asking for it).
-        m_bKeepRows = true;
+        // the same heights: the scheduled layout is declined (Qt clears it before asking for it).
         executeDelayedItemsLayout();
-        m_bKeepRows = false;
-        m_bDeferredLayoutPending = false;
     }
-    // Whatever scheduled a layout meanwhile (Qt's view does for inserted, removed and moved rows
-    // and for layout changes; DeferFullLayout and dataChanged below do too) is carried out now.
-    if (m_iBracketChanges > 0 && m_iBracketChanges <= kRowsUpdatedInPlace) {
-        // The rows were updated where they are, and the header refitted the column to its
-        // names as it does for any change; what a full layout would also have redone is the
-        // scroll ranges, which follow the column's width.
-        m_iBracketChanges = 0;
+    if (end.bRefresh || end.bRefit) {
+        // The rows stay where they are. What a full layout would also have redone is the scroll
+        // ranges, which follow the column's width (the header refits it to its names on any
+        // change), and the picture of the rows that Qt's view skipped while the layout was pending.
         updateGeometries();
+        if (end.bRefresh)
+            viewport()->update();
     }
+    // Whatever else scheduled a layout meanwhile (Qt's view does for inserted, removed and moved
+    // rows and for layout changes) is carried out now.
     executeDelayedItemsLayout();
+    m_deferral.Settled();
     if (m_iAnnounceDepth == 0)
         FlushAccessibleChecks();
 }
@@ -123,7 +118,7 @@ public:
         // The view may go inside the handler (a host that deletes it on a click).
         if (!m_pView)
             return;
-        if (--m_pView->m_iAnnounceDepth == 0 && m_pView->m_iDelayDepth == 0)
+        if (--m_pView->m_iAnnounceDepth == 0 && !m_pView->m_deferral.IsOpen())
             m_pView->FlushAccessibleChecks();
     }
     AnnounceBracket(const AnnounceBracket&) = delete;
@@ -157,39 +152,109 @@ bool TreeViewBase::viewportEvent(QEvent* event)
 
 void TreeViewBase::DeferFullLayout()
 {
-    if (m_iDelayDepth == 0 || m_bDeferredLayoutPending)
-        return;
+    if (m_deferral.WantsOwnLayout())
+        ScheduleOwnLayout();
+}
+
+void TreeViewBase::ScheduleOwnLayout()
+{
     // A layout that Qt scheduled for a reason this view did not see (none, as a rule) is carried
-    // out first, so that the end knows every reason there is for the one deferred from here.
-    if (!m_bRowsNeedLayout)
+    // out first, so that the end knows every reason there is for the one scheduled here.
+    if (!m_deferral.MustLayOut())
         executeDelayedItemsLayout();
     scheduleDelayedItemsLayout();
-    m_bDeferredLayoutPending = true;
+    m_deferral.OwnLayoutScheduled();
 }
+
+bool TreeViewBase::WriteMayMoveRows(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QVector<int>& roles) const
+{
+    // With uniform row heights, every row is as high as the first.
+    if (uniformRowHeights() && topLeft.parent() != rootIndex())
+        return false;
+    if (roles.isEmpty() || !topLeft.isValid())
+        return true; // any role may have changed
+    for (int column = topLeft.column(); column <= bottomRight.column(); ++column) {
+        const auto* delegate = qobject_cast<const TreeItemDelegate*>(Compat::DelegateFor(this, topLeft.sibling(topLeft.row(), column)));
+        if (!delegate)
+            return true; // another delegate's rows may follow any role
+        for (int role : roles) {
+            if (delegate->RowHeightFollows(role))
+                return true;
+        }
+    }
+    return false;
+}
+
+namespace {
+// The persistent indexes of a model, which only the model itself may list.
+struct PersistentIndexes : QAbstractItemModel
+{
+    static QModelIndexList Of(const QAbstractItemModel* model)
+    {
+        return (model->*(&PersistentIndexes::persistentIndexList))();
+    }
+};
+} // namespace
 
 std::vector<QModelIndex> TreeViewBase::ExpandedNodes() const
 {
+    // Qt's view keeps every open node as a persistent index of its model: the open nodes are the
+    // open ones among the model's persistent indexes, however they were opened, without a walk
+    // over the rows and without a list of this view's own to keep up.
     std::vector<QModelIndex> nodes;
-    nodes.reserve(size_t(m_setExpanded.size()));
-    for (const QPersistentModelIndex& index : m_setExpanded) {
-        if (index.isValid() && index.model() == model() && isExpanded(index))
+    const QAbstractItemModel* m = model();
+    if (!m)
+        return nodes;
+    const QModelIndexList persistent = PersistentIndexes::Of(m);
+    nodes.reserve(size_t(persistent.size()));
+    for (const QModelIndex& index : persistent) {
+        if (index.isValid() && index.column() == 0 && isExpanded(index))
             nodes.push_back(index);
     }
     return nodes;
 }
 
-void TreeViewBase::OnExpansionChanged(const QModelIndex& index, bool bExpanded)
+bool TreeViewBase::IsOnlyTopLevelRow(const QModelIndex& index) const
 {
-    if (bExpanded)
-        m_setExpanded.insert(index);
-    else
-        m_setExpanded.remove(index);
-    // Noted only while the deferred layout is pending: before it, Qt laid the change out at once.
-    if (m_bDeferredLayoutPending && !m_bRowsNeedLayout) {
-        const auto [it, inserted] = m_setFlipped.insert(index);
-        if (!inserted)
-            m_setFlipped.erase(it);
+    return index.isValid() && index.model() == model() && index.parent() == rootIndex() && model()->rowCount(rootIndex()) == 1;
+}
+
+void TreeViewBase::CollapseEverything()
+{
+    // Qt's view forgets every open node at once and lays out its top-level rows. It would tell a
+    // listener of each node it closed, asking each for its flags first: only this view listens,
+    // and it needs no word of each.
+    RowsNeedLayout();
+    disconnect(m_collapsedConnection);
+    collapseAll();
+    m_collapsedConnection = connect(this, &QTreeView::collapsed, this, &TreeViewBase::OnExpansionChanged);
+}
+
+void TreeViewBase::CollapseSubtree(const QModelIndex& index)
+{
+    if (!index.isValid() || index.model() != model())
+        return;
+    if (IsOnlyTopLevelRow(index)) {
+        CollapseEverything(); // every open node is below `index`
+        return;
     }
+    std::vector<QModelIndex> below;
+    for (const QModelIndex& node : ExpandedNodes()) {
+        for (QModelIndex up = node.parent(); up.isValid(); up = up.parent()) {
+            if (up == index) {
+                below.push_back(node);
+                break;
+            }
+        }
+    }
+    collapse(index);
+    for (const QModelIndex& node : below)
+        collapse(node);
+}
+
+void TreeViewBase::OnExpansionChanged(const QModelIndex& index)
+{
+    m_deferral.Flipped(index);
 }
 
 void TreeViewBase::setModel(QAbstractItemModel* model)
@@ -200,7 +265,6 @@ void TreeViewBase::setModel(QAbstractItemModel* model)
     }
     for (const QMetaObject::Connection& c : std::exchange(m_vecModelConnections, {}))
         disconnect(c);
-    m_setExpanded.clear();
     RowsNeedLayout();
     KivGUI::KivTreeView::setModel(model);
     if (!model)
@@ -219,7 +283,6 @@ void TreeViewBase::setModel(QAbstractItemModel* model)
 
 void TreeViewBase::reset()
 {
-    m_setExpanded.clear(); // Qt's view forgets its expanded nodes too
     RowsNeedLayout();
     KivGUI::KivTreeView::reset();
 }
@@ -232,19 +295,10 @@ void TreeViewBase::setRootIndex(const QModelIndex& index)
 
 void TreeViewBase::doItemsLayout()
 {
-    if (m_bKeepRows)
+    if (!m_deferral.RunsLayout())
         return;
-    ++m_iRowLayouts;
-    if (m_bPruneExpanded) {
-        m_bPruneExpanded = false;
-        for (auto it = m_setExpanded.begin(); it != m_setExpanded.end();)
-            it = it->isValid() ? std::next(it) : m_setExpanded.erase(it);
-    }
     KivGUI::KivTreeView::doItemsLayout();
-    // The rows are laid out afresh: nothing is pending any more.
-    m_bDeferredLayoutPending = false;
-    m_bRowsNeedLayout = false;
-    m_setFlipped.clear();
+    m_deferral.LaidOut();
 }
 
 void TreeViewBase::rowsInserted(const QModelIndex& parent, int start, int end)
@@ -256,7 +310,6 @@ void TreeViewBase::rowsInserted(const QModelIndex& parent, int start, int end)
 void TreeViewBase::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end)
 {
     RowsNeedLayout();
-    m_bPruneExpanded = true;
     KivGUI::KivTreeView::rowsAboutToBeRemoved(parent, start, end);
 }
 
@@ -267,6 +320,9 @@ bool TreeViewBase::event(QEvent* event)
     case QEvent::StyleChange:
     case QEvent::LayoutDirectionChange:
         RowsNeedLayout(); // Qt's view lays its rows out again for these
+        // A style sheet restyles the rows through the same style: sizes measured before are off.
+        if (auto* delegate = qobject_cast<TreeItemDelegate*>(itemDelegate()))
+            delegate->ForgetSizes();
         break;
     default:
         break;
@@ -276,13 +332,23 @@ bool TreeViewBase::event(QEvent* event)
 
 void TreeViewBase::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QVector<int>& roles)
 {
-    // While a layout is scheduled, Qt's view skips the per-row work and the end lays out.
-    if (m_iDelayDepth > 0 && ++m_iBracketChanges == kRowsUpdatedInPlace + 1) {
-        scheduleDelayedItemsLayout();
-        RowsNeedLayout();
+    // Inside a bracket the view's own layout is pending before a write reaches Qt's view, which
+    // then skips its work per row; the end repaints (or, when heights may have changed, lays out).
+    const bool moves = WriteMayMoveRows(topLeft, bottomRight, roles);
+    if (m_deferral.WantsOwnLayoutFor(moves))
+        ScheduleOwnLayout();
+    m_deferral.Written(moves);
+    if (m_deferral.OwnLayoutPending() && state() == EditingState && topLeft.isValid()) {
+        // An open editor on a written row gets the row's data, as Qt's view gives it when it
+        // does not skip the row.
+        for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+            const QModelIndex index = topLeft.sibling(row, topLeft.column());
+            if (QWidget* editor = indexWidget(index)) {
+                if (QAbstractItemDelegate* delegate = Compat::DelegateFor(this, index))
+                    delegate->setEditorData(editor, index);
+            }
+        }
     }
-    if (m_bDeferredLayoutPending)
-        RowsNeedLayout(); // skipped by Qt's view, so the deferred layout must run
     KivGUI::KivTreeView::dataChanged(topLeft, bottomRight, roles);
     // Readers hear of a changed check state, of the rows they met only; at most a bounded number
     // of rows is remembered, beyond it every row a reader met is told.
@@ -301,7 +367,7 @@ void TreeViewBase::dataChanged(const QModelIndex& topLeft, const QModelIndex& bo
             }
         }
     }
-    if (m_iDelayDepth == 0 && m_iAnnounceDepth == 0) {
+    if (!m_deferral.IsOpen() && m_iAnnounceDepth == 0) {
         m_setAccessibleChecks.clear();
         TreeAccessibility::NotifyStateChanged(this, std::exchange(m_vecAccessibleChecks, {}),
                                               std::exchange(m_bAccessibleChecksOverflow, false));
@@ -318,7 +384,7 @@ void TreeViewBase::currentChanged(const QModelIndex& current, const QModelIndex&
         return;
     }
     QAbstractItemView::currentChanged(current, previous);
-    if (m_iDelayDepth > 0 || m_iAnnounceDepth > 0)
+    if (m_deferral.IsOpen() || m_iAnnounceDepth > 0)
         m_bAccessibleFocusPending = true;
     else
         TreeAccessibility::NotifyFocus(this, current);
@@ -331,7 +397,7 @@ void TreeViewBase::selectionChanged(const QItemSelection& selected, const QItemS
         return;
     }
     QAbstractItemView::selectionChanged(selected, deselected);
-    if (m_iDelayDepth == 0)
+    if (!m_deferral.IsOpen())
         TreeAccessibility::NotifySelection(this, selected.indexes().value(0), deselected.indexes().value(0));
 }
 

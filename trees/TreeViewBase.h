@@ -5,11 +5,10 @@
 // GroupTreeView, RegionTreeView and VideoIntercomTreeView differ only in which nodes may be dragged.
 #include "IDeviceManager.h"
 #include "KivTreeView.h"
-#include "trees/ModelIndexHash.h"
+#include "trees/LayoutDeferral.h"
 
 #include <QPersistentModelIndex>
 #include <QSet>
-#include <unordered_set>
 #include <vector>
 
 class QTimer;
@@ -26,22 +25,32 @@ public:
     // true defers the item layout; false lays out now. The calls nest: while an outer true is
     // still open, a false only closes the inner one (DeferredLayout pairs them).
     //
-    // What the end lays out depends on what happened inside. Rows inserted, removed or moved,
-    // a layout change or more than a few changed rows make the view lay every row out once at
-    // the end; a few changed rows are updated where they are, as Qt does outside a bracket, so
-    // that a rename or one check costs the same in a tree of any size.
+    // What the end does depends on what happened inside (LayoutDeferral has the rules). Rows
+    // inserted, removed or moved, or a layout change, make the view lay every row out once at
+    // the end. Rows only written (check states, names, icons) stay where they are: the end
+    // repaints what is visible, so that a rename, one check or the check of a whole site costs
+    // no layout in a tree of any size.
     void DelayUpdate(bool bEnable);
-    bool IsLayoutDeferred() const { return m_iDelayDepth > 0; }
+    bool IsLayoutDeferred() const { return m_deferral.IsOpen(); }
     // Inside a bracket: many expands and collapses to come, each only noted until the end.
     // The end lays every row out again, unless the bracket left every row where it was: no row
-    // inserted, removed, moved or changed, and every node that was opened or closed back as it
-    // was (a search whose text every row matches, and its clearing).
+    // inserted, removed or moved, and every node that was opened or closed back as it was (a
+    // search whose text every row matches, and its clearing).
     void DeferFullLayout();
 
-    // The nodes opened with expand() (by the control, or by the user's clicks and keys) and not
-    // closed since, whose rows still exist, in no particular order. QTreeView's expandAll(),
-    // expandRecursively() and expandToDepth() open nodes without telling, so those are missing.
+    // The nodes the view has open (by the control, by the user's clicks and keys, or by any of
+    // QTreeView's own ways), in no particular order.
     std::vector<QModelIndex> ExpandedNodes() const;
+    // Closes `index` and every node below it. Only the nodes the view has open are visited, not
+    // every row below `index`.
+    void CollapseSubtree(const QModelIndex& index);
+    // Closes every node at once.
+    void CollapseEverything();
+    // Whether `index` is the only top-level row, with every other node below it.
+    bool IsOnlyTopLevelRow(const QModelIndex& index) const;
+    // Rows are about to be inserted, removed or moved inside the open bracket: the rows will be
+    // laid out at its end, and the nodes opened and closed meanwhile need no notes.
+    void RowsWillMove() { RowsNeedLayout(); }
 
     void setModel(QAbstractItemModel* model) override;
     void reset() override;
@@ -70,7 +79,7 @@ public:
     int ScrollDirection() const { return m_iScrollDirection; }
     QModelIndex DragIndex() const { return m_iDragIndex; }
     // How many times the rows were laid out afresh.
-    int RowLayouts() const { return m_iRowLayouts; }
+    int RowLayouts() const { return m_deferral.Layouts(); }
 
 Q_SIGNALS:
     // Once per drop: the dragged node and the node under the drop point (invalid below the last row).
@@ -113,10 +122,15 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void OnExpansionChanged(const QModelIndex& index, bool bExpanded);
+    // A node was opened or closed.
+    void OnExpansionChanged(const QModelIndex& index);
     // Something other than DeferFullLayout needs the rows laid out again.
-    void RowsNeedLayout() { m_bRowsNeedLayout = true; }
-
+    void RowsNeedLayout() { m_deferral.RowsMoved(); }
+    // Schedules the bracket's own layout, after any that Qt had pending for a reason not seen here.
+    void ScheduleOwnLayout();
+    // Whether a change of these roles may change the height of a row, and with it the places of
+    // the rows below it.
+    bool WriteMayMoveRows(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QVector<int>& roles) const;
 
     OrvexLogic::IDeviceManager* m_pDeviceManager = nullptr;
     QTimer* m_pScrollTimer = nullptr;
@@ -126,10 +140,9 @@ private:
     QPersistentModelIndex m_iDragIndex;
     QPersistentModelIndex m_iDropIndex;
     int m_iScrollDirection = 1; // 0 up, 1 down
-    int m_iDelayDepth = 0;      // open DelayUpdate(true) calls
+    LayoutDeferral m_deferral;  // the brackets and what their ends do
     bool m_bKeyboardNavigation = false;
     Qt::FocusPolicy m_eFocusPolicy = Qt::NoFocus; // what the form gave, restored when keyboard use ends
-    int m_iBracketChanges = 0;  // rows changed in the open bracket
     // For screen readers, while a bracket is open: rows whose check state changed, and whether
     // the current row did. They are told at the bracket's end, once the rows are laid out.
     QVector<QPersistentModelIndex> m_vecAccessibleChecks;
@@ -144,18 +157,8 @@ private:
     // Tells readers of the rows noted, once every bracket has ended.
     void FlushAccessibleChecks();
 
-    // Every node opened through expand() and not closed since (see ExpandedNodes). Rows removed
-    // leave invalid entries behind, dropped at the next layout.
-    QSet<QPersistentModelIndex> m_setExpanded;
-    bool m_bPruneExpanded = false;
-    // Since the last layout: DeferFullLayout scheduled one, something else needs one, and the
-    // nodes opened or closed while only noted (each once per change; twice cancels out).
-    bool m_bDeferredLayoutPending = false;
-    bool m_bRowsNeedLayout = false;
-    bool m_bKeepRows = false; // a scheduled layout being dropped
-    int m_iRowLayouts = 0;
-    std::unordered_set<QModelIndex, ModelIndexHash> m_setFlipped;
     std::vector<QMetaObject::Connection> m_vecModelConnections;
+    QMetaObject::Connection m_collapsedConnection; // to OnExpansionChanged
 };
 
 } // namespace OrvexComponent
