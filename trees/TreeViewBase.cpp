@@ -43,8 +43,6 @@ TreeViewBase::TreeViewBase(QWidget* parent)
     connect(m_pScrollTimer, &QTimer::timeout, this, &TreeViewBase::OnTimeoutScrollItem);
     m_pExpandTimer = new QTimer(this);
     connect(m_pExpandTimer, &QTimer::timeout, this, &TreeViewBase::OnTimeoutExpandItem);
-    connect(this, &QTreeView::expanded, this, &TreeViewBase::OnExpansionChanged);
-    m_collapsedConnection = connect(this, &QTreeView::collapsed, this, &TreeViewBase::OnExpansionChanged);
 }
 
 TreeViewBase::~TreeViewBase()
@@ -84,6 +82,7 @@ void TreeViewBase::DelayUpdate(bool bEnable)
     // rows and for layout changes) is carried out now.
     executeDelayedItemsLayout();
     m_deferral.Settled();
+    SyncExpansionNotes();
     if (!m_vecAccessibleChecks.isEmpty() || m_bAccessibleChecksOverflow || m_bAccessibleFocusPending) {
         const QVector<QPersistentModelIndex> checks = std::exchange(m_vecAccessibleChecks, {});
         const bool all = std::exchange(m_bAccessibleChecksOverflow, false);
@@ -108,6 +107,32 @@ void TreeViewBase::ScheduleOwnLayout()
         executeDelayedItemsLayout();
     scheduleDelayedItemsLayout();
     m_deferral.OwnLayoutScheduled();
+    SyncExpansionNotes();
+}
+
+void TreeViewBase::RowsNeedLayout()
+{
+    m_deferral.RowsMoved();
+    SyncExpansionNotes();
+}
+
+void TreeViewBase::SyncExpansionNotes()
+{
+    // The view listens to its own expansions only while they are noted: Qt's view then emits a
+    // signal for each node it opens or closes at no cost (collapseAll() asks each for its flags
+    // first when someone listens).
+    const bool noting = m_deferral.NotesExpansions();
+    if (noting == !m_vecExpansionConnections.empty())
+        return;
+    if (noting) {
+        m_vecExpansionConnections = {
+            connect(this, &QTreeView::expanded, this, &TreeViewBase::OnExpansionChanged),
+            connect(this, &QTreeView::collapsed, this, &TreeViewBase::OnExpansionChanged),
+        };
+    } else {
+        for (const QMetaObject::Connection& c : std::exchange(m_vecExpansionConnections, {}))
+            disconnect(c);
+    }
 }
 
 bool TreeViewBase::WriteMayMoveRows(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QVector<int>& roles) const
@@ -165,13 +190,10 @@ bool TreeViewBase::IsOnlyTopLevelRow(const QModelIndex& index) const
 
 void TreeViewBase::CollapseEverything()
 {
-    // Qt's view forgets every open node at once and lays out its top-level rows. It would tell a
-    // listener of each node it closed, asking each for its flags first: only this view listens,
-    // and it needs no word of each.
+    // Qt's view forgets every open node at once and lays out its top-level rows; as the rows are
+    // laid out afresh, no closed node is noted (and so nothing listens to each).
     RowsNeedLayout();
-    disconnect(m_collapsedConnection);
     collapseAll();
-    m_collapsedConnection = connect(this, &QTreeView::collapsed, this, &TreeViewBase::OnExpansionChanged);
 }
 
 void TreeViewBase::CollapseSubtree(const QModelIndex& index)
@@ -199,6 +221,7 @@ void TreeViewBase::CollapseSubtree(const QModelIndex& index)
 void TreeViewBase::OnExpansionChanged(const QModelIndex& index)
 {
     m_deferral.Flipped(index);
+    SyncExpansionNotes(); // beyond a number of notes, the end lays out
 }
 
 void TreeViewBase::setModel(QAbstractItemModel* model)
@@ -243,6 +266,7 @@ void TreeViewBase::doItemsLayout()
         return;
     KivGUI::KivTreeView::doItemsLayout();
     m_deferral.LaidOut();
+    SyncExpansionNotes();
 }
 
 void TreeViewBase::rowsInserted(const QModelIndex& parent, int start, int end)
@@ -282,6 +306,7 @@ void TreeViewBase::dataChanged(const QModelIndex& topLeft, const QModelIndex& bo
     if (m_deferral.WantsOwnLayoutFor(moves))
         ScheduleOwnLayout();
     m_deferral.Written(moves);
+    SyncExpansionNotes();
     if (m_deferral.OwnLayoutPending() && state() == EditingState && topLeft.isValid()) {
         // An open editor on a written row gets the row's data, as Qt's view gives it when it
         // does not skip the row.
