@@ -22,7 +22,11 @@ struct View
     int iRefits = 0;         // the end refitted the scroll ranges
     QStandardItemModel model;
 
-    View() { model.setRowCount(LayoutDeferral::kMaxFlipped + 8); }
+    View()
+    {
+        model.setRowCount(LayoutDeferral::kMaxFlipped + 8);
+        model.setColumnCount(1);
+    }
 
     // Qt's executeDelayedItemsLayout(): the pending layout, if any, asked of doItemsLayout().
     void Execute()
