@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
+#include <algorithm>
 #include <utility>
 
 namespace OrvexComponent {
@@ -137,21 +138,20 @@ void TreeViewBase::SyncExpansionNotes()
 
 bool TreeViewBase::WriteMayMoveRows(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QVector<int>& roles) const
 {
-    // With uniform row heights, every row is as high as the first.
-    if (uniformRowHeights() && topLeft.parent() != rootIndex())
-        return false;
-    if (roles.isEmpty() || !topLeft.isValid())
-        return true; // any role may have changed
-    for (int column = topLeft.column(); column <= bottomRight.column(); ++column) {
-        const auto* delegate = qobject_cast<const TreeItemDelegate*>(Compat::DelegateFor(this, topLeft.sibling(topLeft.row(), column)));
-        if (!delegate)
-            return true; // another delegate's rows may follow any role
-        for (int role : roles) {
-            if (delegate->RowHeightFollows(role))
-                return true;
-        }
+    // The usual write (check states, names, icons): roles that no row height of the trees'
+    // delegate follows.
+    const bool heightRole = roles.isEmpty()
+        || std::any_of(roles.begin(), roles.end(), [](int role) { return TreeItemDelegate::RowHeightFollows(role); });
+    if (!heightRole && topLeft.isValid()) {
+        bool ownDelegate = true;
+        for (int column = topLeft.column(); ownDelegate && column <= bottomRight.column(); ++column)
+            ownDelegate = qobject_cast<const TreeItemDelegate*>(Compat::DelegateFor(this, topLeft.sibling(topLeft.row(), column)));
+        if (ownDelegate)
+            return false;
     }
-    return false;
+    // With uniform row heights, every row is as high as the first; another delegate's rows may
+    // follow any role.
+    return !(uniformRowHeights() && topLeft.parent() != rootIndex());
 }
 
 namespace {
@@ -302,11 +302,13 @@ void TreeViewBase::dataChanged(const QModelIndex& topLeft, const QModelIndex& bo
 {
     // Inside a bracket the view's own layout is pending before a write reaches Qt's view, which
     // then skips its work per row; the end repaints (or, when heights may have changed, lays out).
-    const bool moves = WriteMayMoveRows(topLeft, bottomRight, roles);
-    if (m_deferral.WantsOwnLayoutFor(moves))
-        ScheduleOwnLayout();
-    m_deferral.Written(moves);
-    SyncExpansionNotes();
+    if (m_deferral.IsOpen()) {
+        const bool moves = WriteMayMoveRows(topLeft, bottomRight, roles);
+        if (m_deferral.WantsOwnLayoutFor(moves))
+            ScheduleOwnLayout();
+        m_deferral.Written(moves);
+        SyncExpansionNotes();
+    }
     if (m_deferral.OwnLayoutPending() && state() == EditingState && topLeft.isValid()) {
         // An open editor on a written row gets the row's data, as Qt's view gives it when it
         // does not skip the row.
