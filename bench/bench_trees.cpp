@@ -613,8 +613,10 @@ BENCHMARK(PaintViewportStock)->Name("PaintViewportStock") ORVEX_SIZES;
 BENCHMARK(SetModelFirstPaint)->Name("SetModelFirstPaint") ORVEX_SIZES;
 BENCHMARK(OperatorOpenTree)->Name("OperatorOpenTree") ORVEX_SITE_SIZES;
 BENCHMARK(OperatorOpenTreeBaseline)->Name("OperatorOpenTreeBaseline") ORVEX_SITE_SIZES;
-BENCHMARK(CollapseAll)->Name("CollapseAll") ORVEX_SITE_SIZES;
-BENCHMARK(CollapseAllBaseline)->Name("CollapseAllBaseline") ORVEX_SITE_SIZES;
+// A collapse-all takes little beside the expand-all that restores the tree before it: a count of
+// iterations, not a time, bounds the run.
+BENCHMARK(CollapseAll)->Name("CollapseAll")->Arg(1000)->Arg(10000)->Arg(50000)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(CollapseAllBaseline)->Name("CollapseAllBaseline")->Arg(1000)->Arg(10000)->Arg(50000)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ExpandAll)->Name("ExpandAll") ORVEX_SITE_SIZES;
 BENCHMARK(ExpandAllBaseline)->Name("ExpandAllBaseline") ORVEX_SITE_SIZES;
 BENCHMARK(RelayoutBaseline)->Name("RelayoutBaseline") ORVEX_SITE_SIZES;
