@@ -436,12 +436,13 @@ void ClearSearchBaseline(benchmark::State& state)
 
 } // namespace
 
-#define ORVEX_EDIT_UNITS ->Unit(benchmark::kMillisecond)->UseRealTime()
+// At least a second of each (a 50,000-device operation runs more than once), the state restored in between.
+#define ORVEX_EDIT_UNITS ->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0)
 #define ORVEX_EDIT_SIZES ->Arg(1000)->Arg(10000)->Arg(50000) ORVEX_EDIT_UNITS
 BENCHMARK(RenameChannel)->Name("RenameChannel") ORVEX_EDIT_SIZES;
 BENCHMARK(DropDevice)->Name("DropDevice") ORVEX_EDIT_SIZES;
 BENCHMARK(ClickRootCheck)->Name("ClickRootCheck") ORVEX_EDIT_SIZES;
-BENCHMARK(ExpandAllMemory)->Name("ExpandAllMemory")->Iterations(1) ORVEX_EDIT_SIZES;
+BENCHMARK(ExpandAllMemory)->Name("ExpandAllMemory")->Arg(1000)->Arg(10000)->Arg(50000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Search)->Name("Search") ORVEX_EDIT_SIZES;
 BENCHMARK(SearchBaseline)->Name("SearchBaseline") ORVEX_EDIT_SIZES;
 BENCHMARK(SearchChannel)->Name("SearchChannel") ORVEX_EDIT_SIZES;

@@ -22,7 +22,11 @@ struct View
     int iRefits = 0;         // the end refitted the scroll ranges
     QStandardItemModel model;
 
-    View() { model.setRowCount(8); }
+    View()
+    {
+        model.setRowCount(LayoutDeferral::kMaxFlipped + 8);
+        model.setColumnCount(1);
+    }
 
     // Qt's executeDelayedItemsLayout(): the pending layout, if any, asked of doItemsLayout().
     void Execute()
@@ -76,6 +80,10 @@ struct View
             bQtPending = true; // Qt scheduled a layout for a reason the view does not see
         } else if (what == QLatin1String("flip")) {
             deferral.Flipped(model.index(words[1].toInt(), 0));
+        } else if (what == QLatin1String("flips")) {
+            // "flips N": rows 0 to N - 1, each opened or closed once more
+            for (int row = 0; row < words[1].toInt(); ++row)
+                deferral.Flipped(model.index(row, 0));
         } else if (what == QLatin1String("rows")) {
             Execute(); // someone needs the rows now (visualRect, indexAt, ...)
         } else {
@@ -132,6 +140,12 @@ void TestLayoutDeferral::endsAsItsRulesSay_data()
     QTest::addRow("closed at once, opened deferred") << QStringList{"open", "flip 1", "defer", "flip 1", "close"} << 1 << 0 << 0 << false;
     QTest::addRow("written, closed and opened again") << QStringList{"open", "write 500", "flip 4", "flip 4", "close"} << 0 << 1 << 1 << false;
     QTest::addRow("written, closed") << QStringList{"open", "write", "flip 4", "close"} << 1 << 0 << 0 << false;
+    QTest::addRow("as many closed and opened again as are noted")
+        << QStringList{"open", "defer", QStringLiteral("flips %1").arg(LayoutDeferral::kMaxFlipped), QStringLiteral("flips %1").arg(LayoutDeferral::kMaxFlipped), "close"}
+        << 0 << 0 << 0 << false;
+    QTest::addRow("more closed and opened again than are noted")
+        << QStringList{"open", "defer", QStringLiteral("flips %1").arg(LayoutDeferral::kMaxFlipped + 1), QStringLiteral("flips %1").arg(LayoutDeferral::kMaxFlipped + 1), "close"}
+        << 1 << 0 << 0 << false;
     QTest::addRow("deferred, a row moved") << QStringList{"open", "defer", "flip 1", "flip 1", "move", "close"} << 1 << 0 << 0 << false;
     QTest::addRow("an unseen layout before the deferral") << QStringList{"unseen", "open", "defer", "close"} << 1 << 0 << 0 << false;
     // Rule 6: a layout inside the bracket starts the notes afresh.

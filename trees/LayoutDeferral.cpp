@@ -79,6 +79,8 @@ void LayoutDeferral::Flipped(const QModelIndex& index)
     const auto [it, inserted] = m_setFlipped.insert(index);
     if (!inserted)
         m_setFlipped.erase(it);
+    else if (int(m_setFlipped.size()) > kMaxFlipped)
+        RowsMoved();
 }
 
 bool LayoutDeferral::RunsLayout() const

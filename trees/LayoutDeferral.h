@@ -13,7 +13,7 @@
 //     outside a bracket, up to a few; beyond that the end lays the rows out once.
 //  5. Nodes opened or closed while the view's own layout is pending are only noted; a node changed
 //     twice cancels out. The end lays the rows out unless every note cancelled out (a search that
-//     keeps every row, and its clearing).
+//     keeps every row, and its clearing). Beyond a few thousand notes the end lays out.
 //  6. A layout that runs inside a bracket (someone needed the rows) starts the notes afresh.
 //
 // The view's own layout is the one it schedules (OwnLayoutScheduled) when a bracket starts many
@@ -33,6 +33,8 @@ class LayoutDeferral
 public:
     // Rule 4: rows written with a height role, updated where they are, before one layout pays.
     static constexpr int kRowsUpdatedInPlace = 64;
+    // Rule 5: nodes noted at most; beyond them the end lays out (notes cost more than it saves).
+    static constexpr int kMaxFlipped = 4096;
 
     // A bracket opens.
     void Open();
@@ -69,6 +71,8 @@ public:
     void RowsMoved();
     // A node was opened or closed (rule 5).
     void Flipped(const QModelIndex& index);
+    // Whether an opened or closed node is noted now (the view listens for them only then).
+    bool NotesExpansions() const { return m_bOwnPending && !m_bMustLayOut; }
 
     // Asked when the view is about to lay its rows out: false to decline (the bracket's own
     // layout, dropped because every row is where it was).

@@ -156,15 +156,19 @@ void TreeControlCore::ExpandWholeTree()
 template <class Visit>
 void TreeControlCore::ForEachShownParent(const QModelIndex& index, Visit visit) const
 {
-    // Nodes without a shown child are passed by: a leaf is never asked for children.
-    std::vector<QModelIndex> pending{index};
+    // Nodes without a shown child are passed by: a leaf is never asked for children, and each
+    // node is asked once whether it has any.
+    std::vector<QModelIndex> pending;
+    if (m_pProxy->hasChildren(index))
+        pending.push_back(index);
     while (!pending.empty()) {
         const QModelIndex parent = pending.back();
         pending.pop_back();
-        if (!m_pProxy->hasChildren(parent))
-            continue;
         visit(parent);
-        ForEachShownChild(parent, [&pending](const QModelIndex& child) { pending.push_back(child); });
+        for (QModelIndex child = m_pProxy->index(0, 0, parent); child.isValid(); child = child.sibling(child.row() + 1, 0)) {
+            if (m_pProxy->hasChildren(child))
+                pending.push_back(child);
+        }
     }
 }
 

@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
+#include <algorithm>
 #include <utility>
 
 namespace OrvexComponent {
@@ -47,8 +48,6 @@ TreeViewBase::TreeViewBase(QWidget* parent)
     connect(m_pScrollTimer, &QTimer::timeout, this, &TreeViewBase::OnTimeoutScrollItem);
     m_pExpandTimer = new QTimer(this);
     connect(m_pExpandTimer, &QTimer::timeout, this, &TreeViewBase::OnTimeoutExpandItem);
-    connect(this, &QTreeView::expanded, this, &TreeViewBase::OnExpansionChanged);
-    m_collapsedConnection = connect(this, &QTreeView::collapsed, this, &TreeViewBase::OnExpansionChanged);
 }
 
 TreeViewBase::~TreeViewBase()
@@ -88,6 +87,7 @@ void TreeViewBase::DelayUpdate(bool bEnable)
     // rows and for layout changes) is carried out now.
     executeDelayedItemsLayout();
     m_deferral.Settled();
+    SyncExpansionNotes();
     if (m_iAnnounceDepth == 0)
         FlushAccessibleChecks();
 }
@@ -164,25 +164,50 @@ void TreeViewBase::ScheduleOwnLayout()
         executeDelayedItemsLayout();
     scheduleDelayedItemsLayout();
     m_deferral.OwnLayoutScheduled();
+    SyncExpansionNotes();
+}
+
+void TreeViewBase::RowsNeedLayout()
+{
+    m_deferral.RowsMoved();
+    SyncExpansionNotes();
+}
+
+void TreeViewBase::SyncExpansionNotes()
+{
+    // The view listens to its own expansions only while they are noted: Qt's view then emits a
+    // signal for each node it opens or closes at no cost (collapseAll() asks each for its flags
+    // first when someone listens).
+    const bool noting = m_deferral.NotesExpansions();
+    if (noting == !m_vecExpansionConnections.empty())
+        return;
+    if (noting) {
+        m_vecExpansionConnections = {
+            connect(this, &QTreeView::expanded, this, &TreeViewBase::OnExpansionChanged),
+            connect(this, &QTreeView::collapsed, this, &TreeViewBase::OnExpansionChanged),
+        };
+    } else {
+        for (const QMetaObject::Connection& c : std::exchange(m_vecExpansionConnections, {}))
+            disconnect(c);
+    }
 }
 
 bool TreeViewBase::WriteMayMoveRows(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QVector<int>& roles) const
 {
-    // With uniform row heights, every row is as high as the first.
-    if (uniformRowHeights() && topLeft.parent() != rootIndex())
-        return false;
-    if (roles.isEmpty() || !topLeft.isValid())
-        return true; // any role may have changed
-    for (int column = topLeft.column(); column <= bottomRight.column(); ++column) {
-        const auto* delegate = qobject_cast<const TreeItemDelegate*>(Compat::DelegateFor(this, topLeft.sibling(topLeft.row(), column)));
-        if (!delegate)
-            return true; // another delegate's rows may follow any role
-        for (int role : roles) {
-            if (delegate->RowHeightFollows(role))
-                return true;
-        }
+    // The usual write (check states, names, icons): roles that no row height of the trees'
+    // delegate follows.
+    const bool heightRole = roles.isEmpty()
+        || std::any_of(roles.begin(), roles.end(), [](int role) { return TreeItemDelegate::RowHeightFollows(role); });
+    if (!heightRole && topLeft.isValid()) {
+        bool ownDelegate = true;
+        for (int column = topLeft.column(); ownDelegate && column <= bottomRight.column(); ++column)
+            ownDelegate = qobject_cast<const TreeItemDelegate*>(Compat::DelegateFor(this, topLeft.sibling(topLeft.row(), column)));
+        if (ownDelegate)
+            return false;
     }
-    return false;
+    // With uniform row heights, every row is as high as the first; another delegate's rows may
+    // follow any role.
+    return !(uniformRowHeights() && topLeft.parent() != rootIndex());
 }
 
 namespace {
@@ -221,13 +246,10 @@ bool TreeViewBase::IsOnlyTopLevelRow(const QModelIndex& index) const
 
 void TreeViewBase::CollapseEverything()
 {
-    // Qt's view forgets every open node at once and lays out its top-level rows. It would tell a
-    // listener of each node it closed, asking each for its flags first: only this view listens,
-    // and it needs no word of each.
+    // Qt's view forgets every open node at once and lays out its top-level rows; as the rows are
+    // laid out afresh, no closed node is noted (and so nothing listens to each).
     RowsNeedLayout();
-    disconnect(m_collapsedConnection);
     collapseAll();
-    m_collapsedConnection = connect(this, &QTreeView::collapsed, this, &TreeViewBase::OnExpansionChanged);
 }
 
 void TreeViewBase::CollapseSubtree(const QModelIndex& index)
@@ -255,6 +277,7 @@ void TreeViewBase::CollapseSubtree(const QModelIndex& index)
 void TreeViewBase::OnExpansionChanged(const QModelIndex& index)
 {
     m_deferral.Flipped(index);
+    SyncExpansionNotes(); // beyond a number of notes, the end lays out
 }
 
 void TreeViewBase::setModel(QAbstractItemModel* model)
@@ -299,6 +322,7 @@ void TreeViewBase::doItemsLayout()
         return;
     KivGUI::KivTreeView::doItemsLayout();
     m_deferral.LaidOut();
+    SyncExpansionNotes();
 }
 
 void TreeViewBase::rowsInserted(const QModelIndex& parent, int start, int end)
@@ -334,10 +358,13 @@ void TreeViewBase::dataChanged(const QModelIndex& topLeft, const QModelIndex& bo
 {
     // Inside a bracket the view's own layout is pending before a write reaches Qt's view, which
     // then skips its work per row; the end repaints (or, when heights may have changed, lays out).
-    const bool moves = WriteMayMoveRows(topLeft, bottomRight, roles);
-    if (m_deferral.WantsOwnLayoutFor(moves))
-        ScheduleOwnLayout();
-    m_deferral.Written(moves);
+    if (m_deferral.IsOpen()) {
+        const bool moves = WriteMayMoveRows(topLeft, bottomRight, roles);
+        if (m_deferral.WantsOwnLayoutFor(moves))
+            ScheduleOwnLayout();
+        m_deferral.Written(moves);
+        SyncExpansionNotes();
+    }
     if (m_deferral.OwnLayoutPending() && state() == EditingState && topLeft.isValid()) {
         // An open editor on a written row gets the row's data, as Qt's view gives it when it
         // does not skip the row.

@@ -125,7 +125,9 @@ private:
     // A node was opened or closed.
     void OnExpansionChanged(const QModelIndex& index);
     // Something other than DeferFullLayout needs the rows laid out again.
-    void RowsNeedLayout() { m_deferral.RowsMoved(); }
+    void RowsNeedLayout();
+    // Listens to the view's expansions exactly while LayoutDeferral notes them.
+    void SyncExpansionNotes();
     // Schedules the bracket's own layout, after any that Qt had pending for a reason not seen here.
     void ScheduleOwnLayout();
     // Whether a change of these roles may change the height of a row, and with it the places of
@@ -158,7 +160,7 @@ private:
     void FlushAccessibleChecks();
 
     std::vector<QMetaObject::Connection> m_vecModelConnections;
-    QMetaObject::Connection m_collapsedConnection; // to OnExpansionChanged
+    std::vector<QMetaObject::Connection> m_vecExpansionConnections; // to OnExpansionChanged, while noted
 };
 
 } // namespace OrvexComponent
