@@ -584,8 +584,11 @@ void TestTreeControl::bracketedEditsLeaveTheViewAsAFullLayoutWould()
         const int layouts = lazyView->RowLayouts() - before;
         QMetaObject::invokeMethod(&full, "OnSearch", Q_ARG(QString&, b));
         compare(QStringLiteral("search \"%1\"").arg(text));
+        // However many rows it hides, shows and opens, a search or its clearing lays out once at most.
         if (expectedLayouts >= 0)
             QCOMPARE(layouts, expectedLayouts);
+        else
+            QVERIFY2(layouts <= 1, qPrintable(QStringLiteral("search \"%1\" laid out %2 times").arg(text).arg(layouts)));
     };
     search(QStringLiteral("Camera"), 0);
     search(QString(), 0);
