@@ -528,6 +528,11 @@ void TestGroupTreeCtrl::propagation_data()
         << "[G1 [D2 [C3 C4]]]" << ManagerSetup([](FakeDeviceManager& dm) { dm.AddVideoChannel(4, 2, 2, 1, 5); })
         << false << true << "" << "D2" << true
         << "[G1* [D2* [C3* C4*]]]" << QStringList{"GetChannelInfo(3)", "GetChannelInfo(4)"} << QStringList{"GetChannelStatus"};
+    // A record is read afresh for every channel: nothing of the previous channel's record stays.
+    QTest::addRow("a record answered but left unfilled reads as a fresh one")
+        << "[G1 [D2 [C3 C4]]]" << ManagerSetup([=](FakeDeviceManager& dm) { offline(dm); dm.unfilledChannels.insert(4); })
+        << false << true << "" << "D2" << true << "[G1~ [D2~ [C3 C4*]]]" << QStringList{"GetChannelStatus(2, 1)", "GetChannelInfo(4)"}
+        << QStringList();
     QTest::addRow("unselectable device ends unchecked")
         << "[G1 [D2 [C3 C4*] D5 [C6*]]]" << ManagerSetup([](FakeDeviceManager& dm) { dm.selectable[2] = false; })
         << false << true << "" << "D2" << true << "[G1 [D2 [C3 C4] D5 [C6*]]]" << QStringList() << QStringList();

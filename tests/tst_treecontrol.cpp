@@ -555,10 +555,14 @@ void TestTreeControl::bracketedEditsLeaveTheViewAsAFullLayoutWould()
         QCOMPARE(lazyView->RowLayouts(), laidOut);
         compare(QStringLiteral("rename %1").arg(i));
     }
-    model.MoveNode(DeviceNode, 1003, GroupNode, 102);
-    compare(QStringLiteral("drop"));
-    model.MoveNode(DeviceNode, 1003, GroupNode, 100);
-    compare(QStringLiteral("drop back"));
+    // A move lays the rows out once at most, however the host's model brackets it.
+    for (const auto& [group, step] : {std::pair<__int64, QString>{102, QStringLiteral("drop")}, {100, QStringLiteral("drop back")}}) {
+        const int before = lazyView->RowLayouts();
+        model.MoveNode(DeviceNode, 1003, GroupNode, group);
+        QApplication::processEvents();
+        QVERIFY2(lazyView->RowLayouts() - before <= 1, qPrintable(step + QStringLiteral(": laid out more than once")));
+        compare(step);
+    }
     for (QStandardItem* item : {devices[2], groups[1], root}) {
         const int before = lazyView->RowLayouts();
         item->setCheckState(Qt::Checked);
@@ -584,8 +588,11 @@ void TestTreeControl::bracketedEditsLeaveTheViewAsAFullLayoutWould()
         const int layouts = lazyView->RowLayouts() - before;
         QMetaObject::invokeMethod(&full, "OnSearch", Q_ARG(QString&, b));
         compare(QStringLiteral("search \"%1\"").arg(text));
+        // However many rows it hides, shows and opens, a search or its clearing lays out once at most.
         if (expectedLayouts >= 0)
             QCOMPARE(layouts, expectedLayouts);
+        else
+            QVERIFY2(layouts <= 1, qPrintable(QStringLiteral("search \"%1\" laid out %2 times").arg(text).arg(layouts)));
     };
     search(QStringLiteral("Camera"), 0);
     search(QString(), 0);

@@ -194,7 +194,7 @@ CheckPropagation::Outcome GroupCheckPropagation::VisitDevice(QStandardItem* devi
         bool b = bCheck;
         int status = -1;
         if (bCheck && (!m_bOfflineChannelCheck || rules.storage)) {
-            b = CheckRules::CheckChannelStatus(m_dm, idOf(channel), bCheck);
+            b = CheckRules::CheckChannelStatus(m_dm, idOf(channel), bCheck, m_records);
             status = b ? 1 : 0;
         }
         Qt::CheckState channelState = Visit(channel, b, ByParent(b), &rules, status).state;
@@ -215,7 +215,7 @@ CheckPropagation::Outcome GroupCheckPropagation::VisitChannel(QStandardItem* cha
     const __int64 d = device ? 0 : idOf(channel->parent());
     // A storage device's channels skip the status test while offline channels may be checked.
     if (!m_bOfflineChannelCheck || (device ? device->storage : Storage(d))) {
-        if (bCheck && !(status >= 0 ? status == 1 : CheckRules::CheckChannelStatus(m_dm, idOf(channel), bCheck)))
+        if (bCheck && !(status >= 0 ? status == 1 : CheckRules::CheckChannelStatus(m_dm, idOf(channel), bCheck, m_records)))
             given = ByParent(false);
     }
     if (!(device ? device->selectable : Selectable(d)))
@@ -262,10 +262,10 @@ Qt::CheckState RegionCheckPropagation::VisitRegion(QStandardItem* region, bool b
 
 Qt::CheckState RegionCheckPropagation::VisitChannel(QStandardItem* node, bool bCheck)
 {
-    ChannelRule(node, bCheck);
+    const Qt::CheckState state = ChannelRule(node, bCheck);
     // Channels and e-maps hold nothing in a region model; should one, what it shows follows too.
     if (!node->hasChildren())
-        return StateOf(node);
+        return state;
     for (QStandardItem* child : ShownChildren(node)) {
         if (child->data(NodeTypeRole).toInt() == RegionNode)
             VisitRegion(child, bCheck);
@@ -275,13 +275,22 @@ Qt::CheckState RegionCheckPropagation::VisitChannel(QStandardItem* node, bool bC
     return StateOf(node);
 }
 
-void RegionCheckPropagation::ChannelRule(QStandardItem* node, bool bCheck)
+Qt::CheckState RegionCheckPropagation::ChannelRule(QStandardItem* node, bool bCheck)
 {
-    OrvexLogic::ChannelInfo info;
-    if (!m_dm || m_dm->GetChannelInfo(idOf(node), info) != 0)
-        return; // the node keeps its state
-    const bool selectable = cached(m_selectable, info.deviceId, [&] { return m_dm->IsDeviceSelectable(info.deviceId); });
-    Write(node, selectable && bCheck ? Qt::Checked : Qt::Unchecked);
+    const OrvexLogic::ChannelInfo* info = m_records.Read(m_dm, idOf(node));
+    if (!info)
+        return StateOf(node); // the node keeps its state
+    const __int64 device = info->deviceId;
+    // A region lists a device's channels together: its answer is kept at hand for the next one.
+    if (!m_bLastDevice || m_lastDevice != device) {
+        m_lastSelectable = cached(m_selectable, device, [&] { return m_dm->IsDeviceSelectable(device); });
+        m_lastDevice = device;
+        m_bLastDevice = true;
+    }
+    const bool selectable = m_lastSelectable;
+    const Qt::CheckState state = selectable && bCheck ? Qt::Checked : Qt::Unchecked;
+    Write(node, state);
+    return state;
 }
 
 void RegionCheckPropagation::SetParentCheckState(QStandardItem* item) const

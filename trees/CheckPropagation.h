@@ -106,6 +106,7 @@ private:
     OrvexLogic::IDeviceManager* m_dm;
     bool m_bOfflineChannelCheck;
     bool m_bNoUserControlCheck;
+    CheckRules::ChannelRecords m_records;
 };
 
 // The region tree's propagation: regions hold channels directly, so a channel's device is found
@@ -123,10 +124,15 @@ private:
     Qt::CheckState VisitRegion(QStandardItem* region, bool bCheck);
     // A channel, or any other node below a region: the channel rule, then its shown children.
     Qt::CheckState VisitChannel(QStandardItem* node, bool bCheck);
-    void ChannelRule(QStandardItem* node, bool bCheck);
+    // Returns the node's state afterwards.
+    Qt::CheckState ChannelRule(QStandardItem* node, bool bCheck);
 
     OrvexLogic::IDeviceManager* m_dm;
     QHash<qint64, bool> m_selectable;
+    __int64 m_lastDevice = 0;
+    bool m_bLastDevice = false;
+    bool m_lastSelectable = false;
+    CheckRules::ChannelRecords m_records;
 };
 
 // The intercom tree's propagation: grouping nodes pass the state on; an unselectable device

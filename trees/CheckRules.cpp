@@ -4,15 +4,30 @@ namespace OrvexComponent {
 
 namespace CheckRules {
 
-bool CheckChannelStatus(OrvexLogic::IDeviceManager* dm, __int64 channelId, bool bCheck)
+const OrvexLogic::ChannelInfo* ChannelRecords::Read(OrvexLogic::IDeviceManager* dm, __int64 channelId)
+{
+    if (!dm)
+        return nullptr;
+    m_info.deviceId = 0;
+    m_info.channelNo = 0;
+    m_info.channelType = 0;
+    return dm->GetChannelInfo(channelId, m_info) == 0 ? &m_info : nullptr;
+}
+
+bool CheckChannelStatus(OrvexLogic::IDeviceManager* dm, __int64 channelId, bool bCheck, ChannelRecords& records)
 {
     if (!dm)
         return false;
-    bool result = bCheck;
-    OrvexLogic::ChannelInfo info;
-    if (dm->GetChannelInfo(channelId, info) == 0 && info.channelType == 1)
-        result = dm->GetChannelStatus(info.deviceId, info.channelNo) == 2;
-    return result;
+    const OrvexLogic::ChannelInfo* info = records.Read(dm, channelId);
+    if (info && info->channelType == 1)
+        return dm->GetChannelStatus(info->deviceId, info->channelNo) == 2;
+    return bCheck;
+}
+
+bool CheckChannelStatus(OrvexLogic::IDeviceManager* dm, __int64 channelId, bool bCheck)
+{
+    ChannelRecords records;
+    return CheckChannelStatus(dm, channelId, bCheck, records);
 }
 
 bool IsStorageChannelAllowCheck(OrvexLogic::IDeviceManager* dm, __int64 deviceId, bool bOfflineChannelCheck)

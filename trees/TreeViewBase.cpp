@@ -247,9 +247,18 @@ bool TreeViewBase::IsOnlyTopLevelRow(const QModelIndex& index) const
 void TreeViewBase::CollapseEverything()
 {
     // Qt's view forgets every open node at once and lays out its top-level rows; as the rows are
-    // laid out afresh, no closed node is noted (and so nothing listens to each).
+    // laid out afresh, no closed node is noted (and so nothing listens to each). Inside a bracket,
+    // where rows come and go next (a search), that layout is only scheduled: the end lays the
+    // rows out once, and anything that needs them before lays them out then.
     RowsNeedLayout();
+    if (!m_deferral.IsOpen()) {
+        collapseAll();
+        return;
+    }
+    m_bLayoutWaits = true;
     collapseAll();
+    m_bLayoutWaits = false;
+    scheduleDelayedItemsLayout();
 }
 
 void TreeViewBase::CollapseSubtree(const QModelIndex& index)
@@ -318,7 +327,7 @@ void TreeViewBase::setRootIndex(const QModelIndex& index)
 
 void TreeViewBase::doItemsLayout()
 {
-    if (!m_deferral.RunsLayout())
+    if (m_bLayoutWaits || !m_deferral.RunsLayout())
         return;
     KivGUI::KivTreeView::doItemsLayout();
     m_deferral.LaidOut();

@@ -44,7 +44,7 @@ public:
     // Closes `index` and every node below it. Only the nodes the view has open are visited, not
     // every row below `index`.
     void CollapseSubtree(const QModelIndex& index);
-    // Closes every node at once.
+    // Closes every node at once. Inside a bracket the rows are laid out at its end, once.
     void CollapseEverything();
     // Whether `index` is the only top-level row, with every other node below it.
     bool IsOnlyTopLevelRow(const QModelIndex& index) const;
@@ -143,6 +143,7 @@ private:
     QPersistentModelIndex m_iDropIndex;
     int m_iScrollDirection = 1; // 0 up, 1 down
     LayoutDeferral m_deferral;  // the brackets and what their ends do
+    bool m_bLayoutWaits = false; // Qt's view lays out at once, but a bracket's end will
     bool m_bKeyboardNavigation = false;
     Qt::FocusPolicy m_eFocusPolicy = Qt::NoFocus; // what the form gave, restored when keyboard use ends
     // For screen readers, while a bracket is open: rows whose check state changed, and whether

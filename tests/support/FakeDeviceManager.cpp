@@ -165,6 +165,8 @@ int FakeDeviceManager::GetAllDeviceInfo(std::vector<OrvexLogic::DeviceInfo>& inf
 int FakeDeviceManager::GetChannelInfo(__int64 channelId, OrvexLogic::ChannelInfo& info)
 {
     Log(QStringLiteral("GetChannelInfo"), {n(channelId)});
+    if (unfilledChannels.contains(channelId))
+        return 0;
     const auto it = channels.constFind(channelId);
     if (it == channels.constEnd())
         return -1;

@@ -4,6 +4,7 @@
 #include "IDeviceManager.h"
 
 #include <QMap>
+#include <QSet>
 #include <QPair>
 #include <QStringList>
 
@@ -18,6 +19,8 @@ public:
     QMap<__int64, int> deviceTypes;
     QMap<QPair<__int64, int>, int> channelStatus;
     QMap<__int64, OrvexLogic::ChannelInfo> channels;
+    // Channels the manager answers 0 for without writing a field of the record it is handed.
+    QSet<__int64> unfilledChannels;
     QMap<__int64, OrvexLogic::EmapInfo> emaps;
     std::vector<__int64> groupIds;
     std::vector<__int64> regionIds;
