@@ -2,7 +2,7 @@
 
 #include "charts/ChartLayout.h"
 #include "common/Contrast.h"
-#include "skin/Diagnostics.h"
+#include "common/Diagnostics.h"
 
 #include <QMouseEvent>
 #include <QPainter>

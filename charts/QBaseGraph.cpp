@@ -3,7 +3,7 @@
 #include "charts/ChartAccessible.h"
 #include "charts/ChartLayout.h"
 #include "common/Contrast.h"
-#include "skin/Diagnostics.h"
+#include "common/Diagnostics.h"
 
 #include <QPainter>
 

@@ -3,7 +3,7 @@
 #include "charts/ChartLayout.h"
 #include "charts/LineStamps.h"
 #include "common/Contrast.h"
-#include "skin/Diagnostics.h"
+#include "common/Diagnostics.h"
 
 #include <QMouseEvent>
 #include <QPainter>
