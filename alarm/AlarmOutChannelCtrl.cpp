@@ -2,7 +2,7 @@
 
 #include "common/AccessibleParts.h"
 #include "skin/AccessibleText.h"
-#include "skin/Diagnostics.h"
+#include "common/Diagnostics.h"
 #include "skin/SkinStyle.h"
 
 #include <QKeyEvent>

@@ -4,7 +4,7 @@
 #include "alarm/ObserverRegistration.h"
 #include "alarm/QSelfAdaptingLayout.h"
 #include "skin/AccessibleText.h"
-#include "skin/Diagnostics.h"
+#include "common/Diagnostics.h"
 #include "skin/SkinStyle.h"
 
 #include <QEvent>

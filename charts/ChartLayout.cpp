@@ -1,4 +1,5 @@
 #include "charts/ChartLayout.h"
+#include "charts/PixelColumns.h"
 
 #include <QLineF>
 #include <QVarLengthArray>
@@ -31,11 +32,7 @@ int PositionCount(int xCount, const QList<lineChartData>& series)
 QVector<int> RunningColumns(double start, double step, int count)
 {
     QVector<int> columns(qMax(0, count));
-    double x = start;
-    for (int& column : columns) {
-        column = TruncToInt(x);
-        x += step;
-    }
+    ForEachRunningColumn(start, step, columns.size(), [&](int position, int column) { columns[position] = column; });
     return columns;
 }
 
@@ -94,16 +91,13 @@ BarColumns BarColumns::Of(const ChartLayout& layout, const QList<lineChartData>&
     for (int s = 0; s < qMin(data.size(), lefts.size()); ++s) {
         const QVector<int>& edges = lefts.at(s);
         QVector<Column> list;
-        for (int from = 0, to = 0; from < edges.size(); from = to) {
-            to = from + 1;
-            while (to < edges.size() && edges.at(to) == edges.at(from))
-                ++to;
+        ForEachColumnRun(edges, [&](int from, int to) {
             Column column;
             column.left = edges.at(from);
             column.count = ColumnBars(layout, data.at(s).points, from, to, column.drawn);
             if (column.count > 0)
                 list.append(column);
-        }
+        });
         columns.series.append(list);
     }
     return columns;

@@ -127,9 +127,8 @@ private:
                            const LinePens& pens, int highlighted) const;
 };
 
-// The pixel column of each of `count` X positions as the charts paint them: a running x from
-// `start`, advanced by `step` at every position (added, never multiplied, so that every paint and
-// every test that asks agrees to the last bit), truncated.
+// The pixel column of each of `count` X positions as the charts paint them (ForEachRunningColumn
+// in charts/PixelColumns.h), as a list.
 QVector<int> RunningColumns(double start, double step, int count);
 
 // A bar as the bar graph paints it: QRect(left, top, width, y0 - top), filled and outlined with a

@@ -1,8 +1,9 @@
 #include "QBarGraph.h"
 
 #include "charts/ChartLayout.h"
+#include "charts/PixelColumns.h"
 #include "common/Contrast.h"
-#include "skin/Diagnostics.h"
+#include "common/Diagnostics.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -99,10 +100,7 @@ void QBarGraph::PaintSeries(QPainter& painter, const ChartLayout& layout, bool b
         const QVector<int> lefts = Lefts(layout, s, bForImage);
         // With more positions than pixel columns only some bars of a column are drawn; BarAt
         // asks ColumnBars the same, so that what it finds is what is painted.
-        for (int from = 0, to = 0; from < lefts.size(); from = to) {
-            to = from + 1;
-            while (to < lefts.size() && lefts.at(to) == lefts.at(from))
-                ++to;
+        ForEachColumnRun(lefts, [&](int from, int to) {
             int drawn[2];
             const int count = ColumnBars(layout, series.points, from, to, drawn);
             for (int k = 0; k < count; ++k) {
@@ -110,7 +108,7 @@ void QBarGraph::PaintSeries(QPainter& painter, const ChartLayout& layout, bool b
                 painter.setPen(pen);
                 painter.drawRect(QRect(lefts.at(from), top, barWidth, layout.y0 - top));
             }
-        }
+        });
     }
 }
 

@@ -2,8 +2,9 @@
 
 #include "charts/ChartAccessible.h"
 #include "charts/ChartLayout.h"
+#include "charts/PixelColumns.h"
 #include "common/Contrast.h"
-#include "skin/Diagnostics.h"
+#include "common/Diagnostics.h"
 
 #include <QPainter>
 
@@ -361,14 +362,14 @@ void QBaseGraph::PaintChart(QPainter& painter, const ChartLayout& L, const QRegi
         const bool contrast = style.contrastTitles && !m_lstContrastXTitles.isEmpty();
         const int shift = contrast ? 5 : 0;
         const int height = L.xTitle.height();
-        auto title = [&](int i, double x) {
-            const QRect box(TruncToInt(x), L.xTitle.top() - shift, L.titleWidth, height);
+        auto title = [&](int i, int x) {
+            const QRect box(x, L.xTitle.top() - shift, L.titleWidth, height);
             if (needs(box)) {
                 const QString text = m_bIndexXTitles ? QString::number(i + 1) : m_lstXTitles.value(i);
                 painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop, text);
             }
             if (contrast) {
-                const QRect second(TruncToInt(x), L.xTitle.top() + 5, L.titleWidth, height);
+                const QRect second(x, L.xTitle.top() + 5, L.titleWidth, height);
                 if (needs(second))
                     painter.drawText(second, Qt::AlignHCenter | Qt::AlignTop, m_lstContrastXTitles.value(i));
             }
@@ -377,13 +378,12 @@ void QBaseGraph::PaintChart(QPainter& painter, const ChartLayout& L, const QRegi
             // Only every stride-th title is written: go from one to the next rather than through
             // positions that share a pixel column.
             for (qint64 i = 0; i < L.positionCount; i += L.stride)
-                title(int(i), start + double(i) * L.xStep);
+                title(int(i), TruncToInt(start + double(i) * L.xStep));
         } else {
-            double x = start;
-            for (int i = 0; i < L.positionCount; ++i, x += L.xStep) {
+            ForEachRunningColumn(start, L.xStep, L.positionCount, [&](int i, int x) {
                 if (i % L.stride == 0)
                     title(i, x);
-            }
+            });
         }
     }
 

@@ -2,8 +2,9 @@
 
 #include "charts/ChartLayout.h"
 #include "charts/LineStamps.h"
+#include "charts/PixelColumns.h"
 #include "common/Contrast.h"
-#include "skin/Diagnostics.h"
+#include "common/Diagnostics.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -129,9 +130,8 @@ void QLineChart::PaintXTicks(QPainter& painter, const ChartLayout& layout)
 {
     auto tick = [&](int x, int length) { painter.drawLine(x, layout.y0 - 1, x, layout.y0 - length); };
     if (!layout.Dense()) {
-        double x = layout.AnchorX(0);
-        for (int i = 0; i < layout.positionCount; ++i, x += layout.xStep)
-            tick(TruncToInt(x), i % layout.stride == 0 ? 6 : 3);
+        ForEachRunningColumn(layout.AnchorX(0), layout.xStep, layout.positionCount,
+                             [&](int i, int x) { tick(x, i % layout.stride == 0 ? 6 : 3); });
         return;
     }
     // Below one pixel per position every column between the first and the last position gets a
@@ -157,12 +157,11 @@ void QLineChart::PaintLine(QPainter& painter, const ChartLayout& layout, const l
     // Each segment as its own line, then the dots in the order of their points.
     QVector<QPoint> points;
     points.reserve(series.points.size());
-    double x = layout.AnchorX(0);
-    for (const pointData& point : series.points) {
+    ForEachRunningColumn(layout.AnchorX(0), layout.xStep, series.points.size(), [&](int i, int x) {
+        const pointData& point = series.points.at(i);
         if (Drawable(point))
-            points.append(QPoint(TruncToInt(x), layout.Y(point.value)));
-        x += layout.xStep;
-    }
+            points.append(QPoint(x, layout.Y(point.value)));
+    });
     // With more points than pixel columns the same picture comes from stamps, at a cost that
     // follows the point count far more slowly.
     if (layout.Dense() && LineStamps::Usable(painter)) {

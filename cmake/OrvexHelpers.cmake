@@ -1,3 +1,24 @@
+# orvex_set_target_options(<target>)
+#
+# What every target of this tree is built with, and none of its consumers gets: the warnings
+# (errors under ORVEX_WARNINGS_AS_ERRORS), nothing that Qt has deprecated up to the oldest
+# supported release of the major, and the sanitizers of ORVEX_SANITIZE or ORVEX_SANITIZE_THREAD
+# (every program that links a sanitized target is a target of this tree, so it links them too).
+function(orvex_set_target_options target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra)
+    if(ORVEX_WARNINGS_AS_ERRORS)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
+    target_compile_definitions(${target} PRIVATE QT_DISABLE_DEPRECATED_BEFORE=${ORVEX_QT_DEPRECATED_BEFORE})
+    if(ORVEX_SANITIZE)
+        target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+        target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+    elseif(ORVEX_SANITIZE_THREAD)
+        target_compile_options(${target} PRIVATE -fsanitize=thread -fno-omit-frame-pointer)
+        target_link_options(${target} PRIVATE -fsanitize=thread)
+    endif()
+endfunction()
+
 # orvex_add_test(<name> SOURCES <files...> [LIBS <targets...>] [WITHOUT_PRODUCT] [THREADS])
 #
 # One QtTest program, registered with ctest under the offscreen platform. Sanitizer options
@@ -16,9 +37,11 @@ function(orvex_add_test name)
     else()
         add_executable(${name} ${ARG_SOURCES})
     endif()
+    orvex_set_target_options(${name})
     if(NOT ARG_WITHOUT_PRODUCT)
-        # The product objects are linked directly so that every one of them (its resources too) is in.
-        target_link_libraries(${name} PRIVATE OrvexComponentObjects)
+        # The product objects are linked directly so that every one of them (its resources too) is
+        # in, with the internal headers that the tests reach.
+        target_link_libraries(${name} PRIVATE OrvexComponentObjects OrvexComponentPrivate)
     endif()
     target_link_libraries(${name} PRIVATE Qt::Test OrvexTestSupport ${ARG_LIBS})
     if(skipped)

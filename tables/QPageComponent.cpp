@@ -3,7 +3,7 @@
 #include "common/QtCompat.h"
 #include "common/AccessibleParts.h"
 #include "skin/AccessibleText.h"
-#include "skin/Diagnostics.h"
+#include "common/Diagnostics.h"
 #include "skin/SkinStyle.h"
 #include "ui_QPageComponent.h"
 

@@ -4,7 +4,7 @@
 #include "tables/QPageComponent.h"
 #include "common/AccessibleParts.h"
 #include "skin/AccessibleText.h"
-#include "skin/Diagnostics.h"
+#include "common/Diagnostics.h"
 #include "skin/SkinStyle.h"
 #include "ui_QPagingControl.h"
 

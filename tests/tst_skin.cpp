@@ -6,6 +6,7 @@
 #include "skin/SkinStyle.h"
 
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -64,6 +65,24 @@ const QStringList kSheets = {
 
 const char* const kStates[4] = {"", ":hover", ":pressed", ":disabled"};
 
+// The generated sheets' digests as checked in: path (a resource or a file of the Skin/ folder) to
+// its SHA-256, in hex.
+QList<QPair<QString, QByteArray>> sheetDigests()
+{
+    QList<QPair<QString, QByteArray>> digests;
+    QFile file(QString::fromUtf8(ORVEX_SHEET_DIGESTS));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return digests;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine().trimmed();
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        const int gap = line.indexOf("  ");
+        digests.append({QString::fromUtf8(line.mid(gap + 2)), line.left(gap)});
+    }
+    return digests;
+}
+
 } // namespace
 
 // Hosts for the rules of a sheet: its class selectors are renamed to these before it is applied.
@@ -93,6 +112,9 @@ private Q_SLOTS:
     void skinTestSelectsWhiteByName();
     void skinFolderFollowsTheKitsSkin();
 
+    void everyGeneratedSheetKeepsItsBytes_data();
+    void everyGeneratedSheetKeepsItsBytes();
+    void theEmbeddedSheetsAreTheDigestedOnes();
     void everyEmbeddedSheetIsReadable_data();
     void everyEmbeddedSheetIsReadable();
     void everySheetAppliesWithoutParseWarnings_data();
@@ -191,6 +213,43 @@ void TestSkin::skinFolderFollowsTheKitsSkin()
     QCOMPARE(Skin::Folder(), QStringLiteral("White"));
     KivGUI::SetSkinVersion(QStringLiteral("DustyBlue"));
     QCOMPARE(Skin::Folder(), QStringLiteral("DustyBlue"));
+}
+
+void TestSkin::everyGeneratedSheetKeepsItsBytes_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("digest");
+    const auto digests = sheetDigests();
+    QVERIFY2(digests.size() == kSheets.size() + 2, ORVEX_SHEET_DIGESTS " lists every embedded sheet and the two Skin/ copies");
+    for (const auto& entry : digests)
+        QTest::addRow("%s", qPrintable(entry.first)) << entry.first << entry.second;
+}
+
+// The sheets are written from one template per widget; what a host loads stays what it was, to
+// the byte.
+void TestSkin::everyGeneratedSheetKeepsItsBytes()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, digest);
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+    QCOMPARE(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex(), digest);
+}
+
+void TestSkin::theEmbeddedSheetsAreTheDigestedOnes()
+{
+    QStringList embedded;
+    QDirIterator it(QStringLiteral(":/OrvexComponent/CSS"), QDir::Files);
+    while (it.hasNext())
+        embedded.append(it.next());
+    QStringList digested;
+    for (const auto& entry : sheetDigests()) {
+        if (entry.first.startsWith(QLatin1Char(':')))
+            digested.append(entry.first);
+    }
+    embedded.sort();
+    digested.sort();
+    QCOMPARE(embedded, digested);
 }
 
 void TestSkin::everyEmbeddedSheetIsReadable_data()

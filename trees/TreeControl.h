@@ -11,7 +11,7 @@
 #include "KivSearchEdit.h"
 #include "common/QtCompat.h"
 #include "TreeRoles.h"
-#include "skin/Diagnostics.h"
+#include "common/Diagnostics.h"
 #include "trees/CheckPropagation.h"
 #include "trees/DeferredLayout.h"
 #include "trees/ModelIndexHash.h"

@@ -1,6 +1,6 @@
 #include "trees/TreeControlCore.h"
 
-#include "skin/Diagnostics.h"
+#include "common/Diagnostics.h"
 #include "trees/TreeViewBase.h"
 
 #include <QAbstractProxyModel>

@@ -7,7 +7,7 @@
 #include "common/Contrast.h"
 #include "common/QtCompat.h"
 #include "TreeRoles.h"
-#include "skin/Diagnostics.h"
+#include "common/Diagnostics.h"
 #include "skin/SkinStyle.h"
 #include "trees/DeferredLayout.h"
 #include "trees/TreeEditing.h"

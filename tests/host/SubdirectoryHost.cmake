@@ -3,9 +3,8 @@
 # library's tests, and runs the host's one test: the consumer program.
 include(${CMAKE_CURRENT_LIST_DIR}/HostSupport.cmake)
 
-# The host adds a copy of the tree, so that a later test can add files to it. The copy and the
-# build are kept between runs, but the build is configured afresh so that no cached choice hides
-# a changed default.
+# The host adds a copy of the tree. The copy and the build are kept between runs, but the build
+# is configured afresh so that no cached choice hides a changed default.
 message(STATUS "Bringing the copy of the tree in ${ORVEX_TREE_COPY} up to date")
 orvex_sync_tree(${ORVEX_SOURCE_DIR} ${ORVEX_TREE_COPY})
 file(REMOVE ${ORVEX_HOST_BUILD}/CMakeCache.txt)
@@ -26,6 +25,29 @@ foreach(name KivGui OrvexModel Sarnkit)
     endif()
 endforeach()
 message(STATUS "The library links libHostKivGui.so, libHostOrvexModel.so and libHostSarnkit.so")
+
+# The library's warning and sanitizer flags stay on its own targets: the host's sources are
+# compiled with the host's flags alone.
+file(READ ${ORVEX_HOST_BUILD}/compile_commands.json commands)
+string(JSON count LENGTH "${commands}")
+set(host_command "")
+math(EXPR last "${count} - 1")
+foreach(i RANGE ${last})
+    string(JSON source GET "${commands}" ${i} file)
+    if(source MATCHES "NoInternalHeaders\\.cpp$")
+        string(JSON host_command GET "${commands}" ${i} command)
+    endif()
+endforeach()
+if(NOT host_command)
+    message(FATAL_ERROR "no compile command for the host's NoInternalHeaders.cpp")
+endif()
+foreach(flag -Wall -Wextra -Werror -fsanitize QT_DISABLE_DEPRECATED_BEFORE)
+    string(FIND "${host_command}" "${flag}" at)
+    if(NOT at EQUAL -1)
+        message(FATAL_ERROR "The host's source is compiled with the library's ${flag}: ${host_command}")
+    endif()
+endforeach()
+message(STATUS "The host's sources are compiled without the library's warnings and sanitizers")
 
 file(GLOB_RECURSE test_programs ${ORVEX_HOST_BUILD}/tst_*)
 if(test_programs)

@@ -1,4 +1,4 @@
-#include "Diagnostics.h"
+#include "common/Diagnostics.h"
 
 namespace OrvexComponent {
 
