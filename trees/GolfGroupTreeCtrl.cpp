@@ -6,7 +6,7 @@
 #include "common/AccessibleParts.h"
 #include "skin/AccessibleText.h"
 #include "skin/SkinStyle.h"
-#include "trees/TreeControl.h"
+#include "trees/GroupTreePolicy.h"
 #include "trees/TreeViewAccessible.h"
 #include "ui_GolfGroupTreeCtrl.h"
 
@@ -17,10 +17,8 @@
 namespace OrvexComponent {
 
 template <>
-struct TreeTraits<GolfGroupTreeCtrl>
+struct TreePolicy<GolfGroupTreeCtrl> : GroupTreePolicy<GolfGroupTreeCtrl, OrvexModel::GolfGroupTreeModel, OrvexModel::GolfGroupTreeProxyModel>
 {
-    static constexpr TreeKind kKind = TreeKind::Group;
-    using Model = OrvexModel::GolfGroupTreeModel;
     static constexpr const char* kDuplicateName = QT_TRANSLATE_NOOP("OrvexComponent::GolfGroupTreeCtrl", "Device Title [%1] has in list!");
     static constexpr const char* kNotMovable = QT_TRANSLATE_NOOP("OrvexComponent::GolfGroupTreeCtrl", "Group node not support drag and drop!");
 };
@@ -32,7 +30,16 @@ GolfGroupTreeCtrl::GolfGroupTreeCtrl(QWidget* parent, int mode)
 {
     ui->setupUi(this);
     m_pProxyModel = new OrvexModel::GolfGroupTreeProxyModel(this, mode);
-    m_pCore = std::make_unique<TreeControl<GolfGroupTreeCtrl>>(this);
+    TreeControl<GolfGroupTreeCtrl>::Parts parts;
+    parts.pView = ui->tvDevTree;
+    parts.pProxy = m_pProxyModel;
+    parts.pSearch = ui->wgtSearch;
+    parts.ppDeviceManager = &m_pDeviceManager;
+    parts.ppDelegate = &m_pItemDelegate;
+    parts.pOfflineChannelCheck = &m_bOfflineChannelCheck;
+    parts.pNoUserControlCheck = &m_bNoUserControlCheck;
+    parts.pDragDropItemTypes = &m_vecDragDropItemType;
+    m_pCore = std::make_unique<TreeControl<GolfGroupTreeCtrl>>(this, parts);
     m_pItemDelegate->SetTreeMode(mode);
 
     connect(ui->btnVertical, &QPushButton::clicked, this, &GolfGroupTreeCtrl::OnBtnVerticalClicked);
@@ -188,14 +195,14 @@ void GolfGroupTreeCtrl::OnRefreshSnapshot()
 
 void GolfGroupTreeCtrl::OnBtnPictureClicked()
 {
-    if (m_iGroupTreeMode != 2)
-        ShowMode(2);
+    if (m_iGroupTreeMode != ToInt(TreeMode::BigPictures))
+        ShowMode(ToInt(TreeMode::BigPictures));
 }
 
 void GolfGroupTreeCtrl::OnBtnVerticalClicked()
 {
-    if (m_iGroupTreeMode != 1)
-        ShowMode(1);
+    if (m_iGroupTreeMode != ToInt(TreeMode::VerticalPictures))
+        ShowMode(ToInt(TreeMode::VerticalPictures));
 }
 
 void GolfGroupTreeCtrl::ShowMode(int mode)
@@ -218,9 +225,9 @@ void GolfGroupTreeCtrl::UpdateAccessibleTexts()
     texts.strTreeDescription = tr("Groups with their devices, channels and e-maps");
     TreeAccessibility::NameSearchAndTree(ui->wgtSearch, ui->tvDevTree, texts);
     SetAccessibleTexts(ui->btnPicture, tr("Picture view"),
-                       m_iGroupTreeMode == 2 ? tr("Shows big snapshot pictures; shown now") : tr("Shows big snapshot pictures"));
+                       m_iGroupTreeMode == ToInt(TreeMode::BigPictures) ? tr("Shows big snapshot pictures; shown now") : tr("Shows big snapshot pictures"));
     SetAccessibleTexts(ui->btnVertical, tr("List with pictures"),
-                       m_iGroupTreeMode == 1 ? tr("Shows a list with small snapshot pictures; shown now")
+                       m_iGroupTreeMode == ToInt(TreeMode::VerticalPictures) ? tr("Shows a list with small snapshot pictures; shown now")
                                              : tr("Shows a list with small snapshot pictures"));
     SetAccessibleTexts(ui->btnGrid, tr("Grid view"), tr("Shows the snapshot pictures in a grid"));
     SetAccessibleTexts(ui->btnRefresh, tr("Refresh snapshots"), tr("Takes the snapshot pictures again"));

@@ -4,7 +4,7 @@
 #include "TreeProxyModels.h"
 #include "common/QtCompat.h"
 #include "skin/AccessibleText.h"
-#include "trees/TreeControl.h"
+#include "trees/GroupTreePolicy.h"
 #include "trees/TreeViewAccessible.h"
 #include "ui_GroupTreeCtrl.h"
 
@@ -13,10 +13,8 @@
 namespace OrvexComponent {
 
 template <>
-struct TreeTraits<GroupTreeCtrl>
+struct TreePolicy<GroupTreeCtrl> : GroupTreePolicy<GroupTreeCtrl, OrvexModel::GroupTreeModel, OrvexModel::GroupTreeProxyModel>
 {
-    static constexpr TreeKind kKind = TreeKind::Group;
-    using Model = OrvexModel::GroupTreeModel;
     static constexpr const char* kDuplicateName = QT_TRANSLATE_NOOP("OrvexComponent::GroupTreeCtrl", "Device Title [%1] has in list!");
     static constexpr const char* kNotMovable = QT_TRANSLATE_NOOP("OrvexComponent::GroupTreeCtrl", "Group node not support drag and drop!");
 };
@@ -27,8 +25,17 @@ GroupTreeCtrl::GroupTreeCtrl(QWidget* parent)
 {
     ui->setupUi(this);
     m_pProxyModel = new OrvexModel::GroupTreeProxyModel(this);
-    m_pCore = std::make_unique<TreeControl<GroupTreeCtrl>>(this);
-    m_pItemDelegate->SetTreeMode(0);
+    TreeControl<GroupTreeCtrl>::Parts parts;
+    parts.pView = ui->tvDevTree;
+    parts.pProxy = m_pProxyModel;
+    parts.pSearch = ui->wgtSearch;
+    parts.ppDeviceManager = &m_pDeviceManager;
+    parts.ppDelegate = &m_pItemDelegate;
+    parts.pOfflineChannelCheck = &m_bOfflineChannelCheck;
+    parts.pNoUserControlCheck = &m_bNoUserControlCheck;
+    parts.pDragDropItemTypes = &m_vecDragDropItemType;
+    m_pCore = std::make_unique<TreeControl<GroupTreeCtrl>>(this, parts);
+    m_pItemDelegate->SetTreeMode(ToInt(TreeMode::List));
     UpdateAccessibleTexts();
 }
 
