@@ -133,8 +133,10 @@ void RegionTreeCtrl::SetSortType(int iSortType) { m_pCore->WithSorting([&] { m_p
 
 void RegionTreeCtrl::SetTopDevice(int iTopDevice)
 {
-    // The reverse of the group tree's order: sorting off, the proxy, sorting on.
-    m_pCore->WithSorting([&] { m_pProxyModel->SetTopDevice(iTopDevice); }, true);
+    // The reverse of WithSorting's order: sorting off, the proxy, sorting on.
+    ui->tvDevTree->setSortingEnabled(false);
+    m_pProxyModel->SetTopDevice(iTopDevice);
+    ui->tvDevTree->setSortingEnabled(true);
 }
 
 QStandardItem* RegionTreeCtrl::GetItem(const QModelIndex& index) { return m_pCore->ItemOf(index); }

@@ -11,6 +11,7 @@
 #include "skin/SkinStyle.h"
 #include "trees/DeferredLayout.h"
 #include "trees/TreeEditing.h"
+#include "trees/TreeValues.h"
 
 #include <QAbstractProxyModel>
 #include <QApplication>
@@ -138,9 +139,9 @@ void drawPicture(QPainter* painter, const TreeRowLayout& row, const QString& fil
     QPixmap image;
     if (!file.isEmpty() && QFileInfo::exists(file))
         image.load(file);
-    else if (mode == 1)
+    else if (mode == ToInt(TreeMode::VerticalPictures))
         image = loadSkinPicture(painter, skin, "TreeCtrl/LoadPicFail_small.png");
-    else if (mode == 2)
+    else if (mode == ToInt(TreeMode::BigPictures))
         image = loadSkinPicture(painter, skin, "TreeCtrl/LoadPicFail_big.png");
     if (!image.isNull())
         painter->drawPixmap(row.geometry.rcImage, image);
@@ -171,10 +172,10 @@ void drawName(QPainter* painter, const TreeRowLayout& row, const QString& skin)
 void drawMark(QPainter* painter, const TreeRowLayout& row, int playState, const QString& skin)
 {
     const char* mark = nullptr;
-    switch (playState) {
-    case 2: mark = "TreeCtrl/Offline.png"; break;
-    case 4: mark = "TreeCtrl/Playing.png"; break;
-    case 5: mark = "TreeCtrl/Playback.png"; break;
+    switch (PlayState(playState)) {
+    case PlayState::Offline: mark = "TreeCtrl/Offline.png"; break;
+    case PlayState::Playing: mark = "TreeCtrl/Playing.png"; break;
+    case PlayState::PlayingBack: mark = "TreeCtrl/Playback.png"; break;
     default: return;
     }
     const QPixmap image = loadSkinPicture(painter, skin, mark);
@@ -206,7 +207,7 @@ TreeItemDelegate::~TreeItemDelegate()
 
 bool TreeItemDelegate::IsPictureNode(const QModelIndex& index) const
 {
-    if (m_iTreeMode == 0)
+    if (InMode(TreeMode::List))
         return false;
     const int type = index.data(NodeTypeRole).toInt();
     if (type == DeviceNode)
@@ -228,9 +229,9 @@ TreeRowLayout TreeItemDelegate::PrepareRow(const QStyleOptionViewItem& option, c
     initStyleOption(&row.opt, index);
     row.bPicture = IsPictureNode(index);
     if (row.bPicture) {
-        if (m_iTreeMode == 1)
+        if (InMode(TreeMode::VerticalPictures))
             row.opt.decorationSize = kPictureSizeVertical;
-        else if (m_iTreeMode == 2)
+        else if (InMode(TreeMode::BigPictures))
             row.opt.decorationSize = kPictureSizeBig;
         // The picture takes the icon's place, also on a node that has no icon.
         row.opt.features |= QStyleOptionViewItem::HasDecoration;
@@ -272,7 +273,7 @@ void TreeItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     else
         drawIcon(painter, row);
     if (!row.opt.text.isEmpty()) {
-        if (row.bPicture && m_iTreeMode == 2)
+        if (row.bPicture && InMode(TreeMode::BigPictures))
             drawBand(painter, row);
         else
             drawName(painter, row, skin);
@@ -320,9 +321,9 @@ QSize TreeItemDelegate::MeasureRow(const QStyleOptionViewItem& option, const QMo
     QSize size = QStyledItemDelegate::sizeHint(option, index);
     int height = kRowHeight;
     if (IsPictureNode(index)) {
-        if (m_iTreeMode == 1)
+        if (InMode(TreeMode::VerticalPictures))
             height = 35;
-        else if (m_iTreeMode == 2)
+        else if (InMode(TreeMode::BigPictures))
             height = 110;
         // The standard hint makes room for an icon, not for the picture painted in its place
         // in column 0; a column sized to it would cut the picture off. A size the model gives stands.

@@ -5,6 +5,7 @@
 #include "KivBaseViewItemDelegate.h"
 #include "trees/RowSizeCache.h"
 #include "trees/TreeRowGeometry.h"
+#include "trees/TreeValues.h"
 
 #include <QList>
 #include <QModelIndex>
@@ -80,6 +81,8 @@ private:
     void HandleCheckBoxClick(QAbstractItemModel* model, const QModelIndex& index);
     // The size of a row, measured (sizeHint keeps it).
     QSize MeasureRow(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    // The mode is kept as the host gave it, any int; it is one of the named ones or none.
+    bool InMode(TreeMode mode) const { return m_iTreeMode == ToInt(mode); }
 
     bool m_bEnableCheckBox = false;
     bool m_bEnableVIButton = false;
