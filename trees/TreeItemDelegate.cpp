@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QSet>
 #include <QStandardItemModel>
+#include <algorithm>
 
 namespace OrvexComponent {
 namespace {
@@ -196,14 +197,10 @@ void drawCallButton(QPainter* painter, const TreeRowLayout& row, const QString& 
 
 TreeItemDelegate::TreeItemDelegate(QObject* parent)
     : KivGUI::KivBaseViewItemDelegate(parent)
-    , m_pLstPartialIndex(new QList<QModelIndex>)
 {
 }
 
-TreeItemDelegate::~TreeItemDelegate()
-{
-    delete m_pLstPartialIndex;
-}
+TreeItemDelegate::~TreeItemDelegate() = default;
 
 bool TreeItemDelegate::IsPictureNode(const QModelIndex& index) const
 {
@@ -473,14 +470,8 @@ void TreeItemDelegate::HandleCheckBoxClick(QAbstractItemModel* model, const QMod
     {
         const BasicDeferredLayout<TreeItemDelegate> bracket(this);
         auto state = Qt::CheckState(index.data(Qt::CheckStateRole).toInt());
-        if (state == Qt::PartiallyChecked && m_pLstPartialIndex) {
-            if (m_pLstPartialIndex->contains(index)) {
-                state = Qt::Checked;
-                m_pLstPartialIndex->removeAll(index);
-            } else {
-                m_pLstPartialIndex->append(index);
-            }
-        }
+        if (state == Qt::PartiallyChecked && TakePartialClick(index))
+            state = Qt::Checked;
         model->setData(index, state == Qt::Checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
     }
     if (!row.isValid())
@@ -488,9 +479,26 @@ void TreeItemDelegate::HandleCheckBoxClick(QAbstractItemModel* model, const QMod
     emit SignalChecked(row, row.data(Qt::CheckStateRole).toInt() == Qt::Checked);
     if (!row.isValid())
         return;
-    if (row.data(Qt::CheckStateRole).toInt() == Qt::PartiallyChecked && m_pLstPartialIndex
-        && !m_pLstPartialIndex->contains(row))
-        m_pLstPartialIndex->append(row);
+    if (row.data(Qt::CheckStateRole).toInt() == Qt::PartiallyChecked) {
+        const QStandardItem* item = SourceItem(row);
+        const QPersistentModelIndex key(item ? item->index() : QModelIndex(row));
+        if (!m_lstPartialIndex.contains(key))
+            m_lstPartialIndex.append(key);
+    }
+}
+
+bool TreeItemDelegate::TakePartialClick(const QModelIndex& index)
+{
+    // Rows removed since are let go of here.
+    m_lstPartialIndex.erase(std::remove_if(m_lstPartialIndex.begin(), m_lstPartialIndex.end(),
+                                           [](const QPersistentModelIndex& kept) { return !kept.isValid(); }),
+                            m_lstPartialIndex.end());
+    const QStandardItem* item = SourceItem(index);
+    const QPersistentModelIndex key(item ? item->index() : index);
+    if (m_lstPartialIndex.removeAll(key) > 0)
+        return true;
+    m_lstPartialIndex.append(key);
+    return false;
 }
 
 } // namespace OrvexComponent
