@@ -854,17 +854,19 @@ void TestTreeDelegate::partiallyCheckedRowUnchecksOnTheSecondClick()
 }
 
 // A partially checked row that the host keeps partial unchecks on its second click, also when
-// rows came or went above it in between, and a row that took its old place is a row of its own.
+// rows came or went above it in between (a row that took its old place is a row of its own) or
+// a search hid it and showed it again.
 void TestTreeDelegate::partialRowKeepsItsClickAcrossRowsAbove_data()
 {
-    QTest::addColumn<bool>("insert");
-    QTest::newRow("a row inserted above") << true;
-    QTest::newRow("the row above removed") << false;
+    QTest::addColumn<QString>("change");
+    QTest::newRow("a row inserted above") << QStringLiteral("insert");
+    QTest::newRow("the row above removed") << QStringLiteral("remove");
+    QTest::newRow("hidden and shown by a search") << QStringLiteral("search");
 }
 
 void TestTreeDelegate::partialRowKeepsItsClickAcrossRowsAbove()
 {
-    QFETCH(bool, insert);
+    QFETCH(QString, change);
     Fixture f;
     f.delegate->EnableCheckBox(true);
     QVERIFY(QTest::qWaitForWindowExposed(&f.view));
@@ -880,6 +882,7 @@ void TestTreeDelegate::partialRowKeepsItsClickAcrossRowsAbove()
             item->setCheckState(Qt::PartiallyChecked);
     });
     auto click = [&](QStandardItem* item) {
+        QTest::qWait(QApplication::doubleClickInterval() + 1); // each a click of its own, no double-click
         const QModelIndex index = f.proxy.mapFromSource(item->index());
         const QRect rect = f.view.visualRect(index);
         QTest::mouseClick(f.view.viewport(), Qt::LeftButton, Qt::NoModifier,
@@ -888,24 +891,28 @@ void TestTreeDelegate::partialRowKeepsItsClickAcrossRowsAbove()
     click(d4);
     QCOMPARE(asked.value(d4), QList<bool>{true});
 
-    // D4's place in its parent changes by one, and another partial row takes its old place.
-    auto* d5 = new QStandardItem(QStringLiteral("D5"));
-    d5->setData(2, NodeTypeRole);
-    d5->setData(5, NodeIdRole);
-    if (insert) {
-        g1->insertRow(0, d5);
+    if (change == QLatin1String("search")) {
+        f.proxy.Search(QStringLiteral("D2"));
+        QVERIFY(!f.proxy.mapFromSource(d4->index()).isValid());
+        f.proxy.Search(QString());
+        f.view.expandAll();
     } else {
-        g1->removeRow(0); // D2 and its channel
-        g1->appendRow(d5);
+        // D4's place in its parent changes by one, and another partial row takes its old place.
+        auto* d5 = new QStandardItem(QStringLiteral("D5"));
+        d5->setData(2, NodeTypeRole);
+        d5->setData(5, NodeIdRole);
+        if (change == QLatin1String("insert")) {
+            g1->insertRow(0, d5);
+        } else {
+            g1->removeRow(0); // D2 and its channel
+            g1->appendRow(d5);
+        }
+        QStandardItem* other = f.model.itemFromIndex(f.proxy.mapToSource(f.proxy.index(1, 0, f.at(1, 1))));
+        QVERIFY(other && other != d4);
+        other->setCheckState(Qt::PartiallyChecked);
+        click(other);
+        QCOMPARE(asked.value(other), QList<bool>{true}); // its first click checks it
     }
-    QStandardItem* other = f.model.itemFromIndex(f.proxy.mapToSource(f.proxy.index(1, 0, f.at(1, 1))));
-    QVERIFY(other && other != d4);
-    other->setCheckState(Qt::PartiallyChecked);
-    QTest::qWait(QApplication::doubleClickInterval() + 1); // two clicks, not a double-click
-
-    click(other);
-    QCOMPARE(asked.value(other), QList<bool>{true}); // its first click checks it
-    QTest::qWait(QApplication::doubleClickInterval() + 1);
     click(d4);
     QCOMPARE(asked.value(d4), (QList<bool>{true, false}));
     QCOMPARE(d4->checkState(), Qt::Unchecked);
