@@ -347,6 +347,7 @@ private:
     auto Propagation() const { return Policy::Propagation(*this); }
 
 public:
+    // For the kinds' rules (TreePolicy) as well.
     // The open nodes that CollapseAllItem of every node of `iNodeType` that the device
     // manager's `list` names would close. When the only top-level row is named, that is every
     // open node: `everything` is set and the nodes are not listed.
