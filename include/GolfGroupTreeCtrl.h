@@ -318,8 +318,7 @@ private:
     bool m_bNoUserControlCheck = true;
     std::vector<int> m_vecDragDropItemType;
     int m_iGroupTreeMode = 0;
-    // What every tree control does alike; it reads the members above and calls the slots.
-    friend class TreeControl<GolfGroupTreeCtrl>;
+    // What every tree control does alike; the constructor hands it the parts it works on.
     std::unique_ptr<TreeControl<GolfGroupTreeCtrl>> m_pCore;
 };
 

@@ -338,8 +338,7 @@ private:
     bool m_bOfflineChannelCheck = false;
     bool m_bNoUserControlCheck = true;
     std::vector<int> m_vecDragDropItemType;
-    // What every tree control does alike; it reads the members above and calls the slots.
-    friend class TreeControl<GroupTreeCtrl>;
+    // What every tree control does alike; the constructor hands it the parts it works on.
     std::unique_ptr<TreeControl<GroupTreeCtrl>> m_pCore;
 };
 

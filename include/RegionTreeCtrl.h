@@ -234,8 +234,7 @@ private:
     OrvexLogic::IDeviceManager* m_pDeviceManager = nullptr;
     OrvexModel::RegionTreeProxyModel* m_pProxyModel = nullptr;
     TreeItemDelegate* m_pItemDelegate = nullptr;
-    // What every tree control does alike; it reads the members above and calls the slots.
-    friend class TreeControl<RegionTreeCtrl>;
+    // What every tree control does alike; the constructor hands it the parts it works on.
     std::unique_ptr<TreeControl<RegionTreeCtrl>> m_pCore;
 };
 

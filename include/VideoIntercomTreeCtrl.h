@@ -240,8 +240,7 @@ private:
     bool m_bOfflineChannelCheck = false;
     bool m_bNoUserControlCheck = true;
     bool m_bOnlyQuorCheck = false;
-    // What every tree control does alike; it reads the members above and calls the slots.
-    friend class TreeControl<VideoIntercomTreeCtrl>;
+    // What every tree control does alike; the constructor hands it the parts it works on.
     std::unique_ptr<TreeControl<VideoIntercomTreeCtrl>> m_pCore;
 };
 

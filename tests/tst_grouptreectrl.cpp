@@ -12,6 +12,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QRandomGenerator>
 #include <QToolButton>
@@ -209,27 +210,50 @@ private Q_SLOTS:
     void dropTypesLimitWhatIsHandled();
 };
 
+// What the user sees of a new control: the search box across the top at a height of its own,
+// the tree in the rest of it at any size, no header; a click or a double-click on a row opens no
+// name editor and takes no focus, nothing can be dragged, and the rows are plain list rows.
 void TestGroupTreeCtrl::constructionBuildsTheForm()
 {
-    GroupTreeCtrl ctrl;
-    QCOMPARE(ctrl.objectName(), QStringLiteral("GroupTreeCtrl"));
-    QCOMPARE(ctrl.size(), QSize(306, 449));
-    auto* view = ctrl.findChild<GroupTreeView*>(QStringLiteral("tvDevTree"));
-    auto* search = ctrl.findChild<KivGUI::KivSearchEdit*>(QStringLiteral("wgtSearch"));
-    QVERIFY(view && search);
-    QCOMPARE(search->minimumHeight(), 30);
-    QCOMPARE(search->maximumHeight(), 30);
-    QCOMPARE(view->focusPolicy(), Qt::NoFocus);
-    QCOMPARE(view->editTriggers(), QAbstractItemView::NoEditTriggers);
-    QVERIFY(view->uniformRowHeights());
-    QVERIFY(view->isAnimated());
-    QVERIFY(view->isHeaderHidden());
-    // The form enables dragging; the control turns drag and drop off.
-    QCOMPARE(view->dragDropMode(), QAbstractItemView::NoDragDrop);
-    QVERIFY(!view->dragEnabled());
-    QVERIFY(qobject_cast<GroupTreeProxyModel*>(view->model()));
-    QVERIFY(qobject_cast<TreeItemDelegate*>(view->itemDelegate()));
-    QCOMPARE(qobject_cast<TreeItemDelegate*>(view->itemDelegate())->GetTreeMode(), 0);
+    Fixture f;
+    QVERIFY(f.view && f.search);
+    QCOMPARE(f.ctrl.objectName(), QStringLiteral("GroupTreeCtrl"));
+    f.ctrl.show();
+    f.ctrl.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.ctrl));
+    int searchHeight = -1;
+    for (const QSize& size : {QSize(300, 600), QSize(160, 120), QSize(900, 1400)}) {
+        f.ctrl.resize(size);
+        QCoreApplication::processEvents();
+        const QRect search = f.search->geometry();
+        QCOMPARE(search.topLeft(), QPoint(0, 0));
+        QCOMPARE(search.width(), size.width());
+        QVERIFY(search.height() > 0 && search.height() < size.height() / 2);
+        if (searchHeight >= 0)
+            QCOMPARE(search.height(), searchHeight); // the tree takes what the control gains or loses
+        searchHeight = search.height();
+        QCOMPARE(f.view->geometry(), QRect(0, search.bottom() + 1, size.width(), size.height() - search.height()));
+    }
+    QVERIFY(f.view->header()->isHidden());
+    const QModelIndex root = f.index("G1");
+    QCOMPARE(f.view->indexAt(QPoint(1, 1)), root); // the first row at the top, with no header above it
+
+    auto* field = f.search->findChild<QLineEdit*>();
+    QVERIFY(field);
+    field->setFocus(); // the search box's field holds the focus while the tree is clicked
+    const QPoint row = f.view->visualRect(f.index("D2")).center();
+    QTest::mouseClick(f.view->viewport(), Qt::LeftButton, Qt::NoModifier, row);
+    QTest::qWait(QApplication::doubleClickInterval() + 1);
+    QTest::mouseDClick(f.view->viewport(), Qt::LeftButton, Qt::NoModifier, row);
+    QCOMPARE(QApplication::focusWidget(), field);
+    QVERIFY(!f.view->findChild<QLineEdit*>());
+    QCOMPARE(f.ctrl.GetDragDropMode(), 0);
+    QVERIFY(!f.view->dragEnabled());
+    // A device that has a picture shows as a list row, as tall as a group's.
+    f.item("D2")->setData(1, DeviceKindRole);
+    f.item("D2")->setData(1, ChannelCountRole);
+    QCOMPARE(f.view->visualRect(f.index("D2")).height(), f.view->visualRect(root).height());
+    QVERIFY(!f.ctrl.IsCheckBoxEnabled());
 }
 
 void TestGroupTreeCtrl::setModelExpandsTheRootAndRewiresDelayUpdate()

@@ -193,6 +193,8 @@ private Q_SLOTS:
     void clickOnCheckBoxWritesAndSignalsInOrder();
     void rightReleaseChangesNothing();
     void partiallyCheckedRowUnchecksOnTheSecondClick();
+    void partialRowKeepsItsClickAcrossRowsAbove_data();
+    void partialRowKeepsItsClickAcrossRowsAbove();
     void callButtonHit_data();
     void callButtonHit();
     void disabledRowIgnoresClicks();
@@ -849,6 +851,71 @@ void TestTreeDelegate::partiallyCheckedRowUnchecksOnTheSecondClick()
     QTest::mouseClick(f.view.viewport(), Qt::LeftButton, Qt::NoModifier, check.center());
     QCOMPARE(asked, (QList<bool>{true, false}));
     QCOMPARE(d2->checkState(), Qt::Unchecked);
+}
+
+// A partially checked row that the host keeps partial unchecks on its second click, also when
+// rows came or went above it in between (a row that took its old place is a row of its own) or
+// a search hid it and showed it again.
+void TestTreeDelegate::partialRowKeepsItsClickAcrossRowsAbove_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("a row inserted above") << QStringLiteral("insert");
+    QTest::newRow("the row above removed") << QStringLiteral("remove");
+    QTest::newRow("hidden and shown by a search") << QStringLiteral("search");
+}
+
+void TestTreeDelegate::partialRowKeepsItsClickAcrossRowsAbove()
+{
+    QFETCH(QString, change);
+    Fixture f;
+    f.delegate->EnableCheckBox(true);
+    QVERIFY(QTest::qWaitForWindowExposed(&f.view));
+    QStandardItem* g1 = f.model.GetItem(1, 1);
+    QStandardItem* d4 = f.model.GetItem(2, 4);
+    d4->setCheckState(Qt::PartiallyChecked);
+    QHash<const QStandardItem*, QList<bool>> asked;
+    // The host's propagation: the clicked row cannot be checked whole, so it stays partial.
+    connect(f.delegate, &TreeItemDelegate::SignalChecked, this, [&](const QModelIndex& index, bool b) {
+        QStandardItem* item = TreeItemDelegate::SourceItem(index);
+        asked[item] << b;
+        if (b)
+            item->setCheckState(Qt::PartiallyChecked);
+    });
+    auto click = [&](QStandardItem* item) {
+        QTest::qWait(QApplication::doubleClickInterval() + 1); // each a click of its own, no double-click
+        const QModelIndex index = f.proxy.mapFromSource(item->index());
+        const QRect rect = f.view.visualRect(index);
+        QTest::mouseClick(f.view.viewport(), Qt::LeftButton, Qt::NoModifier,
+                          f.geometry(index, rect.size()).rcCheckBox.translated(rect.topLeft()).center());
+    };
+    click(d4);
+    QCOMPARE(asked.value(d4), QList<bool>{true});
+
+    if (change == QLatin1String("search")) {
+        f.proxy.Search(QStringLiteral("D2"));
+        QVERIFY(!f.proxy.mapFromSource(d4->index()).isValid());
+        f.proxy.Search(QString());
+        f.view.expandAll();
+    } else {
+        // D4's place in its parent changes by one, and another partial row takes its old place.
+        auto* d5 = new QStandardItem(QStringLiteral("D5"));
+        d5->setData(2, NodeTypeRole);
+        d5->setData(5, NodeIdRole);
+        if (change == QLatin1String("insert")) {
+            g1->insertRow(0, d5);
+        } else {
+            g1->removeRow(0); // D2 and its channel
+            g1->appendRow(d5);
+        }
+        QStandardItem* other = f.model.itemFromIndex(f.proxy.mapToSource(f.proxy.index(1, 0, f.at(1, 1))));
+        QVERIFY(other && other != d4);
+        other->setCheckState(Qt::PartiallyChecked);
+        click(other);
+        QCOMPARE(asked.value(other), QList<bool>{true}); // its first click checks it
+    }
+    click(d4);
+    QCOMPARE(asked.value(d4), (QList<bool>{true, false}));
+    QCOMPARE(d4->checkState(), Qt::Unchecked);
 }
 
 void TestTreeDelegate::callButtonHit_data()

@@ -1,5 +1,7 @@
 #include "trees/GroupTreeView.h"
 
+#include "TreeRoles.h"
+
 namespace OrvexComponent {
 
 GroupTreeView::GroupTreeView(QWidget* parent) : TreeViewBase(parent) {}
@@ -13,10 +15,10 @@ QString GroupTreeView::DragFormat() const
 bool GroupTreeView::AcceptsDragOf(int iNodeType, __int64 id) const
 {
     switch (iNodeType) {
-    case 1: return GroupMayMove(id);
-    case 2:
-    case 3: return true;
-    case 4: return EmapMayMove(id);
+    case OrvexModel::GroupNode: return GroupMayMove(id);
+    case OrvexModel::DeviceNode:
+    case OrvexModel::ChannelNode: return true;
+    case OrvexModel::EmapNode: return EmapMayMove(id);
     default: return false;
     }
 }

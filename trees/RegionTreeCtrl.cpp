@@ -15,12 +15,44 @@
 
 namespace OrvexComponent {
 
+// The region tree's rules: the channel types it shows, drops relayed (it has no call button),
+// the root region opened, the region propagation, renames of regions, channels and e-maps,
+// drops of channels and free e-maps into regions, and the regions a search closes first.
 template <>
-struct TreeTraits<RegionTreeCtrl>
+struct TreePolicy<RegionTreeCtrl>
 {
-    static constexpr TreeKind kKind = TreeKind::Region;
     using Model = OrvexModel::RegionTreeModel;
+    using Proxy = OrvexModel::RegionTreeProxyModel;
+    using Core = TreeControl<RegionTreeCtrl>;
     static constexpr const char* kNotMovable = QT_TRANSLATE_NOOP("OrvexComponent::RegionTreeCtrl", "Region node not support drag and drop!");
+
+    static void Prepare(Proxy& proxy) { ShowDeviceTreeChannels(proxy); }
+    static void Wire(Core& core) { core.RelayDrops(); }
+    static void InitDisplay(Core& core) { core.ExpandItem(core.Lookup(OrvexModel::kRootNodeType, OrvexModel::kRootNodeId)); }
+    static RegionCheckPropagation Propagation(const Core& core) { return RegionCheckPropagation(core, core.DeviceManager()); }
+
+    // The region tree's form takes no node type.
+    static void SetParentCheckState(const RegionCheckPropagation& propagation, int, QStandardItem* pItem)
+    {
+        propagation.SetParentCheckState(pItem);
+    }
+
+    // Nothing to show after a rename: other nodes are not the host's here.
+    static void Rename(Core& core, const QModelIndex& iIndex, const QString& strNewText, const QString& strOldText)
+    {
+        TreeEditing::RenameInRegionTree(core.DeviceManager(), core, iIndex, strNewText, strOldText);
+    }
+
+    static void Drop(Core& core, const QModelIndex& iSrcIndex, const QModelIndex& iDstIndex)
+    {
+        if (TreeEditing::DropInRegionTree(core.DeviceManager(), core, iSrcIndex, iDstIndex) == TreeEditing::Outcome::RegionNotMovable)
+            TreeEditing::Notify(Core::Text(kNotMovable));
+    }
+
+    static std::vector<QModelIndex> OpenListed(Core& core, bool& everything)
+    {
+        return core.OpenListed(&OrvexLogic::IDeviceManager::GetRegionIdList, OrvexModel::RegionNode, everything);
+    }
 };
 
 RegionTreeCtrl::RegionTreeCtrl(QWidget* parent)
@@ -29,7 +61,13 @@ RegionTreeCtrl::RegionTreeCtrl(QWidget* parent)
 {
     ui->setupUi(this);
     m_pProxyModel = new OrvexModel::RegionTreeProxyModel(this);
-    m_pCore = std::make_unique<TreeControl<RegionTreeCtrl>>(this);
+    TreeControl<RegionTreeCtrl>::Parts parts;
+    parts.pView = ui->tvDevTree;
+    parts.pProxy = m_pProxyModel;
+    parts.pSearch = ui->wgtSearch;
+    parts.ppDeviceManager = &m_pDeviceManager;
+    parts.ppDelegate = &m_pItemDelegate;
+    m_pCore = std::make_unique<TreeControl<RegionTreeCtrl>>(this, parts);
     // The vertical, picture and grid buttons have no function in this tree.
     connect(ui->btnRefresh, &QPushButton::clicked, this, &RegionTreeCtrl::OnRefreshSnapshot);
     // The skin's sheet dresses the tool strip, whose buttons have no text; without one the
@@ -95,8 +133,10 @@ void RegionTreeCtrl::SetSortType(int iSortType) { m_pCore->WithSorting([&] { m_p
 
 void RegionTreeCtrl::SetTopDevice(int iTopDevice)
 {
-    // The reverse of the group tree's order: sorting off, the proxy, sorting on.
-    m_pCore->WithSorting([&] { m_pProxyModel->SetTopDevice(iTopDevice); }, true);
+    // The reverse of WithSorting's order: sorting off, the proxy, sorting on.
+    ui->tvDevTree->setSortingEnabled(false);
+    m_pProxyModel->SetTopDevice(iTopDevice);
+    ui->tvDevTree->setSortingEnabled(true);
 }
 
 QStandardItem* RegionTreeCtrl::GetItem(const QModelIndex& index) { return m_pCore->ItemOf(index); }

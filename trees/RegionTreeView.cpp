@@ -1,5 +1,7 @@
 #include "trees/RegionTreeView.h"
 
+#include "TreeRoles.h"
+
 namespace OrvexComponent {
 
 RegionTreeView::RegionTreeView(QWidget* parent) : TreeViewBase(parent) {}
@@ -13,9 +15,9 @@ QString RegionTreeView::DragFormat() const
 bool RegionTreeView::AcceptsDragOf(int iNodeType, __int64 id) const
 {
     switch (iNodeType) {
-    case 1: return GroupMayMove(id);
-    case 2: return true;
-    case 3: return EmapMayMove(id);
+    case OrvexModel::RegionNode: return GroupMayMove(id);
+    case OrvexModel::RegionChannelNode: return true;
+    case OrvexModel::RegionEmapNode: return EmapMayMove(id);
     default: return false;
     }
 }

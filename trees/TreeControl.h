@@ -2,11 +2,10 @@
 // The tree controls written once. TreeControl<Ctrl> wires a control's view, row delegate and
 // search box, rewires the host's model, runs the search sequence, dispatches check propagation,
 // renames and drops to the rules of the control's kind of tree, and shows the control's messages.
-// Each control owns one, constructs it once its form and proxy exist, and forwards to it; what a
-// control does differently is in its TreeTraits specialisation and in its own source.
-//
-// TreeControl reads the control's members and calls its protected slots: each control declares
-// its own instantiation a friend.
+// Each control owns one, constructs it once its form and proxy exist with the parts below, and
+// forwards to it. What a kind of tree does differently is in its TreePolicy: the group rules
+// (shared by the group and golf group trees) in trees/GroupTreePolicy.h, the region and intercom
+// rules in their controls' sources.
 #include "IDeviceManager.h"
 #include "KivSearchEdit.h"
 #include "common/QtCompat.h"
@@ -23,65 +22,98 @@
 #include <QAbstractItemModel>
 #include <QCoreApplication>
 #include <QPointer>
-#include <type_traits>
 #include <unordered_set>
+#include <vector>
 
 namespace OrvexComponent {
 
-// The three families of rules: the group tree's (also the golf group tree's), the region
-// tree's and the intercom tree's.
-enum class TreeKind { Group, Region, Intercom };
+// The channel types that the group, golf group and region trees show until the host changes
+// the white list: video, face-region and the three types after it.
+template <class Proxy>
+void ShowDeviceTreeChannels(Proxy& proxy)
+{
+    for (int channelType : {int(OrvexModel::ChannelTypeVideo), int(OrvexModel::ChannelTypeFaceRegion), 6, 7, 8})
+        proxy.AddChannelWhiteList(channelType);
+}
 
-// Specialised in each control's source, before TreeControl<Ctrl> is used:
-//   static constexpr TreeKind kKind;
-//   using Model = ...;                 // the host model class whose GetItem finds nodes (not for intercom)
-//   static constexpr const char* kDuplicateName, kNotMovable;   // where the kind shows them,
-//                                      // marked with QT_TRANSLATE_NOOP in the control's context
+// What of a control the shared code works on. The control fills it in its constructor; the
+// settings point at the control's own members, which its setters change at any time, and stay
+// null where a kind has no such setting.
+template <class Proxy>
+struct TreeParts
+{
+    TreeViewBase* pView = nullptr;
+    Proxy* pProxy = nullptr;
+    KivGUI::KivSearchEdit* pSearch = nullptr;
+    // The control's device manager: SetDeviceManager writes it, the control's own check rules read it.
+    OrvexLogic::IDeviceManager** ppDeviceManager = nullptr;
+    // Where the control keeps the row delegate that TreeControl makes.
+    TreeItemDelegate** ppDelegate = nullptr;
+    const bool* pOfflineChannelCheck = nullptr;
+    const bool* pNoUserControlCheck = nullptr;
+    const bool* pOnlyQuorCheck = nullptr;
+    const std::vector<int>* pDragDropItemTypes = nullptr; // the node types whose drops are handled
+};
+
+// The rules of a kind of tree, specialised for each control before TreeControl<Ctrl> is used:
+//   using Proxy = ...;                       // the control's proxy
+//   using Model = ...;                       // the host model whose GetItem finds nodes (not for intercom)
+//   static void Prepare(Proxy&);             // what the proxy is told before the host's first call
+//   static void Wire(TreeControl<Ctrl>&);    // the signals only this kind relays (RelayDrops, RelayVIButton)
+//   static void InitDisplay(TreeControl<Ctrl>&);                   // what opens when a model is set
+//   static auto Propagation(const TreeControl<Ctrl>&);             // the kind's check propagation
+//   static void SetParentCheckState(const Propagation&, int iNodeType, QStandardItem*);
+//   static void Rename(TreeControl<Ctrl>&, index, strNewText, strOldText);    // dispatch and messages
+//   static void Drop(TreeControl<Ctrl>&, source, target);          // (not for a kind that takes no drops)
+//   static std::vector<QModelIndex> OpenListed(TreeControl<Ctrl>&, bool& everything);
+//                                            // the open nodes a search closes first (see Filter)
+// Messages are marked with QT_TRANSLATE_NOOP in the control's context.
 template <class Ctrl>
-struct TreeTraits;
+struct TreePolicy;
 
 template <class Ctrl>
 class TreeControl : public TreeControlCore
 {
-    using Traits = TreeTraits<Ctrl>;
-    static constexpr TreeKind kKind = Traits::kKind;
+    using Policy = TreePolicy<Ctrl>;
 
 public:
-    using Proxy = std::remove_pointer_t<decltype(Ctrl::m_pProxyModel)>;
+    using Proxy = typename Policy::Proxy;
+    using Parts = TreeParts<Proxy>;
 
     // Wires the control as every tree control is wired; the control has built its form and its
     // proxy. Creates the row delegate (a child of the control).
-    explicit TreeControl(Ctrl* ctrl)
-        : TreeControlCore(ctrl->m_pProxyModel, ctrl->ui->tvDevTree)
+    TreeControl(Ctrl* ctrl, const Parts& parts)
+        : TreeControlCore(parts.pProxy, parts.pView)
         , m_pCtrl(ctrl)
-        , m_pProxy(ctrl->m_pProxyModel)
-        , m_pSearch(ctrl->ui->wgtSearch)
+        , m_parts(parts)
+        , m_pProxy(parts.pProxy)
+        , m_pSearch(parts.pSearch)
     {
-        TreeViewBase* view = ctrl->ui->tvDevTree;
-        if constexpr (kKind != TreeKind::Intercom) {
-            for (int channelType : {1, 5, 6, 7, 8})
-                m_pProxy->AddChannelWhiteList(channelType);
-        }
+        TreeViewBase* view = View();
+        Policy::Prepare(*m_pProxy);
         view->setModel(m_pProxy);
         view->setDragDropMode(QAbstractItemView::NoDragDrop);
-        QObject::connect(view, &KivGUI::KivTreeView::SignalClicked, ctrl, &Ctrl::OnClicked);
+        // Each connection does what the control's slot of the same name does, in its context.
+        QObject::connect(view, &KivGUI::KivTreeView::SignalClicked, ctrl, [this](const QModelIndex& iIndex, int iMouseButton) {
+            Clicked(iIndex, iMouseButton);
+        });
         QObject::connect(view, &QAbstractItemView::doubleClicked, ctrl, &Ctrl::SignalDblClicked);
-        if constexpr (kKind != TreeKind::Intercom)
-            QObject::connect(view, &TreeViewBase::SignalDragDropItem, ctrl, &Ctrl::OnDragDropItem);
 
-        m_pDelegate = ctrl->m_pItemDelegate = new TreeItemDelegate(ctrl);
+        m_pDelegate = *parts.ppDelegate = new TreeItemDelegate(ctrl);
         view->setItemDelegate(m_pDelegate);
-        QObject::connect(m_pDelegate, &TreeItemDelegate::SignalEditFinished, ctrl, &Ctrl::OnEditFinished);
+        QObject::connect(m_pDelegate, &TreeItemDelegate::SignalEditFinished, ctrl,
+                         [this](const QModelIndex& iIndex, const QString& strNewText, const QString& strOldText) {
+                             EditFinished(iIndex, strNewText, strOldText);
+                         });
         // The host answers SignalChecked inside it (GetItem, UpdateSelectedState): one bracket
         // around the emission makes the click, its write and the host's propagation lay out once.
         QObject::connect(m_pDelegate, &TreeItemDelegate::SignalChecked, ctrl, [ctrl, view](const QModelIndex& iIndex, bool bCheck) {
             const DeferredLayout bracket(view);
             emit ctrl->SignalChecked(iIndex, bCheck);
         });
-        QObject::connect(m_pDelegate, &TreeItemDelegate::SignalDelayUpdate, ctrl, &Ctrl::OnDelayUpdate);
-        if constexpr (kKind != TreeKind::Region)
-            QObject::connect(m_pDelegate, &TreeItemDelegate::SignalVIButtonClicked, ctrl, &Ctrl::SignalVIButtonClicked);
-        QObject::connect(m_pSearch, &KivGUI::KivSearchEdit::SignalSearchBtnClicked, ctrl, &Ctrl::OnSearch);
+        QObject::connect(m_pDelegate, &TreeItemDelegate::SignalDelayUpdate, ctrl, [this](bool bEnable) { RelayDelayUpdate(bEnable); });
+        QObject::connect(m_pSearch, &KivGUI::KivSearchEdit::SignalSearchBtnClicked, ctrl, [this](QString& strFilter) { Search(strFilter); });
+        Policy::Wire(*this);
     }
 
     // Runs before the control's children go. An open name editor would commit while the window
@@ -100,9 +132,27 @@ public:
         QObject::disconnect(m_modelDestroyed);
     }
 
+    // For the kinds that take drops: the view's drops go to DragDropItem.
+    void RelayDrops()
+    {
+        QObject::connect(View(), &TreeViewBase::SignalDragDropItem, m_pCtrl, [this](const QModelIndex& iSrcIndex, const QModelIndex& iDstIndex) {
+            DragDropItem(iSrcIndex, iDstIndex);
+        });
+    }
+
+    // For the kinds with a call button: its clicks go out as the control's SignalVIButtonClicked.
+    void RelayVIButton()
+    {
+        QObject::connect(m_pDelegate, &TreeItemDelegate::SignalVIButtonClicked, m_pCtrl, &Ctrl::SignalVIButtonClicked);
+    }
+
+    Ctrl* Control() const { return m_pCtrl; }
+    const Parts& Given() const { return m_parts; }
+    OrvexLogic::IDeviceManager* DeviceManager() const { return *m_parts.ppDeviceManager; }
+
     void SetDeviceManager(OrvexLogic::IDeviceManager* pDeviceManager)
     {
-        m_pCtrl->m_pDeviceManager = pDeviceManager;
+        *m_parts.ppDeviceManager = pDeviceManager;
         View()->SetDeviceManager(pDeviceManager);
         m_pProxy->SetDeviceManager(pDeviceManager);
     }
@@ -125,12 +175,8 @@ public:
         InitDisplay();
     }
 
-    // Opens the root node; the intercom tree opens nothing.
-    void InitDisplay()
-    {
-        if constexpr (kKind != TreeKind::Intercom)
-            ExpandItem(Lookup(OrvexModel::kRootNodeType, OrvexModel::kRootNodeId));
-    }
+    // Opens the root node, where the kind does (the intercom tree opens nothing).
+    void InitDisplay() { Policy::InitDisplay(*this); }
 
     // The search sequence: show every row, collapse every group (region) the device manager
     // lists, filter, then open the rows that lead to a match. An empty text shows every row and
@@ -161,34 +207,26 @@ public:
     // One item layout for the whole propagation, however many rows it writes.
     void UpdateSelectedState(QStandardItem* pItem, bool bCheck)
     {
-        if (pItem && !m_pCtrl->m_pDeviceManager)
+        if (pItem && !DeviceManager())
             ORVEX_MISUSE << Ctrl::staticMetaObject.className()
                          << "UpdateSelectedState without a device manager: every channel status test refuses";
         const DeferredLayout bracket(View());
         Propagation().UpdateSelectedState(pItem, bCheck);
     }
 
-    void SetParentCheckState(int iNodeType, QStandardItem* pItem)
-    {
-        if constexpr (kKind == TreeKind::Region) {
-            Q_UNUSED(iNodeType);
-            Propagation().SetParentCheckState(pItem);
-        } else {
-            Propagation().SetParentCheckState(iNodeType, pItem);
-        }
-    }
+    void SetParentCheckState(int iNodeType, QStandardItem* pItem) { Policy::SetParentCheckState(Propagation(), iNodeType, pItem); }
 
     void SetCheckState(QStandardItem* pItem) { CheckPropagation(*this).SetCheckState(pItem); }
 
     bool CheckChannelStatus(__int64 channelId, bool bCheck) const
     {
-        return CheckRules::CheckChannelStatus(m_pCtrl->m_pDeviceManager, channelId, bCheck);
+        return CheckRules::CheckChannelStatus(DeviceManager(), channelId, bCheck);
     }
 
     bool IsUniqueDeviceName(const std::string& name) const
     {
         NeedsDeviceManager("IsUniqueDeviceName");
-        return TreeEditing::IsUniqueDeviceName(m_pCtrl->m_pDeviceManager, name);
+        return TreeEditing::IsUniqueDeviceName(DeviceManager(), name);
     }
 
     void Clicked(const QModelIndex& iIndex, int iMouseButton)
@@ -201,45 +239,31 @@ public:
     void EditFinished(const QModelIndex& iIndex, const QString& strNewText, const QString& strOldText)
     {
         NeedsDeviceManager("a rename");
-        OrvexLogic::IDeviceManager* dm = m_pCtrl->m_pDeviceManager;
-        TreeEditing::Outcome outcome;
-        if constexpr (kKind == TreeKind::Group)
-            outcome = TreeEditing::RenameInGroupTree(dm, *this, iIndex, strNewText, strOldText);
-        else if constexpr (kKind == TreeKind::Region)
-            outcome = TreeEditing::RenameInRegionTree(dm, *this, iIndex, strNewText, strOldText);
-        else
-            outcome = TreeEditing::RenameInIntercomTree(dm, *this, iIndex, strNewText, strOldText);
-
-        if constexpr (kKind != TreeKind::Region) {
-            if (outcome == TreeEditing::Outcome::DuplicateDeviceName)
-                TreeEditing::Notify(Text(Traits::kDuplicateName).arg(strNewText));
-            else if (outcome == TreeEditing::Outcome::OtherNode)
-                emit m_pCtrl->SignalOtherNodeEditFinished(iIndex, strNewText, strOldText);
-        }
+        Policy::Rename(*this, iIndex, strNewText, strOldText);
     }
 
-    // A drop that the view reports (the intercom tree takes none).
+    // What the group and intercom trees show after a rename: the message for a device name in
+    // use (`duplicateName`, with the name for %1), or the host's signal for a node of its own.
+    void ShowRenameOutcome(TreeEditing::Outcome outcome, const char* duplicateName, const QModelIndex& iIndex,
+                           const QString& strNewText, const QString& strOldText)
+    {
+        if (outcome == TreeEditing::Outcome::DuplicateDeviceName)
+            TreeEditing::Notify(Text(duplicateName).arg(strNewText));
+        else if (outcome == TreeEditing::Outcome::OtherNode)
+            emit m_pCtrl->SignalOtherNodeEditFinished(iIndex, strNewText, strOldText);
+    }
+
+    // A drop that the view reports (RelayDrops; the intercom tree takes none).
     void DragDropItem(const QModelIndex& iSrcIndex, const QModelIndex& iDstIndex)
     {
-        static_assert(kKind != TreeKind::Intercom, "the intercom tree takes no drops");
         NeedsDeviceManager("a drop");
-        OrvexLogic::IDeviceManager* dm = m_pCtrl->m_pDeviceManager;
-        if constexpr (kKind == TreeKind::Group) {
-            switch (TreeEditing::DropInGroupTree(dm, *this, m_pCtrl->m_vecDragDropItemType, iSrcIndex, iDstIndex)) {
-            case TreeEditing::Outcome::GroupNotMovable: TreeEditing::Notify(Text(Traits::kNotMovable)); break;
-            case TreeEditing::Outcome::OtherNode: emit m_pCtrl->SignalOtherNodeDragDropItem(iSrcIndex, iDstIndex); break;
-            default: break;
-            }
-        } else {
-            if (TreeEditing::DropInRegionTree(dm, *this, iSrcIndex, iDstIndex) == TreeEditing::Outcome::RegionNotMovable)
-                TreeEditing::Notify(Text(Traits::kNotMovable));
-        }
+        Policy::Drop(*this, iSrcIndex, iDstIndex);
     }
 
     // The host model's node of this type and identifier, or null.
     QStandardItem* Lookup(int iNodeType, __int64 id) const
     {
-        auto* model = qobject_cast<typename Traits::Model*>(m_pProxy->sourceModel());
+        auto* model = qobject_cast<typename Policy::Model*>(m_pProxy->sourceModel());
         return model ? model->GetItem(iNodeType, id) : nullptr;
     }
 
@@ -291,10 +315,7 @@ private:
     {
         std::vector<QModelIndex> listed;
         bool everything = false; // every open node is listed (the only top-level row is)
-        if constexpr (kKind == TreeKind::Group)
-            listed = OpenListed(&OrvexLogic::IDeviceManager::GetGroupIdList, OrvexModel::GroupNode, everything);
-        else if constexpr (kKind == TreeKind::Region)
-            listed = OpenListed(&OrvexLogic::IDeviceManager::GetRegionIdList, OrvexModel::RegionNode, everything);
+        listed = Policy::OpenListed(*this, everything);
         const bool moved = BeforeRowsMove([&] { m_pProxy->Search(strFilter); }, [&] {
             View()->RowsWillMove();
             if (everything) {
@@ -323,17 +344,10 @@ private:
             View()->expand(index);
     }
 
-    auto Propagation() const
-    {
-        OrvexLogic::IDeviceManager* dm = m_pCtrl->m_pDeviceManager;
-        if constexpr (kKind == TreeKind::Group)
-            return GroupCheckPropagation(*this, dm, m_pCtrl->m_bOfflineChannelCheck, m_pCtrl->m_bNoUserControlCheck);
-        else if constexpr (kKind == TreeKind::Region)
-            return RegionCheckPropagation(*this, dm);
-        else
-            return IntercomCheckPropagation(*this, dm, m_pCtrl->m_bOnlyQuorCheck);
-    }
+    auto Propagation() const { return Policy::Propagation(*this); }
 
+public:
+    // For the kinds' rules (TreePolicy) as well.
     // The open nodes that CollapseAllItem of every node of `iNodeType` that the device
     // manager's `list` names would close. When the only top-level row is named, that is every
     // open node: `everything` is set and the nodes are not listed.
@@ -341,7 +355,7 @@ private:
                                         bool& everything)
     {
         everything = false;
-        OrvexLogic::IDeviceManager* dm = m_pCtrl->m_pDeviceManager;
+        OrvexLogic::IDeviceManager* dm = DeviceManager();
         if (!NeedsDeviceManager("a search"))
             return {};
         std::vector<__int64> ids;
@@ -361,7 +375,7 @@ private:
 
     bool NeedsDeviceManager(const char* what) const
     {
-        if (m_pCtrl->m_pDeviceManager)
+        if (DeviceManager())
             return true;
         ORVEX_MISUSE << Ctrl::staticMetaObject.className() << what << "needs a device manager; none is set";
         return false;
@@ -373,7 +387,9 @@ private:
         return QCoreApplication::translate(Ctrl::staticMetaObject.className(), source);
     }
 
+private:
     Ctrl* m_pCtrl;
+    Parts m_parts;
     Proxy* m_pProxy;
     QPointer<KivGUI::KivSearchEdit> m_pSearch;
     QPointer<TreeItemDelegate> m_pDelegate;

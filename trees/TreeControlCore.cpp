@@ -340,11 +340,11 @@ void TreeControlCore::SetDragDropMode(int iMode)
     m_pView->setDragDropMode(modes[iMode]);
 }
 
-void TreeControlCore::WithSorting(const std::function<void()>& apply, bool offFirst)
+void TreeControlCore::WithSorting(const std::function<void()>& apply)
 {
-    m_pView->setSortingEnabled(!offFirst);
+    m_pView->setSortingEnabled(true);
     apply();
-    m_pView->setSortingEnabled(offFirst);
+    m_pView->setSortingEnabled(false);
 }
 
 void TreeControlCore::RewireDelayUpdate(QAbstractItemModel* pOld, QAbstractItemModel* pNew, QObject* receiver)

@@ -83,8 +83,8 @@ public:
 
     // 0 to 3: no drag and drop, drag only, drop only, both. Other values are ignored.
     void SetDragDropMode(int iMode);
-    // Sorting on, `apply`, sorting off (or the reverse order when `offFirst`).
-    void WithSorting(const std::function<void()>& apply, bool offFirst = false);
+    // Sorting on, `apply`, sorting off.
+    void WithSorting(const std::function<void()>& apply);
 
     // Moves the model's SignalDelayUpdate(bool) from the old model to the new one, with
     // `receiver`'s slot OnDelayUpdate(bool) at the other end.

@@ -11,6 +11,7 @@
 #include "skin/SkinStyle.h"
 #include "trees/DeferredLayout.h"
 #include "trees/TreeEditing.h"
+#include "trees/TreeValues.h"
 
 #include <QAbstractProxyModel>
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QPainter>
 #include <QSet>
 #include <QStandardItemModel>
+#include <algorithm>
 
 namespace OrvexComponent {
 namespace {
@@ -138,9 +140,9 @@ void drawPicture(QPainter* painter, const TreeRowLayout& row, const QString& fil
     QPixmap image;
     if (!file.isEmpty() && QFileInfo::exists(file))
         image.load(file);
-    else if (mode == 1)
+    else if (mode == ToInt(TreeMode::VerticalPictures))
         image = loadSkinPicture(painter, skin, "TreeCtrl/LoadPicFail_small.png");
-    else if (mode == 2)
+    else if (mode == ToInt(TreeMode::BigPictures))
         image = loadSkinPicture(painter, skin, "TreeCtrl/LoadPicFail_big.png");
     if (!image.isNull())
         painter->drawPixmap(row.geometry.rcImage, image);
@@ -171,10 +173,10 @@ void drawName(QPainter* painter, const TreeRowLayout& row, const QString& skin)
 void drawMark(QPainter* painter, const TreeRowLayout& row, int playState, const QString& skin)
 {
     const char* mark = nullptr;
-    switch (playState) {
-    case 2: mark = "TreeCtrl/Offline.png"; break;
-    case 4: mark = "TreeCtrl/Playing.png"; break;
-    case 5: mark = "TreeCtrl/Playback.png"; break;
+    switch (PlayState(playState)) {
+    case PlayState::Offline: mark = "TreeCtrl/Offline.png"; break;
+    case PlayState::Playing: mark = "TreeCtrl/Playing.png"; break;
+    case PlayState::PlayingBack: mark = "TreeCtrl/Playback.png"; break;
     default: return;
     }
     const QPixmap image = loadSkinPicture(painter, skin, mark);
@@ -195,18 +197,14 @@ void drawCallButton(QPainter* painter, const TreeRowLayout& row, const QString& 
 
 TreeItemDelegate::TreeItemDelegate(QObject* parent)
     : KivGUI::KivBaseViewItemDelegate(parent)
-    , m_pLstPartialIndex(new QList<QModelIndex>)
 {
 }
 
-TreeItemDelegate::~TreeItemDelegate()
-{
-    delete m_pLstPartialIndex;
-}
+TreeItemDelegate::~TreeItemDelegate() = default;
 
 bool TreeItemDelegate::IsPictureNode(const QModelIndex& index) const
 {
-    if (m_iTreeMode == 0)
+    if (InMode(TreeMode::List))
         return false;
     const int type = index.data(NodeTypeRole).toInt();
     if (type == DeviceNode)
@@ -228,9 +226,9 @@ TreeRowLayout TreeItemDelegate::PrepareRow(const QStyleOptionViewItem& option, c
     initStyleOption(&row.opt, index);
     row.bPicture = IsPictureNode(index);
     if (row.bPicture) {
-        if (m_iTreeMode == 1)
+        if (InMode(TreeMode::VerticalPictures))
             row.opt.decorationSize = kPictureSizeVertical;
-        else if (m_iTreeMode == 2)
+        else if (InMode(TreeMode::BigPictures))
             row.opt.decorationSize = kPictureSizeBig;
         // The picture takes the icon's place, also on a node that has no icon.
         row.opt.features |= QStyleOptionViewItem::HasDecoration;
@@ -272,7 +270,7 @@ void TreeItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     else
         drawIcon(painter, row);
     if (!row.opt.text.isEmpty()) {
-        if (row.bPicture && m_iTreeMode == 2)
+        if (row.bPicture && InMode(TreeMode::BigPictures))
             drawBand(painter, row);
         else
             drawName(painter, row, skin);
@@ -320,9 +318,9 @@ QSize TreeItemDelegate::MeasureRow(const QStyleOptionViewItem& option, const QMo
     QSize size = QStyledItemDelegate::sizeHint(option, index);
     int height = kRowHeight;
     if (IsPictureNode(index)) {
-        if (m_iTreeMode == 1)
+        if (InMode(TreeMode::VerticalPictures))
             height = 35;
-        else if (m_iTreeMode == 2)
+        else if (InMode(TreeMode::BigPictures))
             height = 110;
         // The standard hint makes room for an icon, not for the picture painted in its place
         // in column 0; a column sized to it would cut the picture off. A size the model gives stands.
@@ -472,14 +470,8 @@ void TreeItemDelegate::HandleCheckBoxClick(QAbstractItemModel* model, const QMod
     {
         const BasicDeferredLayout<TreeItemDelegate> bracket(this);
         auto state = Qt::CheckState(index.data(Qt::CheckStateRole).toInt());
-        if (state == Qt::PartiallyChecked && m_pLstPartialIndex) {
-            if (m_pLstPartialIndex->contains(index)) {
-                state = Qt::Checked;
-                m_pLstPartialIndex->removeAll(index);
-            } else {
-                m_pLstPartialIndex->append(index);
-            }
-        }
+        if (state == Qt::PartiallyChecked && TakePartialClick(index))
+            state = Qt::Checked;
         model->setData(index, state == Qt::Checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
     }
     if (!row.isValid())
@@ -487,9 +479,26 @@ void TreeItemDelegate::HandleCheckBoxClick(QAbstractItemModel* model, const QMod
     emit SignalChecked(row, row.data(Qt::CheckStateRole).toInt() == Qt::Checked);
     if (!row.isValid())
         return;
-    if (row.data(Qt::CheckStateRole).toInt() == Qt::PartiallyChecked && m_pLstPartialIndex
-        && !m_pLstPartialIndex->contains(row))
-        m_pLstPartialIndex->append(row);
+    if (row.data(Qt::CheckStateRole).toInt() == Qt::PartiallyChecked) {
+        const QStandardItem* item = SourceItem(row);
+        const QPersistentModelIndex key(item ? item->index() : QModelIndex(row));
+        if (!m_lstPartialIndex.contains(key))
+            m_lstPartialIndex.append(key);
+    }
+}
+
+bool TreeItemDelegate::TakePartialClick(const QModelIndex& index)
+{
+    // Rows removed since are let go of here.
+    m_lstPartialIndex.erase(std::remove_if(m_lstPartialIndex.begin(), m_lstPartialIndex.end(),
+                                           [](const QPersistentModelIndex& kept) { return !kept.isValid(); }),
+                            m_lstPartialIndex.end());
+    const QStandardItem* item = SourceItem(index);
+    const QPersistentModelIndex key(item ? item->index() : index);
+    if (m_lstPartialIndex.removeAll(key) > 0)
+        return true;
+    m_lstPartialIndex.append(key);
+    return false;
 }
 
 } // namespace OrvexComponent

@@ -5,9 +5,11 @@
 #include "KivBaseViewItemDelegate.h"
 #include "trees/RowSizeCache.h"
 #include "trees/TreeRowGeometry.h"
+#include "trees/TreeValues.h"
 
 #include <QList>
 #include <QModelIndex>
+#include <QPersistentModelIndex>
 
 class QStandardItem;
 
@@ -78,12 +80,19 @@ private:
     TreeRowLayout PrepareRow(const QStyleOptionViewItem& option, const QModelIndex& index) const;
     bool ShowsCheckBox(const TreeRowLayout& row) const;
     void HandleCheckBoxClick(QAbstractItemModel* model, const QModelIndex& index);
+    // Whether the partial row was clicked before (and is forgotten now); else it is noted.
+    bool TakePartialClick(const QModelIndex& index);
     // The size of a row, measured (sizeHint keeps it).
     QSize MeasureRow(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    // The mode is kept as the host gave it, any int; it is one of the named ones or none.
+    bool InMode(TreeMode mode) const { return m_iTreeMode == ToInt(mode); }
 
     bool m_bEnableCheckBox = false;
     bool m_bEnableVIButton = false;
-    QList<QModelIndex>* m_pLstPartialIndex = nullptr;
+    // The partially checked rows that a click has checked once: their next click unchecks them.
+    // Kept by the host's item, so that rows coming and going above them, and a search that hides
+    // and shows them, leave them their own.
+    QList<QPersistentModelIndex> m_lstPartialIndex;
     int m_iTreeMode = 0;
     mutable RowSizeCache m_sizes; // what MeasureRow gave, by the host's item
 };

@@ -3,6 +3,7 @@
 #include "TreeRoles.h"
 #include "common/AccessibleParts.h"
 #include "common/QtCompat.h"
+#include "trees/TreeEditing.h"
 #include "trees/TreeItemDelegate.h"
 #include "trees/TreeViewAccessible.h"
 
@@ -501,10 +502,7 @@ void TreeViewBase::keyPressEvent(QKeyEvent* event)
 
 bool TreeViewBase::EmapMayMove(__int64 id) const
 {
-    if (!m_pDeviceManager)
-        return false;
-    OrvexLogic::EmapInfo info;
-    return m_pDeviceManager->GetEmapInfo(id, info) == 0 && info.parentId == -1;
+    return TreeEditing::EmapIsFree(m_pDeviceManager, id);
 }
 
 QObject* TreeViewBase::DragSourceOf(const QDropEvent* event) const

@@ -98,7 +98,8 @@ protected:
     virtual bool AcceptsDragOf(int iNodeType, __int64 id) const = 0;
     // Group (and region) nodes move unless they are the root, identifier 1.
     static bool GroupMayMove(__int64 id) { return id != 1; }
-    // An e-map moves only when it hangs from no other map; without a device manager it does not.
+    // An e-map moves only when it hangs from no other map (TreeEditing::EmapIsFree, the rule the
+    // drop itself applies); without a device manager it does not.
     bool EmapMayMove(__int64 id) const;
     // The widget a drag comes from (Qt's drag manager knows it while a drag runs).
     virtual QObject* DragSourceOf(const QDropEvent* event) const;

@@ -10,11 +10,37 @@
 
 namespace OrvexComponent {
 
+// The intercom tree's rules: every channel type, no drops, the call button relayed, nothing
+// opened when a model is set, the intercom propagation with its one setting, renames of devices
+// (other nodes are the host's), and no node closed before a search.
 template <>
-struct TreeTraits<VideoIntercomTreeCtrl>
+struct TreePolicy<VideoIntercomTreeCtrl>
 {
-    static constexpr TreeKind kKind = TreeKind::Intercom;
+    using Proxy = OrvexModel::VideoIntercomTreeProxyModel;
+    using Core = TreeControl<VideoIntercomTreeCtrl>;
     static constexpr const char* kDuplicateName = QT_TRANSLATE_NOOP("OrvexComponent::VideoIntercomTreeCtrl", "Device Title [%1] has in list!");
+
+    static void Prepare(Proxy&) {}
+    static void Wire(Core& core) { core.RelayVIButton(); }
+    static void InitDisplay(Core&) {}
+
+    static IntercomCheckPropagation Propagation(const Core& core)
+    {
+        return IntercomCheckPropagation(core, core.DeviceManager(), *core.Given().pOnlyQuorCheck);
+    }
+
+    static void SetParentCheckState(const IntercomCheckPropagation& propagation, int iNodeType, QStandardItem* pItem)
+    {
+        propagation.SetParentCheckState(iNodeType, pItem);
+    }
+
+    static void Rename(Core& core, const QModelIndex& iIndex, const QString& strNewText, const QString& strOldText)
+    {
+        const TreeEditing::Outcome outcome = TreeEditing::RenameInIntercomTree(core.DeviceManager(), core, iIndex, strNewText, strOldText);
+        core.ShowRenameOutcome(outcome, kDuplicateName, iIndex, strNewText, strOldText);
+    }
+
+    static std::vector<QModelIndex> OpenListed(Core&, bool&) { return {}; }
 };
 
 VideoIntercomTreeCtrl::VideoIntercomTreeCtrl(QWidget* parent)
@@ -23,7 +49,14 @@ VideoIntercomTreeCtrl::VideoIntercomTreeCtrl(QWidget* parent)
 {
     ui->setupUi(this);
     m_pProxyModel = new OrvexModel::VideoIntercomTreeProxyModel(this);
-    m_pCore = std::make_unique<TreeControl<VideoIntercomTreeCtrl>>(this);
+    TreeControl<VideoIntercomTreeCtrl>::Parts parts;
+    parts.pView = ui->tvDevTree;
+    parts.pProxy = m_pProxyModel;
+    parts.pSearch = ui->wgtSearch;
+    parts.ppDeviceManager = &m_pDeviceManager;
+    parts.ppDelegate = &m_pItemDelegate;
+    parts.pOnlyQuorCheck = &m_bOnlyQuorCheck;
+    m_pCore = std::make_unique<TreeControl<VideoIntercomTreeCtrl>>(this, parts);
     UpdateAccessibleTexts();
 }
 

@@ -1,5 +1,7 @@
 #include "trees/VideoIntercomTreeView.h"
 
+#include "TreeRoles.h"
+
 namespace OrvexComponent {
 
 VideoIntercomTreeView::VideoIntercomTreeView(QWidget* parent) : TreeViewBase(parent) {}
@@ -12,10 +14,12 @@ QString VideoIntercomTreeView::DragFormat() const
 
 bool VideoIntercomTreeView::AcceptsDragOf(int iNodeType, __int64 id) const
 {
+    // The group tree's types beside the intercom device (the intercom model holds neither groups
+    // nor e-maps; the control relays no drop).
     switch (iNodeType) {
-    case 1: return GroupMayMove(id);
-    case 2: return true;
-    case 4: return EmapMayMove(id);
+    case OrvexModel::GroupNode: return GroupMayMove(id);
+    case OrvexModel::IntercomDeviceNode: return true;
+    case OrvexModel::EmapNode: return EmapMayMove(id);
     default: return false;
     }
 }
