@@ -26,7 +26,7 @@ struct TreePolicy<GolfGroupTreeCtrl> : GroupTreePolicy<GolfGroupTreeCtrl, OrvexM
 namespace {
 using ThisGroupTree = GolfGroupTreeCtrl;
 }
-#include "trees/GroupTreeForwards.h"
+#include "trees/GroupTreeForwards.inc"
 
 GolfGroupTreeCtrl::GolfGroupTreeCtrl(QWidget* parent, int mode)
     : QWidget(parent)

@@ -22,7 +22,7 @@ struct TreePolicy<GroupTreeCtrl> : GroupTreePolicy<GroupTreeCtrl, OrvexModel::Gr
 namespace {
 using ThisGroupTree = GroupTreeCtrl;
 }
-#include "trees/GroupTreeForwards.h"
+#include "trees/GroupTreeForwards.inc"
 
 GroupTreeCtrl::GroupTreeCtrl(QWidget* parent)
     : QWidget(parent)
