@@ -35,12 +35,8 @@ GolfGroupTreeCtrl::GolfGroupTreeCtrl(QWidget* parent, int mode)
 {
     ui->setupUi(this);
     m_pProxyModel = new OrvexModel::GolfGroupTreeProxyModel(this, mode);
-    TreeControl<GolfGroupTreeCtrl>::Parts parts;
-    parts.pView = ui->tvDevTree;
-    parts.pProxy = m_pProxyModel;
-    parts.pSearch = ui->wgtSearch;
-    parts.ppDeviceManager = &m_pDeviceManager;
-    parts.ppDelegate = &m_pItemDelegate;
+    // The parts every tree hands over (view, proxy, search box, device manager, delegate), then its settings.
+    TreeControl<GolfGroupTreeCtrl>::Parts parts{ui->tvDevTree, m_pProxyModel, ui->wgtSearch, &m_pDeviceManager, &m_pItemDelegate};
     parts.pOfflineChannelCheck = &m_bOfflineChannelCheck;
     parts.pNoUserControlCheck = &m_bNoUserControlCheck;
     parts.pDragDropItemTypes = &m_vecDragDropItemType;

@@ -61,12 +61,8 @@ RegionTreeCtrl::RegionTreeCtrl(QWidget* parent)
 {
     ui->setupUi(this);
     m_pProxyModel = new OrvexModel::RegionTreeProxyModel(this);
-    TreeControl<RegionTreeCtrl>::Parts parts;
-    parts.pView = ui->tvDevTree;
-    parts.pProxy = m_pProxyModel;
-    parts.pSearch = ui->wgtSearch;
-    parts.ppDeviceManager = &m_pDeviceManager;
-    parts.ppDelegate = &m_pItemDelegate;
+    // The parts every tree hands over (view, proxy, search box, device manager, delegate), then its settings.
+    TreeControl<RegionTreeCtrl>::Parts parts{ui->tvDevTree, m_pProxyModel, ui->wgtSearch, &m_pDeviceManager, &m_pItemDelegate};
     m_pCore = std::make_unique<TreeControl<RegionTreeCtrl>>(this, parts);
     // The vertical, picture and grid buttons have no function in this tree.
     connect(ui->btnRefresh, &QPushButton::clicked, this, &RegionTreeCtrl::OnRefreshSnapshot);

@@ -49,12 +49,8 @@ VideoIntercomTreeCtrl::VideoIntercomTreeCtrl(QWidget* parent)
 {
     ui->setupUi(this);
     m_pProxyModel = new OrvexModel::VideoIntercomTreeProxyModel(this);
-    TreeControl<VideoIntercomTreeCtrl>::Parts parts;
-    parts.pView = ui->tvDevTree;
-    parts.pProxy = m_pProxyModel;
-    parts.pSearch = ui->wgtSearch;
-    parts.ppDeviceManager = &m_pDeviceManager;
-    parts.ppDelegate = &m_pItemDelegate;
+    // The parts every tree hands over (view, proxy, search box, device manager, delegate), then its settings.
+    TreeControl<VideoIntercomTreeCtrl>::Parts parts{ui->tvDevTree, m_pProxyModel, ui->wgtSearch, &m_pDeviceManager, &m_pItemDelegate};
     parts.pOnlyQuorCheck = &m_bOnlyQuorCheck;
     m_pCore = std::make_unique<TreeControl<VideoIntercomTreeCtrl>>(this, parts);
     UpdateAccessibleTexts();
