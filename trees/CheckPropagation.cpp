@@ -349,7 +349,7 @@ CheckPropagation::Outcome IntercomCheckPropagation::VisitDevice(QStandardItem* d
         return {Qt::Unchecked, false};
     }
     Settle(device, given);
-    return {StateOf(device), true};
+    return {given.bWritten ? given.state : StateOf(device), true};
 }
 
 void IntercomCheckPropagation::SetParentCheckState(int, QStandardItem* item) const
