@@ -8,6 +8,7 @@
 //   FloorCheck/<tree>/N     the states CheckRoot ends with, written where they change in one
 //                           deferred layout of the control's view, no rules at all
 //   FloorUncheck/<tree>/N   the same for UncheckRoot
+//   RulesAnswers/Region/N   the device manager's answers the region tree's rules need for CheckRoot, alone
 //   QtAutoTristate/N        a QTreeWidget of the group tree's shape with auto-tristate, root checked, unchecked
 //   AllChecked/N            GetAllCheckedItem with half of the channels checked
 //   WalkBaseline/N          a plain recursive walk of the proxy collecting the same items
@@ -218,6 +219,43 @@ void floor(benchmark::State& state, Tree tree, bool bCheck)
     checkStates(state, s, bCheck ? checked : Bench::CheckStates{});
     setRoot(s, false);
     state.counters["written"] = double(after.size());
+}
+
+// The device manager's answers that the region tree's rules need for CheckRoot, alone: a channel
+// record for every shown node below a region, and each device's selectability once.
+void RulesAnswersRegion(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    CheckScene& s = checkScene(Tree::Region, n);
+    OrvexLogic::IDeviceManager* dm = &siteFor(n);
+    std::vector<__int64> ids;
+    for (const QStandardItem* item : s.items) {
+        if (item->data(NodeTypeRole).toInt() != RegionNode && s.Shown(item))
+            ids.push_back(item->data(NodeIdRole).toLongLong());
+    }
+    int checkable = 0;
+    for (auto _ : state) {
+        OrvexLogic::ChannelInfo info;
+        checkable = 0;
+        __int64 device = -1;
+        bool selectable = false;
+        for (__int64 id : ids) {
+            if (dm->GetChannelInfo(id, info) != 0)
+                continue;
+            if (info.deviceId != device) {
+                device = info.deviceId;
+                selectable = dm->IsDeviceSelectable(device);
+            }
+            checkable += selectable ? 1 : 0;
+        }
+        benchmark::DoNotOptimize(checkable);
+    }
+    // As many nodes may be checked as CheckRoot checks below the regions.
+    int checked = 0;
+    for (const auto& [item, checkState] : expectedChecked(s))
+        checked += checkState == Qt::Checked && item->data(NodeTypeRole).toInt() != RegionNode ? 1 : 0;
+    Check(state, checkable == checked, QStringLiteral("%1 checkable channels answered, CheckRoot checks %2").arg(checkable).arg(checked));
+    state.counters["asked"] = double(ids.size());
 }
 
 #define ORVEX_TREE_KINDS(X) X(Group) X(Golf) X(Region) X(Intercom)
@@ -605,6 +643,7 @@ void RelayoutBaseline(benchmark::State& state)
     BENCHMARK(FloorCheck##Kind)->Name("FloorCheck/" #Kind) ORVEX_SITE_SIZES;                   \
     BENCHMARK(FloorUncheck##Kind)->Name("FloorUncheck/" #Kind) ORVEX_SITE_SIZES;
 ORVEX_TREE_KINDS(ORVEX_REGISTER_PROPAGATION)
+BENCHMARK(RulesAnswersRegion)->Name("RulesAnswers/Region") ORVEX_SITE_SIZES;
 BENCHMARK(QtAutoTristate)->Name("QtAutoTristate")->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(AllChecked)->Name("AllChecked") ORVEX_SIZES;
 BENCHMARK(WalkBaseline)->Name("WalkBaseline") ORVEX_SIZES;
