@@ -23,10 +23,105 @@ struct TreePolicy<GolfGroupTreeCtrl> : GroupTreePolicy<GolfGroupTreeCtrl, OrvexM
     static constexpr const char* kNotMovable = QT_TRANSLATE_NOOP("OrvexComponent::GolfGroupTreeCtrl", "Group node not support drag and drop!");
 };
 
-namespace {
-using ThisGroupTree = GolfGroupTreeCtrl;
+void GolfGroupTreeCtrl::SetDeviceManager(OrvexLogic::IDeviceManager* pDeviceManager) { m_pCore->SetDeviceManager(pDeviceManager); }
+void GolfGroupTreeCtrl::SetModel(QAbstractItemModel* pModel) { m_pCore->SetModel(pModel); }
+
+void GolfGroupTreeCtrl::HideNodeChannel(bool bHide) { m_pProxyModel->HideNodeChannel(bHide); }
+void GolfGroupTreeCtrl::HideNodeEmap(bool bHide) { m_pProxyModel->HideNodeEmap(bHide); }
+void GolfGroupTreeCtrl::HideNodeP2PDevice(bool bHide) { m_pProxyModel->HideNodeP2PDevice(bHide); }
+void GolfGroupTreeCtrl::HideNodeDevice(const std::set<__int64>& ids) { m_pProxyModel->HideNodeDevice(ids); }
+void GolfGroupTreeCtrl::HideNodeChannel(const std::set<__int64>& ids) { m_pProxyModel->HideNodeChannel(ids); }
+void GolfGroupTreeCtrl::HideNodeEmap(const std::set<__int64>& ids) { m_pProxyModel->HideNodeEmap(ids); }
+void GolfGroupTreeCtrl::SetFilerAlarmHostAlarmInAndVideoInChannel(bool b) { m_pProxyModel->SetFilerAlarmHostAlarmInAndVideoInChannel(b); }
+void GolfGroupTreeCtrl::SetDeviceFilterFaceRegionChn(bool b) { m_pProxyModel->SetDeviceFilterFaceRegionChn(b); }
+void GolfGroupTreeCtrl::SetAcceptKelmWithSIPVI(bool b) { m_pProxyModel->SetAcceptKelmWithSIPVI(b); }
+void GolfGroupTreeCtrl::SetFilterUnknownDevice(bool b) { m_pProxyModel->SetFilterUnknownDevice(b); }
+void GolfGroupTreeCtrl::SetFilterOfflineDevice(bool b) { m_pProxyModel->SetFilterOfflineDevice(b); }
+void GolfGroupTreeCtrl::SetFilterUnknownChannel(bool b) { m_pProxyModel->SetFilterUnknownChannel(b); }
+void GolfGroupTreeCtrl::SetFilterOfflineChannel(bool b) { m_pProxyModel->SetFilterOfflineChannel(b); }
+void GolfGroupTreeCtrl::SetAcceptDevieTypeNameFilter(bool bEnable, int iDeviceType, const QRegularExpression& rx) { Compat::SetTypeNameFilter(*m_pProxyModel, bEnable, iDeviceType, rx); }
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+void GolfGroupTreeCtrl::SetAcceptDevieTypeNameFilter(bool bEnable, int iDeviceType, const QRegExp& rx) { m_pProxyModel->SetAcceptDevieTypeNameFilter(bEnable, iDeviceType, rx); }
+#endif
+void GolfGroupTreeCtrl::SetFilterOneDevChannelButSomeTypes(bool bEnable, int iDeviceType, const std::set<int>& types) { m_pProxyModel->SetFilterOneDevChannelButSomeTypes(bEnable, iDeviceType, types); }
+void GolfGroupTreeCtrl::AddDeviceBlackList(int iType) { m_pProxyModel->AddDeviceBlackList(iType); }
+void GolfGroupTreeCtrl::DelDeviceBlackList(int iType) { m_pProxyModel->DelDeviceBlackList(iType); }
+void GolfGroupTreeCtrl::AddDeviceWhiteList(int iType) { m_pProxyModel->AddDeviceWhiteList(iType); }
+void GolfGroupTreeCtrl::DelDeviceWhiteList(int iType) { m_pProxyModel->DelDeviceWhiteList(iType); }
+void GolfGroupTreeCtrl::AddChannelBlackList(int iType) { m_pProxyModel->AddChannelBlackList(iType); }
+void GolfGroupTreeCtrl::DelChannelBlackList(int iType) { m_pProxyModel->DelChannelBlackList(iType); }
+void GolfGroupTreeCtrl::AddChannelWhiteList(int iType) { m_pProxyModel->AddChannelWhiteList(iType); }
+void GolfGroupTreeCtrl::DelChannelWhiteList(int iType) { m_pProxyModel->DelChannelWhiteList(iType); }
+void GolfGroupTreeCtrl::ClearChannel() { m_pProxyModel->ClearChannel(); }
+
+void GolfGroupTreeCtrl::SetSortType(int iSortType)
+{
+    const int type = (iSortType == 1 || iSortType == 2) ? iSortType : 0;
+    m_pCore->WithSorting([&] { m_pProxyModel->SetSortType(type); });
 }
-#include "trees/GroupTreeForwards.inc"
+
+void GolfGroupTreeCtrl::SetTopDevice(int iTopDevice) { m_pCore->WithSorting([&] { m_pProxyModel->SetTopDevice(iTopDevice); }); }
+
+void GolfGroupTreeCtrl::SetDragDropMode(int iMode) { m_pCore->SetDragDropMode(iMode); }
+void GolfGroupTreeCtrl::SetDragDropItemType(const std::vector<int>& types) { m_vecDragDropItemType = types; }
+void GolfGroupTreeCtrl::EnableCheckBox(bool bEnable) { m_pItemDelegate->EnableCheckBox(bEnable); }
+void GolfGroupTreeCtrl::EnableVIButton(bool bEnable) { m_pItemDelegate->EnableVIButton(bEnable); }
+void GolfGroupTreeCtrl::SetOfflineChannelCheck(bool bCheck) { m_bOfflineChannelCheck = bCheck; }
+void GolfGroupTreeCtrl::SetNoUserControlCheck(bool bCheck) { m_bNoUserControlCheck = bCheck; }
+void GolfGroupTreeCtrl::SetVisibleSearchEdit(bool bVisible) { ui->wgtSearch->setVisible(bVisible); }
+bool GolfGroupTreeCtrl::IsSearchEditVisible() const { return !ui->wgtSearch->isHidden(); }
+bool GolfGroupTreeCtrl::IsCheckBoxEnabled() const { return m_pItemDelegate->IsCheckBoxEnabled(); }
+bool GolfGroupTreeCtrl::IsVIButtonEnabled() const { return m_pItemDelegate->IsVIButtonEnabled(); }
+int GolfGroupTreeCtrl::GetDragDropMode() const { return int(ui->tvDevTree->dragDropMode()); }
+void GolfGroupTreeCtrl::setSearchEditVisible(bool bVisible) { SetVisibleSearchEdit(bVisible); }
+void GolfGroupTreeCtrl::setCheckBoxEnabled(bool bEnable) { EnableCheckBox(bEnable); }
+void GolfGroupTreeCtrl::setViButtonEnabled(bool bEnable) { EnableVIButton(bEnable); }
+void GolfGroupTreeCtrl::setDragDropMode(int iMode) { SetDragDropMode(iMode); }
+void GolfGroupTreeCtrl::ClearTextContent() { ui->wgtSearch->ClearTextContent(); }
+
+QStandardItem* GolfGroupTreeCtrl::GetItem(const QModelIndex& index) { return m_pCore->ItemOf(index); }
+QStandardItem* GolfGroupTreeCtrl::GetSelectedItem() { return m_pCore->SelectedItem(); }
+void GolfGroupTreeCtrl::SelectItem(const QStandardItem* pItem) { m_pCore->SelectItem(pItem); }
+void GolfGroupTreeCtrl::EditItem(const QModelIndex& index) { m_pCore->EditItem(index); }
+void GolfGroupTreeCtrl::CheckItem(QStandardItem* pItem, bool bCheck) { m_pCore->CheckItem(pItem, bCheck); }
+void GolfGroupTreeCtrl::SetItemTextColor(QStandardItem* pItem, const QColor& color) { TreeControlCore::SetItemTextColor(pItem, color); }
+void GolfGroupTreeCtrl::EnableItem(QStandardItem* pItem, bool bEnable) { TreeControlCore::EnableItem(pItem, bEnable); }
+void GolfGroupTreeCtrl::EnableAllItem(QStandardItem* pItem, bool bEnable) { TreeControlCore::EnableAllItem(pItem, bEnable); }
+void GolfGroupTreeCtrl::ExpandItem(const QStandardItem* pItem) { m_pCore->ExpandItem(pItem); }
+void GolfGroupTreeCtrl::CollapseItem(const QStandardItem* pItem) { m_pCore->CollapseItem(pItem); }
+void GolfGroupTreeCtrl::ExpandAllItem(const QStandardItem* pItem) { m_pCore->ExpandAllItem(pItem); }
+void GolfGroupTreeCtrl::CollapseAllItem(const QStandardItem* pItem) { m_pCore->CollapseAllItem(pItem); }
+
+void GolfGroupTreeCtrl::GetAllCheckedItem(std::vector<QStandardItem*>& items) { m_pCore->CollectTree(TreeControlCore::Pick::Checked, items); }
+void GolfGroupTreeCtrl::GetAllUnCheckedItem(std::vector<QStandardItem*>& items) { m_pCore->CollectTree(TreeControlCore::Pick::Unchecked, items); }
+void GolfGroupTreeCtrl::GetCheckedItem(const QModelIndex& index, std::vector<QStandardItem*>& items) { m_pCore->CollectFrom(index, TreeControlCore::Pick::Checked, items); }
+void GolfGroupTreeCtrl::GetUnCheckedItem(const QModelIndex& index, std::vector<QStandardItem*>& items) { m_pCore->CollectFrom(index, TreeControlCore::Pick::Unchecked, items); }
+void GolfGroupTreeCtrl::GetAllVisibleItem(std::vector<QStandardItem*>& items) { m_pCore->CollectTree(TreeControlCore::Pick::Shown, items); }
+void GolfGroupTreeCtrl::GetVisibleItem(const QModelIndex& index, std::vector<QStandardItem*>& items) { m_pCore->CollectFrom(index, TreeControlCore::Pick::Shown, items); }
+void GolfGroupTreeCtrl::GetVisibleItem(const QStandardItem* pItem, std::vector<QStandardItem*>& items) { m_pCore->CollectFrom(pItem, TreeControlCore::Pick::Shown, items); }
+bool GolfGroupTreeCtrl::hasChildren(const QStandardItem* pItem) { return m_pCore->HasShownChildren(pItem); }
+
+void GolfGroupTreeCtrl::FilterResearch() { m_pCore->FilterResearch(); }
+
+void GolfGroupTreeCtrl::UpdateSelectedState(QStandardItem* pItem, bool bCheck) { m_pCore->UpdateSelectedState(pItem, bCheck); }
+void GolfGroupTreeCtrl::SetParentCheckState(int iNodeType, QStandardItem* pItem) { m_pCore->SetParentCheckState(iNodeType, pItem); }
+void GolfGroupTreeCtrl::SetCheckState(QStandardItem* pItem) { m_pCore->SetCheckState(pItem); }
+
+bool GolfGroupTreeCtrl::IsUniqueDeviceName(const std::string& name) { return m_pCore->IsUniqueDeviceName(name); }
+
+void GolfGroupTreeCtrl::OnClicked(const QModelIndex& iIndex, int iMouseButton) { m_pCore->Clicked(iIndex, iMouseButton); }
+void GolfGroupTreeCtrl::OnDragDropItem(const QModelIndex& iSrcIndex, const QModelIndex& iDstIndex) { m_pCore->DragDropItem(iSrcIndex, iDstIndex); }
+void GolfGroupTreeCtrl::OnEditFinished(const QModelIndex& iIndex, const QString& strNewText, const QString& strOldText) { m_pCore->EditFinished(iIndex, strNewText, strOldText); }
+void GolfGroupTreeCtrl::OnSearch(QString& strFilter) { m_pCore->Search(strFilter); }
+void GolfGroupTreeCtrl::OnDelayUpdate(bool bEnable) { m_pCore->RelayDelayUpdate(bEnable); }
+
+QModelIndex GolfGroupTreeCtrl::mapToSource(const QModelIndex& proxyIndex) const { return m_pCore->MapToSource(proxyIndex); }
+QModelIndex GolfGroupTreeCtrl::mapFromSource(const QModelIndex& sourceIndex) const { return m_pCore->MapFromSource(sourceIndex); }
+void GolfGroupTreeCtrl::InitDisplay() { m_pCore->InitDisplay(); }
+
+bool GolfGroupTreeCtrl::CheckChannelStatus(__int64 channelId, bool bCheck) { return m_pCore->CheckChannelStatus(channelId, bCheck); }
+bool GolfGroupTreeCtrl::IsStroageChannelAllowCheck(__int64 deviceId) { return CheckRules::IsStorageChannelAllowCheck(m_pDeviceManager, deviceId, m_bOfflineChannelCheck); }
+bool GolfGroupTreeCtrl::IsPembNoUserOprationAllowCheck(__int64 deviceId) { return CheckRules::IsNoUserOperationAllowCheck(m_pDeviceManager, deviceId, m_bNoUserControlCheck); }
 
 GolfGroupTreeCtrl::GolfGroupTreeCtrl(QWidget* parent, int mode)
     : QWidget(parent)
