@@ -480,11 +480,16 @@ void TreeItemDelegate::HandleCheckBoxClick(QAbstractItemModel* model, const QMod
     if (!row.isValid())
         return;
     if (row.data(Qt::CheckStateRole).toInt() == Qt::PartiallyChecked) {
-        const QStandardItem* item = SourceItem(row);
-        const QPersistentModelIndex key(item ? item->index() : QModelIndex(row));
+        const QPersistentModelIndex key = PartialKey(row);
         if (!m_lstPartialIndex.contains(key))
             m_lstPartialIndex.append(key);
     }
+}
+
+QPersistentModelIndex TreeItemDelegate::PartialKey(const QModelIndex& index) const
+{
+    const QStandardItem* item = SourceItem(index);
+    return QPersistentModelIndex(item ? item->index() : index);
 }
 
 bool TreeItemDelegate::TakePartialClick(const QModelIndex& index)
@@ -493,8 +498,7 @@ bool TreeItemDelegate::TakePartialClick(const QModelIndex& index)
     m_lstPartialIndex.erase(std::remove_if(m_lstPartialIndex.begin(), m_lstPartialIndex.end(),
                                            [](const QPersistentModelIndex& kept) { return !kept.isValid(); }),
                             m_lstPartialIndex.end());
-    const QStandardItem* item = SourceItem(index);
-    const QPersistentModelIndex key(item ? item->index() : index);
+    const QPersistentModelIndex key = PartialKey(index);
     if (m_lstPartialIndex.removeAll(key) > 0)
         return true;
     m_lstPartialIndex.append(key);

@@ -82,6 +82,8 @@ private:
     void HandleCheckBoxClick(QAbstractItemModel* model, const QModelIndex& index);
     // Whether the partial row was clicked before (and is forgotten now); else it is noted.
     bool TakePartialClick(const QModelIndex& index);
+    // What the list keeps of a row: the host's item when the row has one.
+    QPersistentModelIndex PartialKey(const QModelIndex& index) const;
     // The size of a row, measured (sizeHint keeps it).
     QSize MeasureRow(const QStyleOptionViewItem& option, const QModelIndex& index) const;
     // The mode is kept as the host gave it, any int; it is one of the named ones or none.
