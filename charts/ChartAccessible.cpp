@@ -495,18 +495,11 @@ ChartKeys* keysOf(const QBaseGraph* pChart)
     return pChart ? pChart->findChild<ChartKeys*>(QStringLiteral("orvexChartKeys"), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
-// Removes the factory when the library goes: Qt would call into unloaded code otherwise.
-struct FactoryGuard
-{
-    FactoryGuard() { QAccessible::installFactory(&chartFactory); }
-    ~FactoryGuard() { QAccessible::removeFactory(&chartFactory); }
-};
-
 } // namespace
 
 void ChartAccessibility::Install()
 {
-    static FactoryGuard guard;
+    AccessibleParts::InstallFactoryOnce<&chartFactory>();
 }
 
 void ChartAccessibility::SetKeyboardNavigation(QBaseGraph* pChart, bool bEnable)

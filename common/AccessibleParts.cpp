@@ -93,16 +93,9 @@ QAccessibleInterface* partFactory(const QString&, QObject* object)
     return nullptr;
 }
 
-// Removes the factory when the library goes: Qt would call into unloaded code otherwise.
-struct FactoryGuard
-{
-    FactoryGuard() { QAccessible::installFactory(&partFactory); }
-    ~FactoryGuard() { QAccessible::removeFactory(&partFactory); }
-};
-
 void Mark(QWidget* pWidget, const char* pKind)
 {
-    static FactoryGuard guard;
+    AccessibleParts::InstallFactoryOnce<&partFactory>();
     if (!pWidget || pWidget->property(kKind).toByteArray() == pKind)
         return;
     // Marked when the part is built, before a reader asked for its interface.

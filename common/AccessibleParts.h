@@ -4,6 +4,8 @@
 //   checkable button) with its state and a toggle action;
 // - an inert part: a button drawn for the look only reads as unavailable and offers no action;
 // - a focus ring: a part that has the keyboard focus shows it, whatever its style sheet draws.
+// And how the library's interfaces reach Qt: each family's factory, installed once.
+#include <QAccessible>
 #include <QString>
 #include <initializer_list>
 
@@ -26,6 +28,19 @@ void SetKeyboardReach(std::initializer_list<QWidget*> parts, bool bEnable);
 // Paints a ring inside `pWidget` while it has the focus: on `pSurface` when a child of it covers
 // it (a label that fills it), on a scroll area's viewport, else on the widget itself.
 void AddFocusRing(QWidget* pWidget, QWidget* pSurface = nullptr);
+
+// Installs `Factory` with Qt on the first call, and removes it when the library goes: Qt would
+// call into unloaded code otherwise.
+template <QAccessible::InterfaceFactory Factory>
+void InstallFactoryOnce()
+{
+    struct Guard
+    {
+        Guard() { QAccessible::installFactory(Factory); }
+        ~Guard() { QAccessible::removeFactory(Factory); }
+    };
+    static Guard guard;
+}
 
 } // namespace AccessibleParts
 } // namespace OrvexComponent

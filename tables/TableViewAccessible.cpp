@@ -1,6 +1,7 @@
 #include "tables/TableViewAccessible.h"
 
 #include "StyledCopyTableView.h"
+#include "common/AccessibleParts.h"
 
 #include <QAccessibleWidget>
 #include <QHash>
@@ -255,18 +256,11 @@ QAccessibleInterface* tableFactory(const QString&, QObject* object)
     return nullptr;
 }
 
-// Removes the factory when the library goes: Qt would call into unloaded code otherwise.
-struct FactoryGuard
-{
-    FactoryGuard() { QAccessible::installFactory(&tableFactory); }
-    ~FactoryGuard() { QAccessible::removeFactory(&tableFactory); }
-};
-
 } // namespace
 
 void TableAccessibility::Install()
 {
-    static FactoryGuard guard;
+    AccessibleParts::InstallFactoryOnce<&tableFactory>();
 }
 
 } // namespace OrvexComponent

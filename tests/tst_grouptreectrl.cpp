@@ -74,17 +74,6 @@ QStringList notifications()
     return KivGUI::KivSingleton<KivGUI::KivMessageNotify>::Instance()->Notifications();
 }
 
-// The renames of a device manager's log.
-QStringList renameRequests(const FakeDeviceManager& dm)
-{
-    QStringList made;
-    for (const QString& call : dm.calls) {
-        if (call.startsWith(QLatin1String("Rename")) || call.startsWith(QLatin1String("Modify")))
-            made << call;
-    }
-    return made;
-}
-
 // A name the device manager can take whole: it survives UTF-8 and holds no control character.
 bool storable(const QString& name)
 {
@@ -756,12 +745,7 @@ void TestGroupTreeCtrl::renames()
     f.dm.emaps.insert(5, map);
     QSignalSpy other(&f.ctrl, &GroupTreeCtrl::SignalOtherNodeEditFinished);
     emit f.delegate->SignalEditFinished(f.index(qPrintable(node)), newText, oldText);
-    QStringList made;
-    for (const QString& call : f.dm.calls) {
-        if (call.startsWith(QLatin1String("Rename")) || call.startsWith(QLatin1String("Modify")))
-            made << call;
-    }
-    QCOMPARE(made, requests);
+    QCOMPARE(f.dm.RenameCalls(), requests);
     QCOMPARE(notifications(), message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(other.count(), otherSignal ? 1 : 0);
     if (otherSignal) {
@@ -847,7 +831,7 @@ void TestGroupTreeCtrl::randomNamesThroughTheSlotReachTheManagerWhole()
             expected << QStringLiteral("ModifyDevice(2, %1, \"\", 0, \"\", \"\", 0, 0, 0)").arg(quoted);
         expected << QStringLiteral("RenameChannel(3, %1)").arg(quoted);
     }
-    QVERIFY2(renameRequests(f.dm) == expected, "the requests differ from what the name rules allow");
+    QVERIFY2(f.dm.RenameCalls() == expected, "the requests differ from what the name rules allow");
     QCOMPARE(notifications().size(), requested && taken ? 1 : 0);
 }
 
@@ -885,7 +869,7 @@ void TestGroupTreeCtrl::randomNamesThroughTheEditorReachTheManagerWhole()
         QCOMPARE(typed, name);
 
     const QString stored = typed.trimmed();
-    QCOMPARE(renameRequests(f.dm), seen(stored).isEmpty() || stored == QLatin1String("C3")
+    QCOMPARE(f.dm.RenameCalls(), seen(stored).isEmpty() || stored == QLatin1String("C3")
                                        ? QStringList()
                                        : QStringList{QStringLiteral("RenameChannel(3, \"%1\")").arg(stored)});
 }

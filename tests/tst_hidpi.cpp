@@ -132,6 +132,28 @@ private:
     QString m_strPrevious;
 };
 
+// A group and a device with its call button, in the trees' row delegate, as shown: the grab
+// of the rows, or a null image when the view could not be shown.
+QImage callButtonRows()
+{
+    GroupTreeModel model;
+    TreeNotation::Build(model, QStringLiteral("[G1 [D2]]"));
+    GroupTreeProxyModel proxy;
+    proxy.SetModel(&model);
+    QTreeView view;
+    auto* delegate = new TreeItemDelegate(&view);
+    delegate->EnableVIButton(true);
+    view.setModel(&proxy);
+    view.setItemDelegate(delegate);
+    view.setHeaderHidden(true);
+    view.resize(320, 120);
+    view.expandAll();
+    view.show();
+    if (!QTest::qWaitForWindowExposed(&view))
+        return QImage();
+    return view.viewport()->grab().toImage();
+}
+
 QString skinFolder(const QString& skin)
 {
     return skin == QLatin1String("White") ? QStringLiteral("White") : QStringLiteral("DustyBlue");
@@ -283,21 +305,9 @@ void TestHighDpi::treeCallButtonIsPaintedFromItsTwoXPicture()
 {
     QFETCH(QString, skin);
     KivGUI::SetSkinVersion(skin);
-    GroupTreeModel model;
-    TreeNotation::Build(model, QStringLiteral("[G1 [D2]]"));
-    GroupTreeProxyModel proxy;
-    proxy.SetModel(&model);
-    QTreeView view;
-    auto* delegate = new TreeItemDelegate(&view);
-    delegate->EnableVIButton(true);
-    view.setModel(&proxy);
-    view.setItemDelegate(delegate);
-    view.setHeaderHidden(true);
-    view.resize(320, 120);
-    view.expandAll();
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    verifyShowsTwin(view.viewport()->grab().toImage(), QStringLiteral("Skin/%1/VIMainControlUI/intercom_cell_n.png").arg(skin), -1);
+    const QImage shot = callButtonRows();
+    QVERIFY(!shot.isNull());
+    verifyShowsTwin(shot, QStringLiteral("Skin/%1/VIMainControlUI/intercom_cell_n.png").arg(skin), -1);
 }
 
 void TestHighDpi::aTwinThatCannotBeUsedGivesWayToTheOneXPicture_data()
@@ -351,22 +361,7 @@ void TestHighDpi::aTwinThatCannotBeUsedGivesWayToTheOneXPicture()
                 return QImage();
             return tree.findChild<QPushButton*>(QStringLiteral("btnPicture"))->grab().toImage();
         }
-        GroupTreeModel model;
-        TreeNotation::Build(model, QStringLiteral("[G1 [D2]]"));
-        GroupTreeProxyModel proxy;
-        proxy.SetModel(&model);
-        QTreeView view;
-        auto* delegate = new TreeItemDelegate(&view);
-        delegate->EnableVIButton(true);
-        view.setModel(&proxy);
-        view.setItemDelegate(delegate);
-        view.setHeaderHidden(true);
-        view.resize(320, 120);
-        view.expandAll();
-        view.show();
-        if (!QTest::qWaitForWindowExposed(&view))
-            return QImage();
-        return view.viewport()->grab().toImage();
+        return callButtonRows();
     };
     QVERIFY(copy.BreakTwin(path, twin));
     const QImage broken = shot();

@@ -556,14 +556,6 @@ void TestOtherTrees::namesTheManagerCannotTakeWholeAreNotRequested()
     // as the taken "Gate". Control characters and halves of characters are refused alike.
     const QChar nul(0);
     const QString halfCharacter = QStringLiteral("Door") + QChar(0xD83D);
-    auto renames = [](const FakeDeviceManager& dm) {
-        QStringList made;
-        for (const QString& call : dm.calls) {
-            if (call.startsWith(QLatin1String("Rename")) || call.startsWith(QLatin1String("Modify")))
-                made << call;
-        }
-        return made;
-    };
     {
         Golf f;
         OrvexLogic::DeviceInfo taken;
@@ -572,7 +564,7 @@ void TestOtherTrees::namesTheManagerCannotTakeWholeAreNotRequested()
         f.dm.devices.insert(4, OrvexLogic::DeviceInfo());
         emit f.delegate->SignalEditFinished(f.index("D4"), QStringLiteral("Gate") + nul + QStringLiteral("x"), QStringLiteral("D4"));
         emit f.delegate->SignalEditFinished(f.index("C3"), halfCharacter, QStringLiteral("C3"));
-        QCOMPARE(renames(f.dm), QStringList());
+        QCOMPARE(f.dm.RenameCalls(), QStringList());
     }
     {
         Region f(QStringLiteral("[R1 [C2 E4]]"));
@@ -580,7 +572,7 @@ void TestOtherTrees::namesTheManagerCannotTakeWholeAreNotRequested()
         emit f.delegate->SignalEditFinished(f.index("R1"), QStringLiteral("Site") + nul, QStringLiteral("R1"));
         emit f.delegate->SignalEditFinished(f.index("C2"), QStringLiteral("Do\tor"), QStringLiteral("C2"));
         emit f.delegate->SignalEditFinished(f.index("E4"), QStringLiteral("Pl\x1b" "an"), QStringLiteral("E4"));
-        QCOMPARE(renames(f.dm), QStringList());
+        QCOMPARE(f.dm.RenameCalls(), QStringList());
     }
     {
         Intercom f;
@@ -590,7 +582,7 @@ void TestOtherTrees::namesTheManagerCannotTakeWholeAreNotRequested()
         f.dm.devices.insert(4, OrvexLogic::DeviceInfo());
         emit f.delegate->SignalEditFinished(f.index("D4"), QStringLiteral("Door") + nul + QStringLiteral("x"), QStringLiteral("D4"));
         emit f.delegate->SignalEditFinished(f.index("D4"), halfCharacter, QStringLiteral("D4"));
-        QCOMPARE(renames(f.dm), QStringList());
+        QCOMPARE(f.dm.RenameCalls(), QStringList());
     }
     QVERIFY(notifications().isEmpty());
 }
@@ -602,14 +594,6 @@ void TestOtherTrees::namesBlankOrTakenToTheEyeAreRefusedInEveryTree()
     const QString bom(QChar(0xFEFF));
     const QString zwsp(QChar(0x200B));
     const QString tag = QString::fromUcs4(U"\U000E0001");
-    auto renames = [](const FakeDeviceManager& dm) {
-        QStringList made;
-        for (const QString& call : dm.calls) {
-            if (call.startsWith(QLatin1String("Rename")) || call.startsWith(QLatin1String("Modify")))
-                made << call;
-        }
-        return made;
-    };
     {
         Golf f;
         OrvexLogic::DeviceInfo taken;
@@ -619,7 +603,7 @@ void TestOtherTrees::namesBlankOrTakenToTheEyeAreRefusedInEveryTree()
         emit f.delegate->SignalEditFinished(f.index("D4"), bom + QStringLiteral("IPC-0001"), QStringLiteral("D4"));
         emit f.delegate->SignalEditFinished(f.index("G1"), bom, QStringLiteral("G1"));
         emit f.delegate->SignalEditFinished(f.index("C3"), QStringLiteral(" ") + zwsp + QStringLiteral(" "), QStringLiteral("C3"));
-        QCOMPARE(renames(f.dm), QStringList());
+        QCOMPARE(f.dm.RenameCalls(), QStringList());
         QCOMPARE(notifications(), QStringList{QStringLiteral("Device Title [%1IPC-0001] has in list!").arg(bom)});
         QVERIFY(!f.ctrl.IsUniqueDeviceName((tag + QStringLiteral("IPC-0001 ")).toStdString()));
         QVERIFY(f.ctrl.IsUniqueDeviceName((QStringLiteral("IPC-0001") + zwsp + QStringLiteral("2")).toStdString()));
@@ -631,9 +615,9 @@ void TestOtherTrees::namesBlankOrTakenToTheEyeAreRefusedInEveryTree()
         emit f.delegate->SignalEditFinished(f.index("R1"), zwsp, QStringLiteral("R1"));
         emit f.delegate->SignalEditFinished(f.index("C2"), tag + bom, QStringLiteral("C2"));
         emit f.delegate->SignalEditFinished(f.index("E4"), QString(QChar(0x00AD)), QStringLiteral("E4"));
-        QCOMPARE(renames(f.dm), QStringList());
+        QCOMPARE(f.dm.RenameCalls(), QStringList());
         emit f.delegate->SignalEditFinished(f.index("R1"), QStringLiteral("Hall") + zwsp, QStringLiteral("R1"));
-        QCOMPARE(renames(f.dm), QStringList{QStringLiteral("RenameRegion(1, \"Hall") + zwsp + QStringLiteral("\")")});
+        QCOMPARE(f.dm.RenameCalls(), QStringList{QStringLiteral("RenameRegion(1, \"Hall") + zwsp + QStringLiteral("\")")});
     }
     {
         Intercom f;
@@ -645,7 +629,7 @@ void TestOtherTrees::namesBlankOrTakenToTheEyeAreRefusedInEveryTree()
         emit f.delegate->SignalEditFinished(f.index("D4"), QStringLiteral("Do") + zwsp + QStringLiteral("or"), QStringLiteral("D4"));
         emit f.delegate->SignalEditFinished(f.index("D4"), bom, QStringLiteral("D4"));
         emit f.delegate->SignalEditFinished(f.index("B2"), bom, QStringLiteral("B2"));
-        QCOMPARE(renames(f.dm), QStringList());
+        QCOMPARE(f.dm.RenameCalls(), QStringList());
         QCOMPARE(other.count(), 0);
         QCOMPARE(notifications(), QStringList{QStringLiteral("Device Title [Do%1or] has in list!").arg(zwsp)});
     }

@@ -1,6 +1,7 @@
 #include "trees/TreeViewAccessible.h"
 
 #include "KivSearchEdit.h"
+#include "common/AccessibleParts.h"
 #include "skin/AccessibleText.h"
 #include "trees/TreeItemDelegate.h"
 #include "trees/TreeViewBase.h"
@@ -373,13 +374,6 @@ QAccessibleInterface* treeFactory(const QString&, QObject* object)
     return nullptr;
 }
 
-// Removes the factory when the library goes: Qt would call into unloaded code otherwise.
-struct FactoryGuard
-{
-    FactoryGuard() { QAccessible::installFactory(&treeFactory); }
-    ~FactoryGuard() { QAccessible::removeFactory(&treeFactory); }
-};
-
 TreeAccessible* treeOf(TreeViewBase* pView)
 {
     if (!pView || !QAccessible::isActive())
@@ -391,7 +385,7 @@ TreeAccessible* treeOf(TreeViewBase* pView)
 
 void TreeAccessibility::Install()
 {
-    static FactoryGuard guard;
+    AccessibleParts::InstallFactoryOnce<&treeFactory>();
 }
 
 void TreeAccessibility::NotifyStateChanged(TreeViewBase* pView, const QVector<QPersistentModelIndex>& rows, bool bAllKnown)

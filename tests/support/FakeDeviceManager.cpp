@@ -26,6 +26,16 @@ QStringList FakeDeviceManager::CallsOf(const QString& name) const
     return result;
 }
 
+QStringList FakeDeviceManager::RenameCalls() const
+{
+    QStringList result;
+    for (const QString& call : calls) {
+        if (call.startsWith(QLatin1String("Rename")) || call.startsWith(QLatin1String("Modify")))
+            result.append(call);
+    }
+    return result;
+}
+
 void FakeDeviceManager::AddVideoChannel(__int64 channelId, __int64 deviceId, int channelNo, int status, int type)
 {
     OrvexLogic::ChannelInfo info;

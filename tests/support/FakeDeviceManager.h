@@ -42,6 +42,8 @@ public:
     QStringList calls;
     // The calls whose name is `name`.
     QStringList CallsOf(const QString& name) const;
+    // The renames asked for (the Rename… and Modify… calls), oldest first.
+    QStringList RenameCalls() const;
     void ClearCalls() { calls.clear(); }
 
     // Adds a channel record of type 1 (video) with number `channelNo` on `deviceId`.
