@@ -51,6 +51,8 @@ function(orvex_add_test name)
              WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
     set(env
         "QT_QPA_PLATFORM=offscreen"
+        # A broken invariant of the library's own aborts the test that meets it.
+        "ORVEX_FATAL_INVARIANTS=1"
         "ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
         "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/sanitizer-suppressions.txt:print_suppressions=0"
         "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"

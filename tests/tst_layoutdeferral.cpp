@@ -4,6 +4,8 @@
 // checked on real views in tst_treecontrol.
 #include "trees/LayoutDeferral.h"
 
+#include <QProcess>
+#include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QtTest>
 #include <utility>
@@ -102,6 +104,8 @@ private Q_SLOTS:
     void endsAsItsRulesSay();
     void innerEndsDoNothing();
     void countsOnlyLayoutsThatRan();
+    void brokenInvariantIsReportedAndRecovered();
+    void brokenInvariantAbortsUnderTheSuite();
 };
 
 void TestLayoutDeferral::endsAsItsRulesSay_data()
@@ -199,6 +203,41 @@ void TestLayoutDeferral::countsOnlyLayoutsThatRan()
     for (const char* step : {"open", "defer", "flip 1", "flip 1", "close", "open", "move", "close", "open", "write 2", "close"})
         view.Step(QLatin1String(step));
     QCOMPARE(view.deferral.Layouts(), 1);
+}
+
+// What a host's build does when the library's own invariant breaks: one line in the category,
+// and the deferral goes on as if the call had not been made.
+void TestLayoutDeferral::brokenInvariantIsReportedAndRecovered()
+{
+    // The suite sets ORVEX_FATAL_INVARIANTS; the child of the next case keeps it.
+    const QByteArray fatal = qgetenv("ORVEX_FATAL_INVARIANTS");
+    if (!qEnvironmentVariableIsSet("ORVEX_TEST_KEEP_FATAL"))
+        qunsetenv("ORVEX_FATAL_INVARIANTS");
+    QLoggingCategory::setFilterRules(QStringLiteral("orvex.component.warning=true"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^invariant broken, recovered: m_iDepth > 0 \\(.*LayoutDeferral\\.cpp:[0-9]+\\)$")));
+    LayoutDeferral deferral;
+    deferral.OwnLayoutScheduled(); // outside any bracket
+    QLoggingCategory::setFilterRules(QString());
+    if (!fatal.isNull())
+        qputenv("ORVEX_FATAL_INVARIANTS", fatal);
+    QVERIFY(!deferral.OwnLayoutPending());
+    QVERIFY(deferral.RunsLayout());
+}
+
+// Under the suite the same break fails the test that meets it.
+void TestLayoutDeferral::brokenInvariantAbortsUnderTheSuite()
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ORVEX_FATAL_INVARIANTS"), QStringLiteral("1"));
+    env.insert(QStringLiteral("ORVEX_TEST_KEEP_FATAL"), QStringLiteral("1"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("brokenInvariantIsReportedAndRecovered")});
+    QVERIFY(child.waitForFinished(60000));
+    const QByteArray output = child.readAllStandardOutput() + child.readAllStandardError();
+    QVERIFY2(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0, output.constData());
+    QVERIFY2(output.contains("invariant broken: m_iDepth > 0"), output.constData());
 }
 
 QTEST_MAIN(TestLayoutDeferral)

@@ -1,5 +1,7 @@
 #include "trees/LayoutDeferral.h"
 
+#include "common/Diagnostics.h"
+
 namespace OrvexComponent {
 
 void LayoutDeferral::Open()
@@ -24,6 +26,8 @@ LayoutDeferral::End LayoutDeferral::Close()
 
 void LayoutDeferral::Settled()
 {
+    // Only the end of the outermost bracket settles.
+    ORVEX_ASSERT(m_iDepth == 0, return);
     m_bOwnPending = false;
     m_bMustLayOut = false;
     m_bWritten = false;
@@ -46,6 +50,14 @@ bool LayoutDeferral::WantsOwnLayoutFor(bool bMayMoveRows) const
     // A write that keeps every row's height never needs Qt's work per row; one that may change
     // it is updated in place while that stays cheaper than one layout.
     return !bMayMoveRows || (!m_bMustLayOut && m_iInPlace >= kRowsUpdatedInPlace);
+}
+
+void LayoutDeferral::OwnLayoutScheduled()
+{
+    // Only a bracket's end drops or carries out the own layout; outside one, Qt's view lays
+    // out as it always does.
+    ORVEX_ASSERT(m_iDepth > 0, return);
+    m_bOwnPending = true;
 }
 
 void LayoutDeferral::Written(bool bMayMoveRows)

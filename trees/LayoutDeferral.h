@@ -60,7 +60,7 @@ public:
     bool WantsOwnLayout() const { return m_iDepth > 0 && !m_bOwnPending; }
     // The same for a write about to reach the view (rules 3 and 4).
     bool WantsOwnLayoutFor(bool bMayMoveRows) const;
-    void OwnLayoutScheduled() { m_bOwnPending = true; }
+    void OwnLayoutScheduled();
     // Whether the view's own layout is pending (Qt's view skips its work per row meanwhile).
     bool OwnLayoutPending() const { return m_bOwnPending; }
     bool MustLayOut() const { return m_bMustLayOut; }
