@@ -2430,6 +2430,7 @@ void TestCharts::chartsBesideATreeAndATableGetTheirSizeHint()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     for (QBaseGraph* chart : {static_cast<QBaseGraph*>(line), static_cast<QBaseGraph*>(bars)}) {
+        QVERIFY(chart->sizeHint().isValid());
         QVERIFY2(chart->width() >= chart->sizeHint().width() && chart->height() >= chart->sizeHint().height(),
                  qPrintable(QStringLiteral("%1 is %2x%3").arg(QLatin1String(chart->metaObject()->className()))
                                 .arg(chart->width()).arg(chart->height())));
