@@ -1,10 +1,13 @@
 // The charts at day length, 1,200 x 400 and shown:
 //   LineChartPaint/P   one full paint of a line chart with three series of P points (P = 1,200,
-//                      about one point per pixel column, and 86,400, a day of per-second values)
+//                      about one point per pixel column, 86,400, a day of per-second values, and
+//                      1,000,000), after a value arrives
 //   LineChartHover/P   one mouse move onto a dot of another series: the hover test, the tip and
-//                      the repaint of the plot area that the new highlight asks for
+//                      the repaint of the plot area that the new highlight asks for; the counter
+//                      full_repaints_per_iteration says how many of those paints drew the series
+//                      rather than showing a picture of them
 //   BarHover/B         one mouse move onto another bar of a bar graph of B bars (B = 100 and
-//                      10,000): the hover test and the tip
+//                      10,000): the hover test and the tip, with the same counters
 // A chart should cost what its pixels cost, not what its points cost. Each benchmark checks its
 // result once, outside the timing, and fails the run when it differs: the paint from drawing
 // every segment and every dot with the painter, the line hover from a test over every point,
@@ -38,6 +41,8 @@ class Probe : public Chart
 {
 public:
     int paints = 0;
+    // Paints that drew the series themselves rather than showing what was already drawn.
+    int seriesPaints = 0;
     ChartLayout Layout() const { return Chart::Layout(this->size()); }
 
 protected:
@@ -45,6 +50,11 @@ protected:
     {
         ++paints;
         Chart::paintEvent(event);
+    }
+    void PaintSeries(QPainter& painter, const ChartLayout& layout, bool bForImage) override
+    {
+        ++seriesPaints;
+        Chart::PaintSeries(painter, layout, bForImage);
     }
 };
 
@@ -69,7 +79,8 @@ QList<lineChartData> daySeries(int points, int count = 3)
             const double wave = 4.0 * std::sin(i * 6.283 / points * 3.0);
             const double jitter = double(noise >> 24) / 255.0 * 3.0;
             const double peak = (noise & 0x3FFu) == 0 ? 6.0 : 0.0;
-            point.value = 15.0 + 30.0 * s + wave + jitter + peak;
+            // Held to a float, so that updatePoint can write a value back as it is.
+            point.value = double(float(15.0 + 30.0 * s + wave + jitter + peak));
             data.points.append(point);
         }
         result.append(data);
@@ -188,10 +199,17 @@ void LineChartPaint(benchmark::State& state)
     static std::set<int> checked;
     if (failedCheck(state, checked, points, [&] { return checkLinePaint(chart); }))
         return;
+    // Each paint follows a value arriving (the same one again), as a paint does on a live chart:
+    // a picture of the plot area kept from the paint before cannot stand for it.
+    const float value = float(chart.getChartData().at(0).points.at(0).value);
     chart.paints = 0;
-    for (auto _ : state)
+    chart.seriesPaints = 0;
+    for (auto _ : state) {
+        chart.updatePoint(0, 0, 1, value);
         chart.repaint();
+    }
     state.counters["paints_per_iteration"] = benchmark::Counter(chart.paints, benchmark::Counter::kAvgIterations);
+    state.counters["full_repaints_per_iteration"] = benchmark::Counter(chart.seriesPaints, benchmark::Counter::kAvgIterations);
 }
 
 void LineChartHover(benchmark::State& state)
@@ -231,12 +249,14 @@ void LineChartHover(benchmark::State& state)
         return;
     }
     chart.paints = 0;
+    chart.seriesPaints = 0;
     bool toLow = true;
     for (auto _ : state) {
         moveTo(chart, toLow ? low : high);
         toLow = !toLow;
     }
     state.counters["paints_per_iteration"] = benchmark::Counter(chart.paints, benchmark::Counter::kAvgIterations);
+    state.counters["full_repaints_per_iteration"] = benchmark::Counter(chart.seriesPaints, benchmark::Counter::kAvgIterations);
     moveTo(chart, QPoint(2, 2));
 }
 
@@ -288,16 +308,20 @@ void BarHover(benchmark::State& state)
     });
     if (failed)
         return;
+    chart.paints = 0;
+    chart.seriesPaints = 0;
     bool toFirst = true;
     for (auto _ : state) {
         moveTo(chart, toFirst ? first : second);
         toFirst = !toFirst;
     }
+    state.counters["paints_per_iteration"] = benchmark::Counter(chart.paints, benchmark::Counter::kAvgIterations);
+    state.counters["full_repaints_per_iteration"] = benchmark::Counter(chart.seriesPaints, benchmark::Counter::kAvgIterations);
     moveTo(chart, QPoint(2, 2));
 }
 
 } // namespace
 
-BENCHMARK(LineChartPaint)->Name("LineChartPaint")->Arg(1200)->Arg(86400)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(LineChartHover)->Name("LineChartHover")->Arg(1200)->Arg(86400)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(LineChartPaint)->Name("LineChartPaint")->Arg(1200)->Arg(86400)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(LineChartHover)->Name("LineChartHover")->Arg(1200)->Arg(86400)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BarHover)->Name("BarHover")->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond)->UseRealTime();

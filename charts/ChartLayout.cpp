@@ -118,6 +118,71 @@ DrawableIndex IndexDrawable(const QList<lineChartData>& series)
     return index;
 }
 
+namespace {
+
+// The label rows closer than a line of text: every stride-th from the lowest, the stride the
+// least of 1, 2, 5, 10, 20, 50 and so on that puts them a line apart; the highest row replaces
+// the labelled row below it where they would touch. When the two ends alone do not fit, the
+// lowest stays.
+void ThinLabels(ChartLayout* L, int lineHeight)
+{
+    const qint64 gap = qAbs(qint64(L->yPixelStep));
+    const int h = qMax(1, lineHeight);
+    L->labelHeight = gap >= h ? L->yPixelStep : h;
+    if (gap >= h || L->rows.size() < 2)
+        return;
+    // Rows that all share one pixel row (a step far below a pixel) leave room for the lowest.
+    qint64 stride = gap == 0 ? L->rows.size() : 1;
+    for (qint64 decade = 1; gap > 0 && stride * gap < h; decade *= 10) {
+        for (int factor : {1, 2, 5}) {
+            stride = factor * decade;
+            if (stride * gap >= h)
+                break;
+        }
+    }
+    L->labelStride = int(qMin<qint64>(stride, L->rows.size()));
+    int last = 0; // the highest labelled row
+    for (int i = 0; i < L->rows.size(); ++i) {
+        L->rows[i].labelled = i % L->labelStride == 0;
+        if (L->rows[i].labelled)
+            last = i;
+    }
+    const int top = L->rows.size() - 1;
+    auto apart = [&](int a, int b) { return qAbs(qint64(L->rows.at(a).y) - L->rows.at(b).y) >= h; };
+    if (last == top)
+        return;
+    if (last > 0 && !apart(last, top))
+        L->rows[last].labelled = false;
+    if (last > 0 || apart(0, top))
+        L->rows[top].labelled = true;
+}
+
+} // namespace
+
+int ChartLayout::TitleLimit(int width, const ChartSettings& c)
+{
+    const qint64 yTitleWidth = qMin(c.yTitleWidth, kMaxMargin);
+    const qint64 axisWidth = qMin(c.xyWidth, kMaxMargin);
+    // The strip's width less 35 pixels and the Y column and axis, 50 pixels a title.
+    const qint64 limit = (qint64(width) - 50 - yTitleWidth - 35 - yTitleWidth - axisWidth) / 50;
+    return int(qBound(qint64(1), limit, qint64(24)));
+}
+
+QSize ChartLayout::Preferred(const ChartSettings& c, const QFontMetrics& metrics)
+{
+    const ChartSettings scale; // the default Y scale
+    const int steps = int(std::lround((scale.yMaximum - scale.yMinimum) / scale.yStepSize));
+    const qint64 yTitleWidth = qMin(c.yTitleWidth, kMaxMargin);
+    const qint64 xTitleHeight = qMin(c.xTitleHeight, kMaxMargin);
+    const qint64 axisWidth = qMin(c.xyWidth, kMaxMargin);
+    // The rows run from yBase = H - Xth - A / 2 up to 40 pixels from the top, a pixel step of
+    // trunc((yBase - 40) / steps) apart: a line of text each takes steps lines.
+    const qint64 height = 40 + qint64(steps) * qMax(1, metrics.height()) + xTitleHeight + axisWidth / 2;
+    // The least width whose title limit reaches kPreferredTitles (the inverse of TitleLimit).
+    const qint64 width = 50 * kPreferredTitles + 50 + 35 + 2 * yTitleWidth + axisWidth;
+    return QSize(int(qMin<qint64>(width, kMaxMargin)), int(qMin<qint64>(height, kMaxMargin)));
+}
+
 ChartLayout ChartLayout::Compute(const QSize& canvas, const ChartSettings& c, const QFontMetrics& metrics,
                                  const QList<lineChartData>& series)
 {
@@ -162,9 +227,9 @@ ChartLayout ChartLayout::Compute(const QSize& canvas, const ChartSettings& c, co
         y -= L.yPixelStep;
     } while (c.yMaximum >= value && L.rows.size() < kMaxLabelRows);
 
-    int limit = (L.xTitle.width() - 35 - yTitleWidth - axisWidth) / 50;
-    if (limit < 1)
-        limit = 1;
+    ThinLabels(&L, metrics.height());
+
+    const int limit = TitleLimit(width, c);
     int n = 24;
     while (n > limit)
         n /= 2;

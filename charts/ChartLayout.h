@@ -64,6 +64,8 @@ struct ChartLayout
     {
         double value;
         int y;
+        // Whether the row's value is written; every row has its tick.
+        bool labelled = true;
     };
 
     // Label rows stop here at the latest, and where adding the step no longer grows the value.
@@ -80,6 +82,11 @@ struct ChartLayout
     double yMinimum = 0.0;
     double yStepSize = 1.0;
     QVector<LabelRow> rows;
+    // Label rows closer than a line of text are thinned as the X titles are: every
+    // labelStride-th row from the lowest, on the steps 1, 2, 5, 10, 20, 50 and so on so that the
+    // values stay round, and the highest row in place of the one below it when they would touch.
+    int labelStride = 1;
+    int labelHeight = 0;    // the height of a label's box, at least a line of text
     int stride = 1;         // every stride-th X title is written
     int titleWidth = 0;     // width of an X title box
 
@@ -91,6 +98,15 @@ struct ChartLayout
 
     static ChartLayout Compute(const QSize& canvas, const ChartSettings& settings, const QFontMetrics& metrics,
                                const QList<lineChartData>& series);
+
+    // The X titles the strip writes at most for this many positions (n of the stride rule:
+    // 24, 12, 6, 3 or 1), for a canvas `width` wide.
+    static int TitleLimit(int width, const ChartSettings& settings);
+    // The size a chart asks of a layout: tall enough that the rows of the default Y scale (0 to
+    // 100 in steps of 10) lie a line of text apart, so that every one is written; wide enough
+    // that the X strip writes kPreferredTitles titles.
+    static QSize Preferred(const ChartSettings& settings, const QFontMetrics& metrics);
+    static constexpr int kPreferredTitles = 6;
 
     // The anchor of X position i, 24 pixels right of the origin for the first position. A double,
     // so that positions one past any int stay exact.

@@ -3,6 +3,7 @@
 #include "charts/ChartAccessible.h"
 #include "charts/ChartLayout.h"
 #include "charts/PixelColumns.h"
+#include "charts/PlotPictures.h"
 #include "common/Contrast.h"
 #include "common/Diagnostics.h"
 
@@ -20,6 +21,32 @@ unsigned int HeldMargin(const char* setter, unsigned int value)
     return kMaxMargin;
 }
 
+// Everything the plot area's paint reads, for its pictures.
+PlotPictures::Key PlotKey(quint64 revision, const QList<GraphBackground>& bands, const ChartLayout& L, const QColor& axis,
+                          const QVector<int>& chartState, const PlotPictures::Spot& spot)
+{
+    PlotPictures::Key key;
+    key.seriesRevision = revision;
+    key.draw = L.draw;
+    key.x0 = L.x0;
+    key.y0 = L.y0;
+    key.positionCount = L.positionCount;
+    key.yPixelStep = L.yPixelStep;
+    key.stride = L.stride;
+    key.xStep = L.xStep;
+    key.yMinimum = L.yMinimum;
+    key.yStepSize = L.yStepSize;
+    key.rows.reserve(L.rows.size());
+    for (const ChartLayout::LabelRow& row : L.rows)
+        key.rows.append(row.y);
+    key.bands = bands;
+    key.axis = axis.rgba();
+    key.chart = chartState;
+    key.scale = spot.scale;
+    key.format = spot.device->format();
+    return key;
+}
+
 } // namespace
 
 QBaseGraph::QBaseGraph(QWidget* parent)
@@ -31,7 +58,12 @@ QBaseGraph::QBaseGraph(QWidget* parent)
 
 QBaseGraph::~QBaseGraph() = default;
 
-ChartLayout QBaseGraph::Layout(const QSize& canvas) const
+QSize QBaseGraph::sizeHint() const
+{
+    return ChartLayout::Preferred(Settings(), fontMetrics()).expandedTo(minimumSize());
+}
+
+ChartSettings QBaseGraph::Settings() const
 {
     ChartSettings settings;
     settings.yTitleWidth = m_uYTitleWidth;
@@ -41,7 +73,12 @@ ChartLayout QBaseGraph::Layout(const QSize& canvas) const
     settings.yMaximum = m_dYMaximum;
     settings.yStepSize = m_dYStepSize;
     settings.xCount = m_iXCount;
-    return ChartLayout::Compute(canvas, settings, fontMetrics(), m_lstChartData);
+    return settings;
+}
+
+ChartLayout QBaseGraph::Layout(const QSize& canvas) const
+{
+    return ChartLayout::Compute(canvas, Settings(), fontMetrics(), m_lstChartData);
 }
 
 QRect QBaseGraph::PlotArea() const
@@ -156,6 +193,7 @@ void QBaseGraph::setContrastXTitles(const QStringList& titles)
 void QBaseGraph::setXYWidth(unsigned int uWidth)
 {
     m_uXYWidth = HeldMargin("setXYWidth:", uWidth);
+    updateGeometry(); // the size hint follows the margins
     update();
 }
 
@@ -185,12 +223,14 @@ void QBaseGraph::setBackgroundColor(const QColor& color)
 void QBaseGraph::setYTitleWidth(unsigned int uWidth)
 {
     m_uYTitleWidth = HeldMargin("setYTitleWidth:", uWidth);
+    updateGeometry(); // the size hint follows the margins
     update();
 }
 
 void QBaseGraph::setXTitleHeight(unsigned int uHeight)
 {
     m_uXTitleHeight = HeldMargin("setXTitleHeight:", uHeight);
+    updateGeometry(); // the size hint follows the margins
     update();
 }
 
@@ -390,7 +430,9 @@ void QBaseGraph::PaintChart(QPainter& painter, const ChartLayout& L, const QRegi
     // Y value labels, always without decimals.
     if (needs(L.yTitle)) {
         for (const ChartLayout::LabelRow& row : L.rows) {
-            const QRect box(0, row.y - L.yPixelStep / 2, L.yTitle.width(), L.yPixelStep);
+            if (!row.labelled)
+                continue;
+            const QRect box(0, row.y - L.labelHeight / 2, L.yTitle.width(), L.labelHeight);
             if (needs(box))
                 painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, QString::number(row.value, 'f', 0));
         }
@@ -409,17 +451,35 @@ void QBaseGraph::PaintChart(QPainter& painter, const ChartLayout& L, const QRegi
     if (needs(yCaption))
         painter.drawText(yCaption, Qt::AlignCenter, m_strYLabel);
 
-    // The plot area.
+    // The plot area: from a picture of it when one shows the same over the same ground.
     if (needs(L.draw) && L.draw.isValid()) {
+        PlotPictures::Spot spot;
+        const bool pictured = region && PlotPictures::Locate(painter, L.draw, *region, &spot);
+        PlotPictures::Key key;
+        QImage ground;
         painter.setClipRect(L.draw, Qt::ReplaceClip);
+        QPen tick = painter.pen();
+        tick.setColor(axis);
+        tick.setWidth(1);
+        if (pictured) {
+            key = PlotKey(m_uSeriesRevision, m_lstBackground, L, axis, style.plotState, spot);
+            if (!m_pPictures)
+                m_pPictures = std::make_unique<PlotPictures>();
+            if (m_pPictures->Show(painter, spot, key, L.draw.topLeft())) {
+                // The painter as the paint below leaves it, for the legend.
+                painter.setPen(tick);
+                painter.setRenderHint(QPainter::Antialiasing, true);
+                painter.setBrush(QBrush(QColor(255, 255, 255, 255), Qt::SolidPattern));
+                painter.setClipRect(L.total, Qt::ReplaceClip);
+                return;
+            }
+            ground = PlotPictures::Ground(spot);
+        }
         for (const GraphBackground& band : m_lstBackground) {
             const QRect box = L.Band(band);
             if (box.isValid())
                 painter.fillRect(box, band.color);
         }
-        QPen tick = painter.pen();
-        tick.setColor(axis);
-        tick.setWidth(1);
         painter.setPen(tick);
         PaintXTicks(painter, L);
         for (const ChartLayout::LabelRow& row : L.rows)
@@ -427,8 +487,11 @@ void QBaseGraph::PaintChart(QPainter& painter, const ChartLayout& L, const QRegi
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.setBrush(QBrush(QColor(255, 255, 255, 255), Qt::SolidPattern));
         PaintSeries(painter, L, region == nullptr);
+        if (pictured)
+            m_pPictures->Keep(spot, key, ground);
     }
     painter.setClipRect(L.total, Qt::ReplaceClip);
 }
+
 
 } // namespace OrvexComponent

@@ -97,6 +97,8 @@ void QLineChart::paintEvent(QPaintEvent* event)
     style.axisColor = XYColorOnGround();
     style.titleAnchor = 25;
     style.contrastTitles = true;
+    const int light = m_iLightLine >= 0 && m_iLightLine < m_lstChartData.size() ? m_iLightLine : -1;
+    style.plotState = {light, int(m_uLineWidth), int(m_uDotSize), int(m_uDotLineWidth)};
     const QRegion region = event->region();
     PaintChart(painter, layout, &region, style);
     if (m_bTopRightVisable && layout.hasLegend && region.intersects(layout.tip))

@@ -4,15 +4,19 @@
 #include "ChartData.h"
 
 #include <QStringList>
+#include <QVector>
 #include <QWidget>
 #include <initializer_list>
+#include <memory>
 
 class QPainter;
 
 namespace OrvexComponent {
 
 struct ChartLayout;
+struct ChartSettings;
 struct ChartAccess;
+class PlotPictures;
 
 /// The base of the bar graph and the line chart: the series, the Y range and step, the X titles,
 /// the axis captions, the background bands, the colours and margins, and the chart's frame.
@@ -53,6 +57,13 @@ public:
     /// legend on. Its minimum size is 100 by 80.
     explicit QBaseGraph(QWidget* parent = nullptr);
     ~QBaseGraph() override;
+
+    /// Tall enough that the default Y scale's eleven labels (0 to 100 in steps of 10) lie a line
+    /// of the widget's font apart, each written; wide enough that the X strip writes six titles;
+    /// with the margins of the Y column, the X strip and the axes as set. Never below the
+    /// minimum size. Labels that would overlap on a smaller chart, or for a finer scale, are
+    /// thinned rather than drawn over one another.
+    QSize sizeHint() const override;
 
     /// Renders the whole chart into `pixmap`, which the caller sizes and owns, laid out for the
     /// pixmap's own size; a null pixmap is left alone.
@@ -175,6 +186,9 @@ protected:
         int titleAnchor = 40;              ///< Moves the X titles right by this many pixels.
         bool correctNegativeStart = false; ///< A first title that would start left of 0 starts at 50.
         bool contrastTitles = true;        ///< Draws the second row of titles.
+        /// What else the chart's series paint reads (its highlight, its pens): a picture of the
+        /// plot area is shown again only for the same values.
+        QVector<int> plotState;
     };
 
     /// The layout for a canvas of this size (for the library's charts; the type is internal).
@@ -237,7 +251,10 @@ private:
     bool m_bXYColorSet = false;
 
     quint64 m_uSeriesRevision = 0;
+    // The plot area as last painted in a few states, shown again while nothing it shows changed.
+    std::unique_ptr<PlotPictures> m_pPictures;
 
+    ChartSettings Settings() const;
     QRect PlotArea() const;
     QRect LegendBox() const;
     QRect XTitleStrip() const;

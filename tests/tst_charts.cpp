@@ -7,15 +7,21 @@
 #include "QLineChart.h"
 #include "ChartReference.h"
 #include "charts/ChartLayout.h"
+#include "charts/PlotPictures.h"
 
 #include <QElapsedTimer>
+#include <QGridLayout>
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QScreen>
+#include <QTableView>
 #include <QToolTip>
+#include <QTreeView>
 #include <QtTest>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 using namespace OrvexComponent;
 using namespace ChartReference;
@@ -52,6 +58,8 @@ public:
     QString Tip(const pointData& point) const { return this->TipText(point); }
     QRegion painted;
     int paints = 0;
+    // Paints that drew the series rather than showing a picture of them.
+    int seriesPaints = 0;
 
 protected:
     void paintEvent(QPaintEvent* event) override
@@ -59,6 +67,11 @@ protected:
         painted += event->region();
         ++paints;
         Chart::paintEvent(event);
+    }
+    void PaintSeries(QPainter& painter, const ChartLayout& layout, bool bForImage) override
+    {
+        ++seriesPaints;
+        Chart::PaintSeries(painter, layout, bForImage);
     }
 };
 
@@ -184,6 +197,17 @@ private Q_SLOTS:
     void refusedValuesAreExplainedOnlyWhenTheCategoryIsOn();
     void extremeSettersAndDataPaintSaveAndHoverInBoundedTime_data();
     void extremeSettersAndDataPaintSaveAndHoverInBoundedTime();
+
+    // Pictures of the plot area, and the size the charts ask of a layout.
+    void plotPicturesAreWhatAFullPaintDraws_data();
+    void plotPicturesAreWhatAFullPaintDraws();
+    void hoverOverAParentsGroundShowsWhatAFullPaintDraws();
+    void picturesKeptAreBounded();
+    void yLabelsNeverOverlapAndKeepBothEnds_data();
+    void yLabelsNeverOverlapAndKeepBothEnds();
+    void sizeHintWritesEveryDefaultLabelAndSixTitles_data();
+    void sizeHintWritesEveryDefaultLabelAndSixTitles();
+    void chartsBesideATreeAndATableGetTheirSizeHint();
 };
 
 void TestCharts::defaultChart()
@@ -1962,6 +1986,461 @@ void TestCharts::extremeSettersAndDataPaintSaveAndHoverInBoundedTime()
     const qint64 line = runExtremes<QLineChart>(values, seed, &fault);
     QVERIFY2(line < kBoundMs, qPrintable(QStringLiteral("the line chart took %1 ms").arg(line)));
     QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("the line chart's table: ") + fault));
+}
+
+using ChartChange = std::function<void(QBaseGraph&)>;
+Q_DECLARE_METATYPE(ChartChange)
+
+namespace {
+
+// Three long series in bands well apart, a band behind them and captions: more points than
+// pixel columns, so that the series are drawn from stamps as a day of values is.
+void dressForPictures(QBaseGraph& chart, int seriesCount = 3)
+{
+    chart.resize(520, 300);
+    chart.setXLabel(QStringLiteral("h"));
+    chart.setYLabel(QStringLiteral("%"));
+    QList<lineChartData> data;
+    for (int s = 0; s < seriesCount; ++s) {
+        QList<double> values;
+        for (int i = 0; i < 1500; ++i)
+            values.append(15 + 35 * (s % 3) + 6 * std::sin(i * 0.05 + s) + (i % 5));
+        data.append(series(QColor::fromHsv((s * 67) % 360, 200, 230), QStringLiteral("Site %1").arg(s + 1), values));
+    }
+    chart.setChartData(data);
+    GraphBackground band;
+    band.startIndex = 300;
+    band.endIndex = 700;
+    band.color = QColor(80, 90, 120, 120);
+    chart.setBackground({band});
+}
+
+// The chart as its paint leaves it in an image of `scale` device pixels a pixel: on its own
+// ground (its palette's window) when `ground` is invalid, else over that fill.
+QImage renderedOn(QWidget& chart, qreal scale = 1, const QColor& ground = QColor())
+{
+    QImage image(chart.size() * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(ground.isValid() ? ground : QColor(Qt::transparent));
+    chart.render(&image, QPoint(), QRegion(), ground.isValid() ? QWidget::RenderFlags() : QWidget::DrawWindowBackground);
+    return image;
+}
+
+QString differences(const QImage& drawn, const QImage& full)
+{
+    if (drawn.size() != full.size())
+        return QStringLiteral("the sizes differ");
+    return pixelDifferences(drawn.convertToFormat(QImage::Format_ARGB32), full.convertToFormat(QImage::Format_ARGB32),
+                            QRegion(QRect(QPoint(0, 0), drawn.size())));
+}
+
+// What the window shows of `widget`: its backing store, where the window system would copy it from.
+QImage onScreen(QWidget& widget)
+{
+    QWidget* window = widget.window();
+    const QPoint at = widget.mapTo(window, QPoint(0, 0));
+    return window->screen()->grabWindow(window->winId(), at.x(), at.y(), widget.width(), widget.height())
+        .toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// A dot of `series` at `position`, where the mouse highlights it.
+QPoint dotOf(Probe<QLineChart>& chart, int seriesIndex, int position)
+{
+    const ChartLayout L = chart.Layout();
+    return QPoint(TruncToInt(L.AnchorX(position)), L.Y(chart.getChartData().at(seriesIndex).points.at(position).value));
+}
+
+// Moves the mouse there and waits for the repaint the highlight asks for.
+bool hoverTo(Probe<QLineChart>& chart, const QPoint& pos, int highlight)
+{
+    const int paints = chart.paints;
+    const bool changes = chart.LightLine() != highlight;
+    moveMouse(chart, pos);
+    QCoreApplication::processEvents();
+    if (chart.LightLine() != highlight)
+        return false;
+    return !changes || QTest::qWaitFor([&] { return chart.paints > paints; });
+}
+
+} // namespace
+
+void TestCharts::plotPicturesAreWhatAFullPaintDraws_data()
+{
+    QTest::addColumn<bool>("line");
+    QTest::addColumn<ChartChange>("change");
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<QColor>("ground"); // invalid: the chart's own
+    QTest::addColumn<int>("draws");     // 1: the series are drawn again; 0: a picture stands; -1: either
+    auto light = [](int i) { return ChartChange([i](QBaseGraph& c) { static_cast<QLineChart&>(c).lightLine(i); }); };
+    for (bool line : {true, false}) {
+        const char* kind = line ? "line" : "bar";
+        QTest::addRow("%s: nothing changed", kind) << line << ChartChange([](QBaseGraph&) {}) << qreal(1) << QColor() << 0;
+        QTest::addRow("%s: a point", kind) << line << ChartChange([](QBaseGraph& c) { c.updatePoint(1, 700, 1, 90.f); })
+                                           << qreal(1) << QColor() << 1;
+        QTest::addRow("%s: the series", kind) << line << ChartChange([](QBaseGraph& c) {
+            QList<lineChartData> data = c.getChartData();
+            std::swap(data[0], data[2]);
+            c.setChartData(data);
+        }) << qreal(1) << QColor() << 1;
+        QTest::addRow("%s: the size", kind) << line << ChartChange([](QBaseGraph& c) { c.resize(c.width() + 1, c.height()); })
+                                            << qreal(1) << QColor() << 1;
+        QTest::addRow("%s: the range", kind) << line << ChartChange([](QBaseGraph& c) { c.setYRange(0, 120); })
+                                             << qreal(1) << QColor() << 1;
+        QTest::addRow("%s: the step", kind) << line << ChartChange([](QBaseGraph& c) { c.setYStepSize(20); })
+                                            << qreal(1) << QColor() << 1;
+        QTest::addRow("%s: the bands", kind) << line << ChartChange([](QBaseGraph& c) { c.setBackground({}); })
+                                             << qreal(1) << QColor() << 1;
+        QTest::addRow("%s: the axis colour", kind) << line << ChartChange([](QBaseGraph& c) { c.setXYColor(QColor(200, 60, 60)); })
+                                                   << qreal(1) << QColor() << 1;
+        QTest::addRow("%s: the palette", kind) << line << ChartChange([](QBaseGraph& c) {
+            QPalette palette = c.palette();
+            palette.setColor(QPalette::Window, QColor(30, 80, 40));
+            c.setPalette(palette);
+        }) << qreal(1) << QColor() << 1;
+        QTest::addRow("%s: a style sheet", kind) << line << ChartChange([](QBaseGraph& c) {
+            c.setStyleSheet(QStringLiteral("background-color: rgb(230, 230, 210); color: rgb(20, 20, 20);"));
+        }) << qreal(1) << QColor() << -1;
+        QTest::addRow("%s: the font", kind) << line << ChartChange([](QBaseGraph& c) {
+            QFont font = c.font();
+            font.setPixelSize(19);
+            c.setFont(font);
+        }) << qreal(1) << QColor() << -1;
+        QTest::addRow("%s: the device pixel ratio", kind) << line << ChartChange([](QBaseGraph&) {}) << qreal(2) << QColor() << 1;
+        QTest::addRow("%s: what lies beneath", kind) << line << ChartChange([](QBaseGraph&) {}) << qreal(1)
+                                                     << QColor(200, 40, 40) << 1;
+    }
+    QTest::addRow("line: a new highlight") << true << light(2) << qreal(1) << QColor() << 1;
+    QTest::addRow("line: a highlight shown before") << true << light(1) << qreal(1) << QColor() << 0;
+    QTest::addRow("line: the pens") << true << ChartChange([](QBaseGraph& c) { static_cast<QLineChart&>(c).setLineWidth(6); })
+                                    << qreal(1) << QColor() << 1;
+}
+
+void TestCharts::plotPicturesAreWhatAFullPaintDraws()
+{
+    QFETCH(bool, line);
+    QFETCH(ChartChange, change);
+    QFETCH(qreal, scale);
+    QFETCH(QColor, ground);
+    QFETCH(int, draws);
+    std::unique_ptr<QBaseGraph> chart;
+    std::unique_ptr<QBaseGraph> twin;
+    auto seriesPaints = [line](QBaseGraph& c) {
+        return line ? static_cast<Probe<QLineChart>&>(c).seriesPaints : static_cast<Probe<QBarGraph>&>(c).seriesPaints;
+    };
+    for (auto* made : {&chart, &twin}) {
+        made->reset(line ? static_cast<QBaseGraph*>(new Probe<QLineChart>) : new Probe<QBarGraph>);
+        dressForPictures(**made);
+    }
+    // Pictures of the states the chart was in: plain, and for the line chart highlighted too.
+    renderedOn(*chart);
+    if (line) {
+        static_cast<QLineChart&>(*chart).lightLine(1);
+        renderedOn(*chart);
+        static_cast<QLineChart&>(*chart).clearLight();
+    }
+    renderedOn(*chart);
+    const int before = seriesPaints(*chart);
+    change(*chart);
+    const QImage drawn = renderedOn(*chart, scale, ground);
+    const int drew = seriesPaints(*chart) - before;
+    // The twin has no picture: it draws.
+    change(*twin);
+    const QImage full = renderedOn(*twin, scale, ground);
+    QCOMPARE(seriesPaints(*twin), 1);
+    const QString problem = differences(drawn, full);
+    QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("not what a full paint draws: ") + problem));
+    if (draws >= 0)
+        QVERIFY2((drew > 0) == (draws == 1), qPrintable(QStringLiteral("the series were drawn %1 times").arg(drew)));
+}
+
+namespace {
+
+// A page that paints a ground of its own under its children, in stripes (exact wherever a
+// repaint starts, unlike a gradient, whose colours Qt steps from the start of each span).
+class StripedPage : public QWidget
+{
+public:
+    QColor first = QColor(32, 48, 64);
+    QColor second = QColor(96, 80, 48);
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        for (int x = -height(); x < width(); x += 14) {
+            painter.fillRect(QRect(x, 0, 7, height()), first);
+            painter.fillRect(QRect(x + 7, 0, 7, height()), second);
+        }
+        painter.fillRect(QRect(0, 0, width(), height()).adjusted(0, 0, 0, -height() / 2), QBrush(second, Qt::Dense5Pattern));
+    }
+};
+
+} // namespace
+
+void TestCharts::hoverOverAParentsGroundShowsWhatAFullPaintDraws()
+{
+    // The chart on a page that paints its own ground: what lies under the plot area is the
+    // page's, not the chart's palette.
+    auto page = [](const QColor& first, Probe<QLineChart>** chart) {
+        auto window = std::make_unique<StripedPage>();
+        window->first = first;
+        window->resize(560, 340);
+        *chart = new Probe<QLineChart>;
+        (*chart)->setParent(window.get());
+        dressForPictures(**chart);
+        (*chart)->move(20, 20);
+        window->show();
+        return window;
+    };
+    const QColor dusk(32, 48, 64);
+    const QColor dawn(208, 192, 160);
+    Probe<QLineChart>* chart = nullptr;
+    const auto window = page(dusk, &chart);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const QPoint low = dotOf(*chart, 0, 500);
+    const QPoint high = dotOf(*chart, 2, 900);
+    QVERIFY(hoverTo(*chart, low, 0));
+    QVERIFY(hoverTo(*chart, high, 2));
+    const int drawn = chart->seriesPaints;
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(hoverTo(*chart, low, 0));
+        QVERIFY(hoverTo(*chart, high, 2));
+    }
+    QVERIFY(hoverTo(*chart, low, 0));
+    QCOMPARE(chart->seriesPaints, drawn); // every move showed a picture
+    auto check = [&](const QColor& first) {
+        Probe<QLineChart>* other = nullptr;
+        const auto reference = page(first, &other);
+        other->lightLine(0);
+        if (!QTest::qWaitForWindowExposed(reference.get()))
+            return QStringLiteral("the reference was not exposed");
+        QCoreApplication::processEvents();
+        return differences(onScreen(*chart), onScreen(*other));
+    };
+    QString problem = check(dusk);
+    QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("the hover shows what a full paint does not: ") + problem));
+    // The page's ground changes under the pictures: the chart draws again.
+    const int paints = chart->paints;
+    window->first = dawn;
+    window->update();
+    QTRY_VERIFY(chart->paints > paints);
+    QVERIFY(chart->seriesPaints > drawn);
+    problem = check(dawn);
+    QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("a picture over the old ground shows: ") + problem));
+}
+
+void TestCharts::picturesKeptAreBounded()
+{
+    const int count = PlotPictures::kMaxPictures + 4;
+    Probe<QLineChart> chart;
+    dressForPictures(chart, count);
+    for (int i = 0; i < count; ++i) {
+        chart.lightLine(i);
+        renderedOn(chart);
+    }
+    // The latest states are kept, the earliest are not.
+    int before = chart.seriesPaints;
+    chart.lightLine(count - 2);
+    renderedOn(chart);
+    QCOMPARE(chart.seriesPaints, before);
+    chart.lightLine(0);
+    renderedOn(chart);
+    QCOMPARE(chart.seriesPaints, before + 1);
+    // saveImage paints in full, whatever is kept.
+    before = chart.seriesPaints;
+    QPixmap saved(chart.size());
+    chart.saveImage(saved);
+    QCOMPARE(chart.seriesPaints, before + 1);
+    Probe<QLineChart> twin;
+    dressForPictures(twin, count);
+    QPixmap reference(twin.size());
+    twin.saveImage(reference);
+    const QString problem = differences(saved.toImage(), reference.toImage());
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void TestCharts::yLabelsNeverOverlapAndKeepBothEnds_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("minimum");
+    QTest::addColumn<double>("maximum");
+    QTest::addColumn<double>("step");
+    QTest::addColumn<int>("pixelSize"); // 0: the default font
+    QTest::addRow("400x300, 0 to 250 by 10") << QSize(400, 300) << 0.0 << 250.0 << 10.0 << 0;
+    QTest::addRow("the same, 8 px text") << QSize(400, 300) << 0.0 << 250.0 << 10.0 << 8;
+    QTest::addRow("the same, 24 px text") << QSize(400, 300) << 0.0 << 250.0 << 10.0 << 24;
+    QTest::addRow("the same, 900 high") << QSize(400, 900) << 0.0 << 250.0 << 10.0 << 0;
+    QTest::addRow("600x400, the default scale") << QSize(600, 400) << 0.0 << 100.0 << 10.0 << 0;
+    QTest::addRow("300x120, the default scale") << QSize(300, 120) << 0.0 << 100.0 << 10.0 << 0;
+    QTest::addRow("100x80, the minimum") << QSize(100, 80) << 0.0 << 100.0 << 10.0 << 0;
+    QTest::addRow("-50 to 50 by 5") << QSize(400, 300) << -50.0 << 50.0 << 5.0 << 0;
+    QTest::addRow("0 to 95 by 10, the top off the steps") << QSize(400, 200) << 0.0 << 95.0 << 10.0 << 0;
+    QTest::addRow("0 to 1,000,000 by 1") << QSize(400, 300) << 0.0 << 1e6 << 1.0 << 0;
+    QTest::addRow("0 to 1 by 0.01") << QSize(400, 300) << 0.0 << 1.0 << 0.01 << 0;
+}
+
+void TestCharts::yLabelsNeverOverlapAndKeepBothEnds()
+{
+    QFETCH(QSize, size);
+    QFETCH(double, minimum);
+    QFETCH(double, maximum);
+    QFETCH(double, step);
+    QFETCH(int, pixelSize);
+    Probe<QLineChart> chart;
+    if (pixelSize > 0) {
+        QFont font = chart.font();
+        font.setPixelSize(pixelSize);
+        chart.setFont(font);
+    }
+    chart.resize(size);
+    QVERIFY(chart.setYRange(minimum, maximum));
+    QVERIFY(chart.setYStepSize(step));
+    const ChartLayout L = chart.Layout();
+    const int h = chart.fontMetrics().height();
+    const QVector<ChartLayout::LabelRow>& rows = L.rows;
+    QVector<int> labelled;
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows.at(i).labelled)
+            labelled.append(i);
+    }
+    QVERIFY(!labelled.isEmpty());
+    QCOMPARE(labelled.first(), 0);
+    for (int k = 1; k < labelled.size(); ++k)
+        QVERIFY2(qAbs(rows.at(labelled.at(k)).y - rows.at(labelled.at(k - 1)).y) >= h,
+                 qPrintable(QStringLiteral("rows %1 and %2 overlap").arg(labelled.at(k - 1)).arg(labelled.at(k))));
+    const int top = rows.size() - 1;
+    const bool endsFit = qAbs(rows.at(top).y - rows.at(0).y) >= h;
+    QCOMPARE(labelled.last() == top, endsFit);
+    // Rows a line apart are all written; else every stride-th, on a round stride that is the
+    // least that keeps them apart.
+    const int gap = qAbs(L.yPixelStep);
+    if (gap >= h) {
+        QCOMPARE(labelled.size(), rows.size());
+    } else if (labelled.size() > 2) {
+        const int stride = labelled.at(1);
+        for (int k = 1; k + 1 < labelled.size(); ++k)
+            QCOMPARE(labelled.at(k), k * stride);
+        QVERIFY(labelled.last() - labelled.at(labelled.size() - 2) <= 2 * stride);
+        int mantissa = stride;
+        while (mantissa % 10 == 0)
+            mantissa /= 10;
+        QVERIFY2(mantissa == 1 || mantissa == 2 || mantissa == 5, qPrintable(QString::number(stride)));
+        const int finer = mantissa == 1 ? stride / 2 : mantissa == 2 ? stride / 2 : stride * 2 / 5;
+        QVERIFY2(finer < 1 || finer * gap < h, qPrintable(QStringLiteral("a stride of %1 would do").arg(finer)));
+    }
+    // Painted: text beside each written row, none in the Y column on a row away from them all,
+    // and a tick on the axis at every row.
+    QImage image(chart.size(), QImage::Format_ARGB32);
+    QPalette palette = chart.palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    chart.setPalette(palette);
+    chart.setFontColor(Qt::white);
+    chart.render(&image);
+    auto inkOnRow = [&](int y) {
+        for (int x = 0; x < L.yTitle.width(); ++x) {
+            if (y >= 0 && y < image.height() && qGray(image.pixel(x, y)) > 60)
+                return true;
+        }
+        return false;
+    };
+    auto inkNear = [&](int y) {
+        for (int dy = -h / 2; dy <= h / 2; ++dy) {
+            if (inkOnRow(y + dy))
+                return true;
+        }
+        return false;
+    };
+    for (int i : labelled) {
+        if (rows.at(i).y >= 40 && rows.at(i).y < image.height())
+            QVERIFY2(inkNear(rows.at(i).y), qPrintable(QStringLiteral("no label at row %1").arg(i)));
+    }
+    for (int i = 0; i < rows.size(); ++i) {
+        bool away = true;
+        for (int k : labelled)
+            away = away && qAbs(rows.at(i).y - rows.at(k).y) > h;
+        if (away && rows.at(i).y > 40 && rows.at(i).y < image.height())
+            QVERIFY2(!inkOnRow(rows.at(i).y), qPrintable(QStringLiteral("text at the unwritten row %1").arg(i)));
+        if (rows.at(i).y >= L.draw.top() && rows.at(i).y <= L.draw.bottom())
+            QVERIFY2(image.pixel(L.draw.left() + 1, rows.at(i).y) != image.pixel(L.draw.left() + 8, rows.at(i).y),
+                     qPrintable(QStringLiteral("no tick at row %1").arg(i)));
+    }
+}
+
+void TestCharts::sizeHintWritesEveryDefaultLabelAndSixTitles_data()
+{
+    QTest::addColumn<bool>("line");
+    QTest::addColumn<int>("pixelSize"); // 0: the default font
+    QTest::addColumn<int>("margin");    // the Y column and the X strip, 0: the defaults
+    for (bool line : {true, false}) {
+        const char* kind = line ? "line" : "bar";
+        QTest::addRow("%s, the default font", kind) << line << 0 << 0;
+        QTest::addRow("%s, 9 px text", kind) << line << 9 << 0;
+        QTest::addRow("%s, 26 px text", kind) << line << 26 << 0;
+        QTest::addRow("%s, wide margins", kind) << line << 0 << 70;
+    }
+}
+
+void TestCharts::sizeHintWritesEveryDefaultLabelAndSixTitles()
+{
+    QFETCH(bool, line);
+    QFETCH(int, pixelSize);
+    QFETCH(int, margin);
+    std::unique_ptr<QBaseGraph> chart(line ? static_cast<QBaseGraph*>(new Probe<QLineChart>) : new Probe<QBarGraph>);
+    if (pixelSize > 0) {
+        QFont font = chart->font();
+        font.setPixelSize(pixelSize);
+        chart->setFont(font);
+    }
+    if (margin > 0) {
+        chart->setYTitleWidth(unsigned(margin));
+        chart->setXTitleHeight(unsigned(margin));
+    }
+    const QSize hint = chart->sizeHint();
+    ChartSettings settings;
+    settings.yTitleWidth = chart->getYTitleWidth();
+    settings.xTitleHeight = chart->getXTitleHeight();
+    settings.xyWidth = chart->getXYWidth();
+    auto layoutAt = [&](const QSize& size) { return ChartLayout::Compute(size, settings, chart->fontMetrics(), {}); };
+    const ChartLayout at = layoutAt(hint);
+    QCOMPARE(at.rows.size(), 11);
+    for (const ChartLayout::LabelRow& row : at.rows)
+        QVERIFY2(row.labelled, qPrintable(QStringLiteral("the label %1 is not written at the hint").arg(row.value)));
+    QVERIFY(at.yPixelStep >= chart->fontMetrics().height());
+    // The least such height, and the least width that writes six titles.
+    bool thinned = false;
+    for (const ChartLayout::LabelRow& row : layoutAt(hint - QSize(0, 1)).rows)
+        thinned = thinned || !row.labelled;
+    QVERIFY(thinned);
+    QVERIFY(ChartLayout::TitleLimit(hint.width(), settings) >= 6);
+    QVERIFY(ChartLayout::TitleLimit(hint.width() - 1, settings) < 6);
+    QVERIFY(hint.width() >= chart->minimumWidth() && hint.height() >= chart->minimumHeight());
+}
+
+void TestCharts::chartsBesideATreeAndATableGetTheirSizeHint()
+{
+    QWidget window;
+    auto* grid = new QGridLayout(&window);
+    auto* line = new QLineChart;
+    auto* bars = new QBarGraph;
+    grid->addWidget(new QTreeView, 0, 0);
+    grid->addWidget(line, 0, 1);
+    grid->addWidget(new QTableView, 1, 0);
+    grid->addWidget(bars, 1, 1);
+    window.resize(window.sizeHint());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (QBaseGraph* chart : {static_cast<QBaseGraph*>(line), static_cast<QBaseGraph*>(bars)}) {
+        QVERIFY(chart->sizeHint().isValid());
+        QVERIFY2(chart->width() >= chart->sizeHint().width() && chart->height() >= chart->sizeHint().height(),
+                 qPrintable(QStringLiteral("%1 is %2x%3").arg(QLatin1String(chart->metaObject()->className()))
+                                .arg(chart->width()).arg(chart->height())));
+    }
+    // A larger font asks for more room.
+    const QSize before = line->sizeHint();
+    QFont font = line->font();
+    font.setPixelSize(font.pixelSize() > 0 ? font.pixelSize() * 2 : 30);
+    line->setFont(font);
+    QVERIFY(line->sizeHint().height() > before.height());
 }
 
 QTEST_MAIN(TestCharts)
