@@ -22,6 +22,7 @@
 #include <QAbstractItemModel>
 #include <QCoreApplication>
 #include <QPointer>
+#include <functional>
 #include <unordered_set>
 #include <vector>
 
@@ -280,10 +281,37 @@ private:
         m_pProxy->setSourceModel(nullptr);
     }
 
-    // The proxy's Search with an empty text. Rows coming back under an expanded node cost Qt an
-    // update of every persistent index (each expanded node is one) per inserted run of rows,
-    // which grows with the square of the site; so when rows are about to come back, the open
-    // nodes are closed first and opened again after, and the same nodes end expanded.
+    // Rows that come or go under a node the proxy has mapped cost Qt one pass over every
+    // persistent index of the proxy for each run of them (each open node is one). On Qt 6 that
+    // pass walks the table at the largest size it ever had (its hash keeps its buckets when the
+    // entries go), so on a large open tree a search that hides one channel of every device grows
+    // with the square of the site however many nodes are closed first. Above this many open
+    // nodes, the nodes the change may move are closed and the proxy drops its mappings (a layout
+    // change, which keeps every persistent index, the host's included) before the text changes:
+    // the new filter meets the top-level rows alone, and the rows below them are filtered as the
+    // view asks for them. On Qt 5, whose table shrinks, only rows coming back are worth it: the
+    // proxy filters what it has mapped faster than what it maps afresh.
+    static constexpr size_t kRemapAboveOpenNodes = 4096;
+    bool Remaps(size_t openNodes, bool bRowsComeBack) const
+    {
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+        if (!bRowsComeBack)
+            return false;
+#else
+        Q_UNUSED(bRowsComeBack);
+#endif
+        return openNodes > kRemapAboveOpenNodes;
+    }
+    void CloseAndRemap(const std::function<void()>& close)
+    {
+        close();
+        m_pProxy->invalidate();
+    }
+
+    // The proxy's Search with an empty text. Rows coming back under an open node cost Qt an
+    // update of every persistent index (each open node is one) per run of them, which grows with
+    // the square of the site; so when rows are about to come back, the open nodes are closed
+    // first and opened again after, and the same nodes end open.
     void ShowEveryRow()
     {
         if (Compat::FilterPatternOf(*m_pProxy).isEmpty()) {
@@ -292,7 +320,7 @@ private:
         }
         const std::vector<QModelIndex> open = View()->ExpandedNodes();
         std::vector<QStandardItem*> reopen;
-        const bool moved = BeforeRowsMove([this] { m_pProxy->Search(QString()); }, [&] {
+        auto close = [&] {
             reopen.reserve(open.size());
             for (const QModelIndex& node : open) {
                 if (QStandardItem* item = ItemOf(node))
@@ -300,9 +328,13 @@ private:
             }
             View()->RowsWillMove();
             View()->CollapseEverything();
-        });
-        if (!moved)
+        };
+        if (Remaps(open.size(), true)) {
+            CloseAndRemap(close);
+            m_pProxy->Search(QString());
+        } else if (!BeforeRowsMove([this] { m_pProxy->Search(QString()); }, close)) {
             return;
+        }
         View()->DeferFullLayout();
         for (QStandardItem* item : reopen)
             View()->expand(ProxyIndexOf(item));
@@ -316,7 +348,7 @@ private:
         std::vector<QModelIndex> listed;
         bool everything = false; // every open node is listed (the only top-level row is)
         listed = Policy::OpenListed(*this, everything);
-        const bool moved = BeforeRowsMove([&] { m_pProxy->Search(strFilter); }, [&] {
+        auto closeListed = [&] {
             View()->RowsWillMove();
             if (everything) {
                 View()->CollapseEverything();
@@ -324,7 +356,15 @@ private:
             }
             for (const QModelIndex& node : listed)
                 View()->collapse(node);
-        });
+        };
+        bool moved = true;
+        if (Compat::FilterPatternOf(*m_pProxy) != strFilter
+            && Remaps(everything ? View()->ExpandedNodes().size() : listed.size(), false)) {
+            CloseAndRemap(closeListed);
+            m_pProxy->Search(strFilter);
+        } else {
+            moved = BeforeRowsMove([&] { m_pProxy->Search(strFilter); }, closeListed);
+        }
         std::vector<QModelIndex> open;
         for (const QModelIndex& sourceIndex : m_pProxy->GetExpandAcceptsRow()) {
             const QModelIndex index = MapFromSource(sourceIndex);
