@@ -472,25 +472,29 @@ KeptRows KeptBy(const QStandardItemModel& model, const QString& text, std::vecto
     kept.active = true;
     open.clear();
     std::unordered_set<const QStandardItem*> opened;
-    std::vector<const QStandardItem*> pending{model.invisibleRootItem()};
+    // A node inside a match's subtree is kept by it: only the nodes it opens are noted.
+    std::vector<std::pair<const QStandardItem*, bool>> pending{{model.invisibleRootItem(), false}};
     while (!pending.empty()) {
-        const QStandardItem* parent = pending.back();
+        const auto [parent, insideMatch] = pending.back();
         pending.pop_back();
         const int rows = parent->rowCount();
         for (int row = 0; row < rows; ++row) {
             const QStandardItem* child = parent->child(row, 0);
             if (!PassesGroupRules(child))
                 continue;
-            if (containsText(child, text)) {
-                kept.subtrees.insert(child);
-                kept.nodes.insert(child);
-                for (const QStandardItem* up = child->parent(); up && kept.nodes.insert(up).second; up = up->parent()) {
+            const bool matches = containsText(child, text);
+            if (matches) {
+                if (!insideMatch) {
+                    kept.subtrees.insert(child);
+                    kept.nodes.insert(child);
+                    for (const QStandardItem* up = child->parent(); up && kept.nodes.insert(up).second; up = up->parent()) {
+                    }
                 }
                 for (const QStandardItem* up = child->parent(); up && opened.insert(up).second; up = up->parent())
                     open.push_back(up);
             }
             if (child->rowCount() > 0)
-                pending.push_back(child);
+                pending.emplace_back(child, insideMatch || matches);
         }
     }
     return kept;

@@ -22,7 +22,6 @@
 #include <QAbstractItemModel>
 #include <QCoreApplication>
 #include <QPointer>
-#include <functional>
 #include <unordered_set>
 #include <vector>
 
@@ -281,37 +280,16 @@ private:
         m_pProxy->setSourceModel(nullptr);
     }
 
-    // Rows that come or go under a node the proxy has mapped cost Qt one pass over every
-    // persistent index of the proxy for each run of them (each open node is one). On Qt 6 that
-    // pass walks the table at the largest size it ever had (its hash keeps its buckets when the
-    // entries go), so on a large open tree a search that hides one channel of every device grows
-    // with the square of the site however many nodes are closed first. Above this many open
-    // nodes, the nodes the change may move are closed and the proxy drops its mappings (a layout
-    // change, which keeps every persistent index, the host's included) before the text changes:
-    // the new filter meets the top-level rows alone, and the rows below them are filtered as the
-    // view asks for them. On Qt 5, whose table shrinks, only rows coming back are worth it: the
-    // proxy filters what it has mapped faster than what it maps afresh.
-    static constexpr size_t kRemapAboveOpenNodes = 4096;
-    bool Remaps(size_t openNodes, bool bRowsComeBack) const
-    {
-#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
-        if (!bRowsComeBack)
-            return false;
-#else
-        Q_UNUSED(bRowsComeBack);
-#endif
-        return openNodes > kRemapAboveOpenNodes;
-    }
-    void CloseAndRemap(const std::function<void()>& close)
-    {
-        close();
-        m_pProxy->invalidate();
-    }
-
     // The proxy's Search with an empty text. Rows coming back under an open node cost Qt an
     // update of every persistent index (each open node is one) per run of them, which grows with
     // the square of the site; so when rows are about to come back, the open nodes are closed
-    // first and opened again after, and the same nodes end open.
+    // first and opened again after, and the same nodes end open. Closing them is not enough on
+    // Qt 6: the pass over the proxy's persistent indexes walks their table at the largest size it
+    // ever had (its hash keeps its buckets when entries go). So with more than this many open
+    // nodes, the proxy also drops its mappings before the text goes (a layout change, which keeps
+    // every persistent index, the host's included): the rows come back at the top level alone,
+    // and the rows below are filtered as the view asks for them.
+    static constexpr size_t kRemapAboveOpenNodes = 4096;
     void ShowEveryRow()
     {
         if (Compat::FilterPatternOf(*m_pProxy).isEmpty()) {
@@ -329,8 +307,9 @@ private:
             View()->RowsWillMove();
             View()->CollapseEverything();
         };
-        if (Remaps(open.size(), true)) {
-            CloseAndRemap(close);
+        if (open.size() > kRemapAboveOpenNodes) {
+            close();
+            m_pProxy->invalidate();
             m_pProxy->Search(QString());
         } else if (!BeforeRowsMove([this] { m_pProxy->Search(QString()); }, close)) {
             return;
@@ -348,7 +327,7 @@ private:
         std::vector<QModelIndex> listed;
         bool everything = false; // every open node is listed (the only top-level row is)
         listed = Policy::OpenListed(*this, everything);
-        auto closeListed = [&] {
+        const bool moved = BeforeRowsMove([&] { m_pProxy->Search(strFilter); }, [&] {
             View()->RowsWillMove();
             if (everything) {
                 View()->CollapseEverything();
@@ -356,15 +335,7 @@ private:
             }
             for (const QModelIndex& node : listed)
                 View()->collapse(node);
-        };
-        bool moved = true;
-        if (Compat::FilterPatternOf(*m_pProxy) != strFilter
-            && Remaps(everything ? View()->ExpandedNodes().size() : listed.size(), false)) {
-            CloseAndRemap(closeListed);
-            m_pProxy->Search(strFilter);
-        } else {
-            moved = BeforeRowsMove([&] { m_pProxy->Search(strFilter); }, closeListed);
-        }
+        });
         std::vector<QModelIndex> open;
         for (const QModelIndex& sourceIndex : m_pProxy->GetExpandAcceptsRow()) {
             const QModelIndex index = MapFromSource(sourceIndex);
