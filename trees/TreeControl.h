@@ -327,7 +327,7 @@ private:
         std::vector<QModelIndex> listed;
         bool everything = false; // every open node is listed (the only top-level row is)
         listed = Policy::OpenListed(*this, everything);
-        const bool moved = BeforeRowsMove([&] { m_pProxy->Search(strFilter); }, [&] {
+        auto closeListed = [&] {
             View()->RowsWillMove();
             if (everything) {
                 View()->CollapseEverything();
@@ -335,7 +335,25 @@ private:
             }
             for (const QModelIndex& node : listed)
                 View()->collapse(node);
-        });
+        };
+        bool moved = true;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+        // On Qt 6 a new text on a large open tree drops the proxy's mappings first, as a clear
+        // does (see ShowEveryRow): a text that hides rows under many nodes (one channel of every
+        // device) would otherwise cost a pass over the proxy's whole table of persistent indexes
+        // for each of them. Filtering the rows afresh costs more than refiltering them when few
+        // rows move, but it grows with the site, not with its square. On Qt 5, whose table
+        // shrinks, the mapped rows are refiltered.
+        if (Compat::FilterPatternOf(*m_pProxy) != strFilter
+            && (everything ? View()->ExpandedNodes().size() : listed.size()) > kRemapAboveOpenNodes) {
+            closeListed();
+            m_pProxy->invalidate();
+            m_pProxy->Search(strFilter);
+        } else
+#endif
+        {
+            moved = BeforeRowsMove([&] { m_pProxy->Search(strFilter); }, closeListed);
+        }
         std::vector<QModelIndex> open;
         for (const QModelIndex& sourceIndex : m_pProxy->GetExpandAcceptsRow()) {
             const QModelIndex index = MapFromSource(sourceIndex);
