@@ -12,6 +12,7 @@
 #include <QStyledItemDelegate>
 #include <QTest>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unordered_set>
 
 namespace Bench {
@@ -445,7 +446,12 @@ void restoreOperatorTree(OrvexComponent::GroupTreeCtrl& tree, int devices)
 PlainProxy::PlainProxy()
 {
     setRecursiveFilteringEnabled(true);
-    setFilterCaseSensitivity(Qt::CaseInsensitive);
+}
+
+void PlainProxy::SetSearch(const QString& text)
+{
+    m_text = text;
+    invalidateFilter();
 }
 
 bool PlainProxy::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
@@ -457,7 +463,64 @@ bool PlainProxy::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent
         default: return false;
         }
     }
-    return QSortFilterProxyModel::filterAcceptsRow(sourceRow, sourceParent);
+    return m_text.isEmpty() || node.data(Qt::DisplayRole).toString().contains(m_text, Qt::CaseInsensitive);
+}
+
+KeptRows KeptBy(const QStandardItemModel& model, const QString& text, std::vector<const QStandardItem*>& open)
+{
+    KeptRows kept;
+    kept.active = true;
+    open.clear();
+    std::unordered_set<const QStandardItem*> opened;
+    // A node inside a match's subtree is kept by it: only the nodes it opens are noted.
+    std::vector<std::pair<const QStandardItem*, bool>> pending{{model.invisibleRootItem(), false}};
+    while (!pending.empty()) {
+        const auto [parent, insideMatch] = pending.back();
+        pending.pop_back();
+        const int rows = parent->rowCount();
+        for (int row = 0; row < rows; ++row) {
+            const QStandardItem* child = parent->child(row, 0);
+            if (!PassesGroupRules(child))
+                continue;
+            const bool matches = containsText(child, text);
+            if (matches) {
+                if (!insideMatch) {
+                    kept.subtrees.insert(child);
+                    kept.nodes.insert(child);
+                    for (const QStandardItem* up = child->parent(); up && kept.nodes.insert(up).second; up = up->parent()) {
+                    }
+                }
+                for (const QStandardItem* up = child->parent(); up && opened.insert(up).second; up = up->parent())
+                    open.push_back(up);
+            }
+            if (child->rowCount() > 0)
+                pending.emplace_back(child, insideMatch || matches);
+        }
+    }
+    return kept;
+}
+
+void FloorProxy::Apply(KeptRows kept)
+{
+    beginResetModel();
+    m_kept = std::move(kept);
+    endResetModel();
+}
+
+bool FloorProxy::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
+{
+    const auto* source = static_cast<const QStandardItemModel*>(sourceModel());
+    const QStandardItem* parent = sourceParent.isValid() ? source->itemFromIndex(sourceParent) : source->invisibleRootItem();
+    const QStandardItem* item = parent ? parent->child(sourceRow, 0) : nullptr;
+    if (!PassesGroupRules(item))
+        return false;
+    if (!m_kept.active || m_kept.nodes.count(item) > 0)
+        return true;
+    for (const QStandardItem* up = parent; up; up = up->parent()) {
+        if (m_kept.subtrees.count(up) > 0)
+            return true;
+    }
+    return false;
 }
 
 PlainTree::PlainTree()
@@ -502,23 +565,25 @@ void PlainTree::ExpandNodes(const std::vector<QModelIndex>& nodes)
     executeDelayedItemsLayout();
 }
 
-QModelIndex PlainScene::ViewIndexOf(const QStandardItem* item) const
+template <class Proxy>
+std::vector<const QStandardItem*> SceneOn<Proxy>::OpenItemsAndRoot() const
 {
-    return item ? proxy.mapFromSource(model->indexFromItem(item)) : QModelIndex();
+    std::vector<const QStandardItem*> items;
+    items.reserve(opened.size() + 1);
+    for (const QModelIndex& node : opened) {
+        if (view.isExpanded(node))
+            items.push_back(model->itemFromIndex(proxy.mapToSource(node)));
+    }
+    items.push_back(model->item(0));
+    return items;
 }
 
-void PlainScene::Open(const std::vector<const QStandardItem*>& items)
-{
-    std::vector<QModelIndex> nodes;
-    nodes.reserve(items.size());
-    for (const QStandardItem* item : items)
-        nodes.push_back(ViewIndexOf(item));
-    view.ExpandNodes(nodes);
-}
+namespace {
 
-std::unique_ptr<PlainScene> makePlainGroupTree(int devices)
+template <class Scene>
+std::unique_ptr<Scene> makeScene(int devices)
 {
-    auto scene = std::make_unique<PlainScene>();
+    auto scene = std::make_unique<Scene>();
     scene->model = siteFor(devices).GroupModel();
     scene->proxy.setSourceModel(scene->model);
     scene->view.setModel(&scene->proxy);
@@ -527,20 +592,53 @@ std::unique_ptr<PlainScene> makePlainGroupTree(int devices)
     return scene;
 }
 
-void restoreOperatorTree(PlainScene& scene)
+template <class Scene>
+void restoreScene(Scene& scene)
 {
     scene.view.collapseAll();
-    scene.proxy.setFilterFixedString(QString());
+    scene.proxy.ShowEveryRow();
     scene.opened = scene.view.ExpandRowsWithChildren();
     scene.view.scrollToTop();
     QApplication::processEvents();
+}
+
+template <class Scene>
+void reopen(Scene& scene, const std::vector<const QStandardItem*>& items)
+{
+    scene.Open(items);
+    scene.opened.clear();
+    for (const QStandardItem* item : items)
+        scene.opened.push_back(scene.ViewIndexOf(item));
+    QApplication::processEvents();
+}
+
+} // namespace
+
+std::unique_ptr<PlainScene> makePlainGroupTree(int devices)
+{
+    return makeScene<PlainScene>(devices);
+}
+
+std::unique_ptr<FloorScene> makeFloorGroupTree(int devices)
+{
+    return makeScene<FloorScene>(devices);
+}
+
+void restoreOperatorTree(PlainScene& scene)
+{
+    restoreScene(scene);
+}
+
+void restoreOperatorTree(FloorScene& scene)
+{
+    restoreScene(scene);
 }
 
 void plainSearch(PlainScene& scene, const QString& text)
 {
     // Closed first, as the control closes its open nodes before the filter hides rows.
     scene.view.collapseAll();
-    scene.proxy.setFilterFixedString(text);
+    scene.proxy.SetSearch(text);
     // Every ancestor of a row that names the text, found on the rows the proxy shows.
     std::vector<QModelIndex> open;
     QSet<QModelIndex> seen;
@@ -569,20 +667,32 @@ void plainSearch(PlainScene& scene, const QString& text)
 void plainClear(PlainScene& scene)
 {
     // The nodes open now, and the root, are open again once every row is back.
-    std::vector<const QStandardItem*> reopen;
-    reopen.reserve(scene.opened.size() + 1);
-    for (const QModelIndex& node : scene.opened) {
-        if (scene.view.isExpanded(node))
-            reopen.push_back(scene.model->itemFromIndex(scene.proxy.mapToSource(node)));
-    }
-    reopen.push_back(scene.model->item(0));
+    const std::vector<const QStandardItem*> items = scene.OpenItemsAndRoot();
     scene.view.collapseAll();
-    scene.proxy.setFilterFixedString(QString());
-    scene.Open(reopen);
-    scene.opened.clear();
-    for (const QStandardItem* item : reopen)
-        scene.opened.push_back(scene.ViewIndexOf(item));
+    scene.proxy.ShowEveryRow();
+    reopen(scene, items);
+}
+
+void floorSearch(FloorScene& scene, const QString& text)
+{
+    std::vector<const QStandardItem*> open;
+    KeptRows kept = KeptBy(*scene.model, text, open);
+    // The reset closes every node the view had open.
+    scene.proxy.Apply(std::move(kept));
+    reopen(scene, open);
+}
+
+void floorClear(FloorScene& scene)
+{
+    const std::vector<const QStandardItem*> items = scene.OpenItemsAndRoot();
+    scene.proxy.ShowEveryRow();
+    reopen(scene, items);
+}
+
+void Settle(const benchmark::State&)
+{
     QApplication::processEvents();
+    malloc_trim(0);
 }
 
 } // namespace Bench

@@ -6,11 +6,13 @@
 #include <QApplication>
 #include <QSortFilterProxyModel>
 #include <QString>
+#include <QStandardItem>
 #include <QTreeView>
 #include <functional>
 #include <map>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class QObject;
@@ -133,15 +135,49 @@ void searchOn(QObject& tree, const QString& text);
 
 // --- plain Qt ---------------------------------------------------------------------------------
 
-// A QSortFilterProxyModel with recursive filtering, letter case ignored, that shows the rows the
-// group tree shows (its channel white list).
+// A QSortFilterProxyModel with recursive filtering that shows the rows the group tree shows (its
+// channel white list) and, while a search is set, the rows whose name contains it, letter case
+// ignored, as the host's proxy matches (and their ancestors).
 class PlainProxy : public QSortFilterProxyModel
 {
 public:
     PlainProxy();
+    void SetSearch(const QString& text);
+    const QString& Search() const { return m_text; }
+    void ShowEveryRow() { SetSearch(QString()); }
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+
+private:
+    QString m_text;
+};
+
+// What one pass over the host's model keeps of a search: the matches and their ancestors, and
+// the matches again as subtrees (everything below a match stays). Not active: every row stays.
+struct KeptRows
+{
+    bool active = false;
+    std::unordered_set<const QStandardItem*> nodes;
+    std::unordered_set<const QStandardItem*> subtrees;
+};
+// The pass: the rows a search for `text` keeps, and in `open` the parents of its matches (the
+// nodes it opens).
+KeptRows KeptBy(const QStandardItemModel& model, const QString& text, std::vector<const QStandardItem*>& open);
+
+// The fastest plain host's proxy: no recursive filtering; the group tree's channel white list,
+// and the rows a KeptRows holds, applied in one reset bracket.
+class FloorProxy : public QSortFilterProxyModel
+{
+public:
+    void Apply(KeptRows kept);
+    void ShowEveryRow() { Apply(KeptRows()); }
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+
+private:
+    KeptRows m_kept;
 };
 
 // A stock QTreeView set up as the control's view: header hidden, column 0 sized to its contents,
@@ -160,26 +196,55 @@ public:
 };
 
 // The plain view over a plain proxy of the site's group model, shown.
-struct PlainScene
+template <class Proxy>
+struct SceneOn
 {
-    PlainProxy proxy;
+    Proxy proxy;
     PlainTree view;
     QStandardItemModel* model = nullptr;
     // The nodes the last step opened (as the control's view knows the nodes it opened).
     std::vector<QModelIndex> opened;
-    QModelIndex ViewIndexOf(const QStandardItem* item) const;
+    QModelIndex ViewIndexOf(const QStandardItem* item) const
+    {
+        return item ? proxy.mapFromSource(item->index()) : QModelIndex();
+    }
     // Opens these host items, in one layout.
-    void Open(const std::vector<const QStandardItem*>& items);
+    void Open(const std::vector<const QStandardItem*>& items)
+    {
+        std::vector<QModelIndex> nodes;
+        nodes.reserve(items.size());
+        for (const QStandardItem* item : items)
+            nodes.push_back(ViewIndexOf(item));
+        view.ExpandNodes(nodes);
+    }
+    // The items of the nodes the last step opened that are open still, and the root.
+    std::vector<const QStandardItem*> OpenItemsAndRoot() const;
 };
+// Plain Qt filtering as the host's proxy does: recursive, with a per-row match.
+using PlainScene = SceneOn<PlainProxy>;
+// The fastest plain host: the rows a search keeps found in one pass, applied in a reset.
+using FloorScene = SceneOn<FloorProxy>;
+
 // Opened as the operator's open tree: every node with a shown child.
 std::unique_ptr<PlainScene> makePlainGroupTree(int devices);
+std::unique_ptr<FloorScene> makeFloorGroupTree(int devices);
 // Back to the operator's open tree: no filter, everything open, at the top; closed first, so that
 // the rows coming back do not cost an update of every open node's persistent index.
 void restoreOperatorTree(PlainScene& scene);
+void restoreOperatorTree(FloorScene& scene);
 // The search plain Qt does as the control does from the same state: close the open nodes, filter,
 // open every ancestor of a match (found on the rows the proxy shows), lay out once.
 void plainSearch(PlainScene& scene, const QString& text);
 // Clearing it: close the open nodes, clear the filter, open the same nodes again and the root.
 void plainClear(PlainScene& scene);
+// The floor's search: one pass keeps the rows, a reset applies them, their matches' parents open
+// in one layout.
+void floorSearch(FloorScene& scene, const QString& text);
+// The floor's clear: a reset shows every row, the same nodes and the root open in one layout.
+void floorClear(FloorScene& scene);
+
+// Before each benchmark: what an earlier one left in the process is given back (freed heap
+// returned to the system), so that a figure does not depend on what ran before it.
+void Settle(const benchmark::State&);
 
 } // namespace Bench

@@ -20,8 +20,19 @@
 //   Search*Baseline/N, ClearSearchBaseline/N
 //                            the same on a stock QTreeView over a QSortFilterProxyModel with
 //                            recursive filtering, set up as the control's view (PlainScene): it
-//                            closes its open nodes first, as the control does, filters, and opens
-//                            every ancestor of a match; clearing opens the same nodes again
+//                            closes its open nodes first, as the control does, filters with the
+//                            host's match, and opens every ancestor of a match; clearing opens the
+//                            same nodes again
+//   Search*Floor/N, ClearSearchFloor/N
+//                            the fastest plain QTreeView host for the same rows (FloorScene): one
+//                            pass over the host's model keeps the rows, the proxy's filter looks
+//                            them up, a reset bracket applies it, and the view opens every
+//                            ancestor of a match in one layout; clearing is a reset and the same
+//                            nodes opened again
+//   StatusStorm/N            1,000 devices spread over the site going offline and online, one
+//                            setData each as a host's status feed writes, with the tree open and
+//                            the search for one channel of every device shown
+//   StatusStormBaseline/N    the same on the plain view showing the same search
 #include "BenchSupport.h"
 #include "common/QtCompat.h"
 #include "GroupTreeCtrl.h"
@@ -77,10 +88,41 @@ GroupTreeCtrl& aloneGroupTree(std::map<int, std::unique_ptr<GroupTreeCtrl>>& sto
                                       Bench::Share::Alone);
 }
 
-Bench::PlainScene& alonePlainTree(std::map<int, std::unique_ptr<Bench::PlainScene>>& store, int devices)
+std::unique_ptr<Bench::PlainScene> makeScene(Bench::PlainScene*, int devices)
 {
-    return Bench::keep<Bench::PlainScene>(store, devices, [devices] { return Bench::makePlainGroupTree(devices); },
-                                          Bench::Share::Alone);
+    return Bench::makePlainGroupTree(devices);
+}
+
+std::unique_ptr<Bench::FloorScene> makeScene(Bench::FloorScene*, int devices)
+{
+    return Bench::makeFloorGroupTree(devices);
+}
+
+void searchPlain(Bench::PlainScene& scene, const QString& text)
+{
+    Bench::plainSearch(scene, text);
+}
+
+void searchPlain(Bench::FloorScene& scene, const QString& text)
+{
+    Bench::floorSearch(scene, text);
+}
+
+void clearPlain(Bench::PlainScene& scene)
+{
+    Bench::plainClear(scene);
+}
+
+void clearPlain(Bench::FloorScene& scene)
+{
+    Bench::floorClear(scene);
+}
+
+template <class Scene>
+Scene& alonePlainTree(std::map<int, std::unique_ptr<Scene>>& store, int devices)
+{
+    return Bench::keep<Scene>(store, devices, [devices] { return makeScene(static_cast<Scene*>(nullptr), devices); },
+                              Bench::Share::Alone);
 }
 
 QStandardItem* rootOf(int devices)
@@ -349,16 +391,17 @@ void search(benchmark::State& state, std::map<int, std::unique_ptr<GroupTreeCtrl
     Bench::restoreOperatorTree(tree, n);
 }
 
-// The same on plain Qt.
-void plainSearch(benchmark::State& state, std::map<int, std::unique_ptr<Bench::PlainScene>>& store, const QString& text)
+// The same on plain Qt, or on the fastest plain host.
+template <class Scene>
+void plainSearch(benchmark::State& state, std::map<int, std::unique_ptr<Scene>>& store, const QString& text)
 {
     const int n = int(state.range(0));
-    Bench::PlainScene& scene = alonePlainTree(store, n);
+    Scene& scene = alonePlainTree(store, n);
     for (auto _ : state) {
         state.PauseTiming();
         Bench::restoreOperatorTree(scene);
         state.ResumeTiming();
-        Bench::plainSearch(scene, text);
+        searchPlain(scene, text);
     }
     Bench::CheckShows(state, scene.view, searchRows(n, text), QStringLiteral("after the search for \"%1\"").arg(text));
     Bench::restoreOperatorTree(scene);
@@ -376,6 +419,12 @@ void SearchBaseline(benchmark::State& state)
     plainSearch(state, scenes, onePercentOf(int(state.range(0))));
 }
 
+void SearchFloor(benchmark::State& state)
+{
+    static std::map<int, std::unique_ptr<Bench::FloorScene>> scenes;
+    plainSearch(state, scenes, onePercentOf(int(state.range(0))));
+}
+
 void SearchChannel(benchmark::State& state)
 {
     static std::map<int, std::unique_ptr<GroupTreeCtrl>> trees;
@@ -388,6 +437,12 @@ void SearchChannelBaseline(benchmark::State& state)
     plainSearch(state, scenes, kOneChannelOfEach);
 }
 
+void SearchChannelFloor(benchmark::State& state)
+{
+    static std::map<int, std::unique_ptr<Bench::FloorScene>> scenes;
+    plainSearch(state, scenes, kOneChannelOfEach);
+}
+
 void SearchAll(benchmark::State& state)
 {
     static std::map<int, std::unique_ptr<GroupTreeCtrl>> trees;
@@ -397,6 +452,12 @@ void SearchAll(benchmark::State& state)
 void SearchAllBaseline(benchmark::State& state)
 {
     static std::map<int, std::unique_ptr<Bench::PlainScene>> scenes;
+    plainSearch(state, scenes, kEveryRow);
+}
+
+void SearchAllFloor(benchmark::State& state)
+{
+    static std::map<int, std::unique_ptr<Bench::FloorScene>> scenes;
     plainSearch(state, scenes, kEveryRow);
 }
 
@@ -418,36 +479,126 @@ void ClearSearch(benchmark::State& state)
     Bench::restoreOperatorTree(tree, n);
 }
 
+template <class Scene>
+void plainClearSearch(benchmark::State& state, std::map<int, std::unique_ptr<Scene>>& store)
+{
+    const int n = int(state.range(0));
+    Scene& scene = alonePlainTree(store, n);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Bench::restoreOperatorTree(scene);
+        searchPlain(scene, kOneChannelOfEach);
+        state.ResumeTiming();
+        clearPlain(scene);
+    }
+    Bench::CheckShows(state, scene.view, clearedRows(n, kOneChannelOfEach), QStringLiteral("after clearing the search"));
+    Bench::restoreOperatorTree(scene);
+}
+
 void ClearSearchBaseline(benchmark::State& state)
+{
+    static std::map<int, std::unique_ptr<Bench::PlainScene>> scenes;
+    plainClearSearch(state, scenes);
+}
+
+void ClearSearchFloor(benchmark::State& state)
+{
+    static std::map<int, std::unique_ptr<Bench::FloorScene>> scenes;
+    plainClearSearch(state, scenes);
+}
+
+// The devices a status feed reports on: `count` of them, spread evenly over the site's order.
+std::vector<QStandardItem*> spreadDevices(int devices, int count)
+{
+    std::vector<QStandardItem*> all;
+    for (QStandardItem* item : subtreeOf(rootOf(devices))) {
+        if (isNode(item, DeviceNode))
+            all.push_back(item);
+    }
+    std::vector<QStandardItem*> picked;
+    const size_t step = std::max<size_t>(1, all.size() / size_t(count));
+    for (size_t i = 0; i < all.size() && picked.size() < size_t(count); i += step)
+        picked.push_back(all[i]);
+    return picked;
+}
+
+const int kStormDevices = 1000;
+
+// Each iteration: every device of `devices` goes offline, one setData at a time, and comes back.
+// The rows shown do not change; the devices end online, and the site as it was.
+template <class Shown>
+void statusStorm(benchmark::State& state, QTreeView& view, const Shown& show)
+{
+    const int n = int(state.range(0));
+    const std::vector<QStandardItem*> devices = spreadDevices(n, kStormDevices);
+    show();
+    const auto expected = searchRows(n, kOneChannelOfEach);
+    auto write = [&devices](bool bOnline) {
+        for (QStandardItem* device : devices)
+            device->setData(bOnline, OnlineRole);
+        QApplication::processEvents();
+    };
+    for (auto _ : state) {
+        write(false);
+        write(true);
+    }
+    const bool online = std::all_of(devices.begin(), devices.end(), [](const QStandardItem* device) {
+        return device->data(OnlineRole) == QVariant(true);
+    });
+    if (Check(state, devices.size() == size_t(kStormDevices) && online,
+              QStringLiteral("%1 devices written, not all online at the end").arg(devices.size())))
+        Bench::CheckShows(state, view, expected, QStringLiteral("after the status changes"));
+    for (QStandardItem* device : devices)
+        device->setData(QVariant(), OnlineRole);
+    QApplication::processEvents();
+    state.counters["writes"] = double(2 * devices.size());
+}
+
+void StatusStorm(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    static std::map<int, std::unique_ptr<GroupTreeCtrl>> trees;
+    GroupTreeCtrl& tree = aloneGroupTree(trees, n);
+    statusStorm(state, *viewOf(tree), [&] {
+        Bench::restoreOperatorTree(tree, n);
+        Bench::searchOn(tree, kOneChannelOfEach);
+        QApplication::processEvents();
+    });
+    Bench::restoreOperatorTree(tree, n);
+}
+
+void StatusStormBaseline(benchmark::State& state)
 {
     const int n = int(state.range(0));
     static std::map<int, std::unique_ptr<Bench::PlainScene>> scenes;
     Bench::PlainScene& scene = alonePlainTree(scenes, n);
-    for (auto _ : state) {
-        state.PauseTiming();
+    statusStorm(state, scene.view, [&] {
         Bench::restoreOperatorTree(scene);
         Bench::plainSearch(scene, kOneChannelOfEach);
-        state.ResumeTiming();
-        Bench::plainClear(scene);
-    }
-    Bench::CheckShows(state, scene.view, clearedRows(n, kOneChannelOfEach), QStringLiteral("after clearing the search"));
+    });
     Bench::restoreOperatorTree(scene);
 }
 
 } // namespace
 
 // At least a second of each (a 50,000-device operation runs more than once), the state restored in between.
-#define ORVEX_EDIT_UNITS ->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0)
+#define ORVEX_EDIT_UNITS ->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0)->Setup(Bench::Settle)
 #define ORVEX_EDIT_SIZES ->Arg(1000)->Arg(10000)->Arg(50000) ORVEX_EDIT_UNITS
 BENCHMARK(RenameChannel)->Name("RenameChannel") ORVEX_EDIT_SIZES;
 BENCHMARK(DropDevice)->Name("DropDevice") ORVEX_EDIT_SIZES;
 BENCHMARK(ClickRootCheck)->Name("ClickRootCheck") ORVEX_EDIT_SIZES;
-BENCHMARK(ExpandAllMemory)->Name("ExpandAllMemory")->Arg(1000)->Arg(10000)->Arg(50000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ExpandAllMemory)->Name("ExpandAllMemory")->Arg(1000)->Arg(10000)->Arg(50000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Setup(Bench::Settle);
 BENCHMARK(Search)->Name("Search") ORVEX_EDIT_SIZES;
 BENCHMARK(SearchBaseline)->Name("SearchBaseline") ORVEX_EDIT_SIZES;
+BENCHMARK(SearchFloor)->Name("SearchFloor")->Arg(10000)->Arg(50000) ORVEX_EDIT_UNITS;
 BENCHMARK(SearchChannel)->Name("SearchChannel") ORVEX_EDIT_SIZES;
 BENCHMARK(SearchChannelBaseline)->Name("SearchChannelBaseline") ORVEX_EDIT_SIZES;
+BENCHMARK(SearchChannelFloor)->Name("SearchChannelFloor")->Arg(10000)->Arg(50000) ORVEX_EDIT_UNITS;
 BENCHMARK(SearchAll)->Name("SearchAll") ORVEX_EDIT_SIZES;
 BENCHMARK(SearchAllBaseline)->Name("SearchAllBaseline") ORVEX_EDIT_SIZES;
+BENCHMARK(SearchAllFloor)->Name("SearchAllFloor")->Arg(10000)->Arg(50000) ORVEX_EDIT_UNITS;
 BENCHMARK(ClearSearch)->Name("ClearSearch") ORVEX_EDIT_SIZES;
 BENCHMARK(ClearSearchBaseline)->Name("ClearSearchBaseline") ORVEX_EDIT_SIZES;
+BENCHMARK(ClearSearchFloor)->Name("ClearSearchFloor")->Arg(10000)->Arg(50000) ORVEX_EDIT_UNITS;
+BENCHMARK(StatusStorm)->Name("StatusStorm") ORVEX_EDIT_SIZES;
+BENCHMARK(StatusStormBaseline)->Name("StatusStormBaseline") ORVEX_EDIT_SIZES;

@@ -634,7 +634,7 @@ void RelayoutBaseline(benchmark::State& state)
 } // namespace
 
 // At least a second of each (a 50,000-device operation runs more than once), the state restored in between.
-#define ORVEX_UNITS ->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0)
+#define ORVEX_UNITS ->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0)->Setup(Bench::Settle)
 #define ORVEX_SIZES ->Arg(1000)->Arg(10000) ORVEX_UNITS
 #define ORVEX_SITE_SIZES ->Arg(1000)->Arg(10000)->Arg(50000) ORVEX_UNITS
 #define ORVEX_REGISTER_PROPAGATION(Kind)                                                       \
@@ -644,7 +644,7 @@ void RelayoutBaseline(benchmark::State& state)
     BENCHMARK(FloorUncheck##Kind)->Name("FloorUncheck/" #Kind) ORVEX_SITE_SIZES;
 ORVEX_TREE_KINDS(ORVEX_REGISTER_PROPAGATION)
 BENCHMARK(RulesAnswersRegion)->Name("RulesAnswers/Region") ORVEX_SITE_SIZES;
-BENCHMARK(QtAutoTristate)->Name("QtAutoTristate")->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(QtAutoTristate)->Name("QtAutoTristate")->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Setup(Bench::Settle);
 BENCHMARK(AllChecked)->Name("AllChecked") ORVEX_SIZES;
 BENCHMARK(WalkBaseline)->Name("WalkBaseline") ORVEX_SIZES;
 BENCHMARK(PaintViewport)->Name("PaintViewport") ORVEX_SIZES;
@@ -654,8 +654,8 @@ BENCHMARK(OperatorOpenTree)->Name("OperatorOpenTree") ORVEX_SITE_SIZES;
 BENCHMARK(OperatorOpenTreeBaseline)->Name("OperatorOpenTreeBaseline") ORVEX_SITE_SIZES;
 // A collapse-all takes little beside the expand-all that restores the tree before it: a count of
 // iterations, not a time, bounds the run.
-BENCHMARK(CollapseAll)->Name("CollapseAll")->Arg(1000)->Arg(10000)->Arg(50000)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(CollapseAllBaseline)->Name("CollapseAllBaseline")->Arg(1000)->Arg(10000)->Arg(50000)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(CollapseAll)->Name("CollapseAll")->Arg(1000)->Arg(10000)->Arg(50000)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime()->Setup(Bench::Settle);
+BENCHMARK(CollapseAllBaseline)->Name("CollapseAllBaseline")->Arg(1000)->Arg(10000)->Arg(50000)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime()->Setup(Bench::Settle);
 BENCHMARK(ExpandAll)->Name("ExpandAll") ORVEX_SITE_SIZES;
 BENCHMARK(ExpandAllBaseline)->Name("ExpandAllBaseline") ORVEX_SITE_SIZES;
 BENCHMARK(RelayoutBaseline)->Name("RelayoutBaseline") ORVEX_SITE_SIZES;

@@ -259,6 +259,8 @@ private Q_SLOTS:
     void clearingASearchKeepsWhatWasExpanded();
     void searchOpensWhatItsSequenceOpens_data();
     void searchOpensWhatItsSequenceOpens();
+    void searchAndClearKeepWhatTheOperatorHadOnAnyTree_data();
+    void searchAndClearKeepWhatTheOperatorHadOnAnyTree();
     void viewKnowsWhichNodesItOpened();
     void bracketOutlivingItsViewIsHarmless();
     void strayEndLaysOutButNeverInsideAnOpenBracket();
@@ -661,6 +663,121 @@ void TestTreeControl::searchOpensWhatItsSequenceOpens()
     QCOMPARE(s.open(), cleared);
     for (const char* name : {"C4", "C5", "C7", "C10"})
         QVERIFY2(s.index(QLatin1String(name)).isValid(), name);
+}
+
+// A group control on a site of `devices` devices with two channels each, in groups of 50 below
+// one root, every node open; the device manager lists the root's group, as a host's does.
+struct OpenSite
+{
+    GroupTreeModel model;
+    FakeDeviceManager dm;
+    GroupTreeCtrl ctrl;
+    TreeViewBase* view = nullptr;
+    QStandardItem* root = nullptr;
+
+    explicit OpenSite(int devices)
+    {
+        model.LoadTree([&](TreeModelBase& m) {
+            root = m.AddNode(nullptr, GroupNode, 1, QStringLiteral("Site"), QIcon());
+            QStandardItem* group = nullptr;
+            for (int d = 0; d < devices; ++d) {
+                if (d % 50 == 0)
+                    group = m.AddNode(root, GroupNode, 2 + d / 50, QStringLiteral("Group %1").arg(d / 50), QIcon());
+                const QString name = QStringLiteral("NVR-%1").arg(d, 4, 10, QLatin1Char('0'));
+                QStandardItem* device = m.AddNode(group, DeviceNode, 10000 + d, name, QIcon());
+                for (int c = 1; c <= 2; ++c) {
+                    QStandardItem* channel = m.AddNode(device, ChannelNode, 100000 + 2 * d + c, name + QStringLiteral(" Camera %1").arg(c), QIcon());
+                    channel->setData(int(ChannelTypeVideo), ChannelTypeRole);
+                }
+            }
+        });
+        dm.groupIds.push_back(1);
+        ctrl.SetDeviceManager(&dm);
+        ctrl.SetModel(&model);
+        ctrl.resize(300, 400);
+        ctrl.show();
+        ctrl.ExpandAllItem(root);
+        view = ctrl.findChild<TreeViewBase*>();
+    }
+    QModelIndex index(const QStandardItem* item) const
+    {
+        return qobject_cast<QAbstractProxyModel*>(view->model())->mapFromSource(item->index());
+    }
+    QStandardItem* itemAt(const QModelIndex& index) const
+    {
+        return model.itemFromIndex(qobject_cast<QAbstractProxyModel*>(view->model())->mapToSource(index));
+    }
+    // The rows the view shows, top to bottom, and how many of them are open.
+    std::pair<int, int> shown() const
+    {
+        int rows = 0, open = 0;
+        for (QModelIndex i = view->model()->index(0, 0); i.isValid(); i = view->indexBelow(i)) {
+            ++rows;
+            open += view->isExpanded(i) ? 1 : 0;
+        }
+        return {rows, open};
+    }
+    QList<QStandardItem*> selected() const
+    {
+        QList<QStandardItem*> items;
+        for (const QModelIndex& i : view->selectionModel()->selectedIndexes())
+            items << itemAt(i);
+        return items;
+    }
+    void search(QString text) { QMetaObject::invokeMethod(&ctrl, "OnSearch", Q_ARG(QString&, text)); }
+};
+
+void TestTreeControl::searchAndClearKeepWhatTheOperatorHadOnAnyTree_data()
+{
+    // A tree small enough for the proxy to bring the rows back under what it has mapped, and one
+    // with so many open nodes that clearing has the proxy map its rows afresh: the operator sees
+    // the same.
+    QTest::addColumn<int>("devices");
+    QTest::addRow("a hundred devices") << 100;
+    QTest::addRow("4,200 devices, more nodes open than the proxy refilters in place") << 4200;
+}
+
+void TestTreeControl::searchAndClearKeepWhatTheOperatorHadOnAnyTree()
+{
+    QFETCH(int, devices);
+    OpenSite s(devices);
+    const int groups = (devices + 49) / 50;
+    const int nodes = 1 + groups + devices;
+    QCOMPARE(s.shown(), std::make_pair(nodes + 2 * devices, nodes));
+    // The operator picks a channel that the search keeps, far down the tree; the host keeps an
+    // index of it into the view's model.
+    QStandardItem* picked = s.model.GetItem(ChannelNode, 100000 + 2 * (devices - 3) + 2);
+    QVERIFY(picked);
+    s.view->setCurrentIndex(s.index(picked));
+    s.view->scrollTo(s.index(picked));
+    QApplication::processEvents();
+    const QPersistentModelIndex held(s.index(picked));
+    QVERIFY(s.view->verticalScrollBar()->value() > 0);
+
+    s.search(QStringLiteral("camera 2"));
+    // Every device's second channel, with what leads to it open.
+    QCOMPARE(s.shown(), std::make_pair(nodes + devices, nodes));
+    QCOMPARE(s.itemAt(s.view->currentIndex()), picked);
+    QCOMPARE(s.selected(), QList<QStandardItem*>{picked});
+    QVERIFY(held.isValid());
+    QCOMPARE(s.itemAt(held), picked);
+    QCOMPARE(s.index(s.model.GetItem(ChannelNode, 100000 + 1)), QModelIndex()); // a first channel is hidden
+    QVERIFY(s.view->verticalScrollBar()->value() <= s.view->verticalScrollBar()->maximum());
+
+    s.search(QString());
+    // Every row back, the same nodes open, the operator's row current and selected still.
+    QCOMPARE(s.shown(), std::make_pair(nodes + 2 * devices, nodes));
+    QCOMPARE(s.itemAt(s.view->currentIndex()), picked);
+    QCOMPARE(s.selected(), QList<QStandardItem*>{picked});
+    QVERIFY(held.isValid());
+    QCOMPARE(s.itemAt(held), picked);
+    QVERIFY(s.view->verticalScrollBar()->value() <= s.view->verticalScrollBar()->maximum());
+    // The view shows the rows where a full layout puts them.
+    const QRect before = s.view->visualRect(s.index(picked));
+    const int value = s.view->verticalScrollBar()->value();
+    s.view->doItemsLayout();
+    QCOMPARE(s.view->verticalScrollBar()->value(), value);
+    QCOMPARE(s.view->visualRect(s.index(picked)), before);
 }
 
 void TestTreeControl::viewKnowsWhichNodesItOpened()

@@ -443,11 +443,17 @@ void TestTreeModels::filtersRunAgainWhenTheirRolesChange()
     GroupTreeProxyModel proxy;
     QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
     proxy.SetModel(&model);
+    // While no filter reads the online state, a status change shows what it showed; turning the
+    // filter on finds the state the device is in.
+    model.GetItem(2, 3)->setData(false, OnlineRole);
+    QCOMPARE(Describe(proxy), QStringLiteral("[G1 [D2 D3]]"));
     proxy.SetFilterOfflineDevice(true);
+    QCOMPARE(Describe(proxy), QStringLiteral("[G1 [D2]]"));
+    model.GetItem(2, 3)->setData(true, OnlineRole);
     QCOMPARE(Describe(proxy), QStringLiteral("[G1 [D2 D3]]"));
     model.GetItem(2, 3)->setData(false, OnlineRole);
     QCOMPARE(Describe(proxy), QStringLiteral("[G1 [D2]]"));
-    model.GetItem(2, 3)->setData(true, OnlineRole);
+    proxy.SetFilterOfflineDevice(false);
     QCOMPARE(Describe(proxy), QStringLiteral("[G1 [D2 D3]]"));
 }
 

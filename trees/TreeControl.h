@@ -280,10 +280,16 @@ private:
         m_pProxy->setSourceModel(nullptr);
     }
 
-    // The proxy's Search with an empty text. Rows coming back under an expanded node cost Qt an
-    // update of every persistent index (each expanded node is one) per inserted run of rows,
-    // which grows with the square of the site; so when rows are about to come back, the open
-    // nodes are closed first and opened again after, and the same nodes end expanded.
+    // The proxy's Search with an empty text. Rows coming back under an open node cost Qt an
+    // update of every persistent index (each open node is one) per run of them, which grows with
+    // the square of the site; so when rows are about to come back, the open nodes are closed
+    // first and opened again after, and the same nodes end open. Closing them is not enough on
+    // Qt 6: the pass over the proxy's persistent indexes walks their table at the largest size it
+    // ever had (its hash keeps its buckets when entries go). So with more than this many open
+    // nodes, the proxy also drops its mappings before the text goes (a layout change, which keeps
+    // every persistent index, the host's included): the rows come back at the top level alone,
+    // and the rows below are filtered as the view asks for them.
+    static constexpr size_t kRemapAboveOpenNodes = 4096;
     void ShowEveryRow()
     {
         if (Compat::FilterPatternOf(*m_pProxy).isEmpty()) {
@@ -292,7 +298,7 @@ private:
         }
         const std::vector<QModelIndex> open = View()->ExpandedNodes();
         std::vector<QStandardItem*> reopen;
-        const bool moved = BeforeRowsMove([this] { m_pProxy->Search(QString()); }, [&] {
+        auto close = [&] {
             reopen.reserve(open.size());
             for (const QModelIndex& node : open) {
                 if (QStandardItem* item = ItemOf(node))
@@ -300,9 +306,14 @@ private:
             }
             View()->RowsWillMove();
             View()->CollapseEverything();
-        });
-        if (!moved)
+        };
+        if (open.size() > kRemapAboveOpenNodes) {
+            close();
+            m_pProxy->invalidate();
+            m_pProxy->Search(QString());
+        } else if (!BeforeRowsMove([this] { m_pProxy->Search(QString()); }, close)) {
             return;
+        }
         View()->DeferFullLayout();
         for (QStandardItem* item : reopen)
             View()->expand(ProxyIndexOf(item));
@@ -316,7 +327,7 @@ private:
         std::vector<QModelIndex> listed;
         bool everything = false; // every open node is listed (the only top-level row is)
         listed = Policy::OpenListed(*this, everything);
-        const bool moved = BeforeRowsMove([&] { m_pProxy->Search(strFilter); }, [&] {
+        auto closeListed = [&] {
             View()->RowsWillMove();
             if (everything) {
                 View()->CollapseEverything();
@@ -324,7 +335,25 @@ private:
             }
             for (const QModelIndex& node : listed)
                 View()->collapse(node);
-        });
+        };
+        bool moved = true;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+        // On Qt 6 a new text on a large open tree drops the proxy's mappings first, as a clear
+        // does (see ShowEveryRow): a text that hides rows under many nodes (one channel of every
+        // device) would otherwise cost a pass over the proxy's whole table of persistent indexes
+        // for each of them. Filtering the rows afresh costs more than refiltering them when few
+        // rows move, but it grows with the site, not with its square. On Qt 5, whose table
+        // shrinks, the mapped rows are refiltered.
+        if (Compat::FilterPatternOf(*m_pProxy) != strFilter
+            && (everything ? View()->ExpandedNodes().size() : listed.size()) > kRemapAboveOpenNodes) {
+            closeListed();
+            m_pProxy->invalidate();
+            m_pProxy->Search(strFilter);
+        } else
+#endif
+        {
+            moved = BeforeRowsMove([&] { m_pProxy->Search(strFilter); }, closeListed);
+        }
         std::vector<QModelIndex> open;
         for (const QModelIndex& sourceIndex : m_pProxy->GetExpandAcceptsRow()) {
             const QModelIndex index = MapFromSource(sourceIndex);

@@ -46,8 +46,11 @@ TreeProxyModelBase::TreeProxyModelBase(QObject* parent, NodeTypes types)
                             invalidateFilter();
                             return;
                         }
+                        // A node's online state matters to the offline filters alone: a status
+                        // change refilters nothing while neither is on.
+                        const bool bReadsOnline = m_bFilterOfflineDevice || m_bFilterOfflineChannel;
                         for (int role : {int(OnlineRole), int(DeviceTypeRole), int(ChannelTypeRole), int(NodeTypeRole), int(NodeIdRole)}) {
-                            if (roles.contains(role)) {
+                            if (roles.contains(role) && (role != OnlineRole || bReadsOnline)) {
                                 invalidateFilter();
                                 return;
                             }
