@@ -10,7 +10,6 @@
 #include "trees/TreeViewAccessible.h"
 #include "ui_GolfGroupTreeCtrl.h"
 
-#include "CommonFun.h"
 
 #include <QEvent>
 
@@ -145,8 +144,8 @@ GolfGroupTreeCtrl::GolfGroupTreeCtrl(QWidget* parent, int mode)
 
     // The skin's sheet dresses the tool strip; without one the control keeps Qt's look.
     setObjectName(QStringLiteral("GolfGroupTreeCtrl"));
-    QString sheet;
-    if (Sarn::CommonFun::loadStyleSheet(Sarn::CommonFun::GetSkinPath(QStringLiteral("GroupTreeCtrl"), objectName() + QStringLiteral(".qss")), sheet))
+    const QString sheet = Skin::ModuleSheet(QStringLiteral("GroupTreeCtrl"), objectName() + QStringLiteral(".qss"));
+    if (!sheet.isEmpty())
         Skin::ApplyStyleSheet(this, sheet); // as it is, with the pictures' twins on a high-DPI screen
     UpdateAccessibleTexts();
 }

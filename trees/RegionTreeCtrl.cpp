@@ -9,7 +9,6 @@
 #include "trees/TreeViewAccessible.h"
 #include "ui_RegionTreeCtrl.h"
 
-#include "CommonFun.h"
 
 #include <QEvent>
 
@@ -68,8 +67,8 @@ RegionTreeCtrl::RegionTreeCtrl(QWidget* parent)
     connect(ui->btnRefresh, &QPushButton::clicked, this, &RegionTreeCtrl::OnRefreshSnapshot);
     // The skin's sheet dresses the tool strip, whose buttons have no text; without one the
     // control keeps Qt's look.
-    QString sheet;
-    if (Sarn::CommonFun::loadStyleSheet(Sarn::CommonFun::GetSkinPath(QStringLiteral("RegionTreeCtrl"), QStringLiteral("RegionTreeCtrl.qss")), sheet))
+    const QString sheet = Skin::ModuleSheet(QStringLiteral("RegionTreeCtrl"), QStringLiteral("RegionTreeCtrl.qss"));
+    if (!sheet.isEmpty())
         Skin::ApplyStyleSheet(this, sheet); // with the pictures' twins on a high-DPI screen
     // The view squares are there for the look: readers hear them as unavailable, with no action.
     for (QWidget* square : std::initializer_list<QWidget*>{ui->btnVertical, ui->btnPicture, ui->btnGrid})
