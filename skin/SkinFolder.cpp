@@ -60,10 +60,10 @@ QString packageFolder()
 const char* sourceName(FolderSource source)
 {
     switch (source) {
-    case FolderSource::WorkingDirectory: return "the working directory's";
-    case FolderSource::Host: return "the host's";
-    case FolderSource::Application: return "beside the application";
-    case FolderSource::Package: return "the installed package's";
+    case FolderSource::WorkingDirectory: return "the working directory's Skin/";
+    case FolderSource::Host: return "the host's folder";
+    case FolderSource::Application: return "Skin/ beside the application";
+    case FolderSource::Package: return "the installed package's folder";
     case FolderSource::BuiltIn: return "built in";
     }
     return "";
@@ -81,7 +81,7 @@ void report(const QString& strSkinFolder, const FolderCandidate& found, const QV
     reported.insert(strSkinFolder, key);
     if (found.source != FolderSource::BuiltIn) {
         qCInfo(lcComponent).noquote() << "skin" << strSkinFolder << "read from" << QDir::cleanPath(key)
-                                      << QStringLiteral("(%1 skin folder)").arg(QLatin1String(sourceName(found.source)));
+                                      << QStringLiteral("(%1)").arg(QLatin1String(sourceName(found.source)));
         return;
     }
     QStringList places;

@@ -72,6 +72,7 @@ bool GolfGroupTreeCtrl::IsSearchEditVisible() const { return !ui->wgtSearch->isH
 bool GolfGroupTreeCtrl::IsCheckBoxEnabled() const { return m_pItemDelegate->IsCheckBoxEnabled(); }
 bool GolfGroupTreeCtrl::IsVIButtonEnabled() const { return m_pItemDelegate->IsVIButtonEnabled(); }
 int GolfGroupTreeCtrl::GetDragDropMode() const { return int(ui->tvDevTree->dragDropMode()); }
+GolfGroupTreeCtrl::DragDropMode GolfGroupTreeCtrl::dragDropMode() const { return static_cast<DragDropMode>(GetDragDropMode()); }
 void GolfGroupTreeCtrl::setSearchEditVisible(bool bVisible) { SetVisibleSearchEdit(bVisible); }
 void GolfGroupTreeCtrl::setCheckBoxEnabled(bool bEnable) { EnableCheckBox(bEnable); }
 void GolfGroupTreeCtrl::setViButtonEnabled(bool bEnable) { EnableVIButton(bEnable); }

@@ -105,6 +105,7 @@ void RegionTreeCtrl::SetKeyboardNavigation(bool bEnable)
 bool RegionTreeCtrl::IsSearchEditVisible() const { return !ui->wgtSearch->isHidden(); }
 bool RegionTreeCtrl::IsCheckBoxEnabled() const { return m_pItemDelegate->IsCheckBoxEnabled(); }
 int RegionTreeCtrl::GetDragDropMode() const { return int(ui->tvDevTree->dragDropMode()); }
+RegionTreeCtrl::DragDropMode RegionTreeCtrl::dragDropMode() const { return static_cast<DragDropMode>(GetDragDropMode()); }
 void RegionTreeCtrl::setSearchEditVisible(bool bVisible) { SetVisibleSearchEdit(bVisible); }
 void RegionTreeCtrl::setCheckBoxEnabled(bool bEnable) { EnableCheckBox(bEnable); }
 void RegionTreeCtrl::setDragDropMode(int iMode) { SetDragDropMode(iMode); }
