@@ -384,7 +384,10 @@ void TestDesigner::formWithOneOfEachBuildsRealInstancesWithTheFormsProperties()
         QVERIFY2(w, e.object);
         QCOMPARE(w->metaObject()->className(), e.className);
         for (auto it = e.properties.begin(); it != e.properties.end(); ++it)
-            QVERIFY2(w->property(qPrintable(it.key())) == it.value(),
+            // An enumeration by its number: Qt 6 tells an enumeration's value apart from an int.
+            QVERIFY2(w->metaObject()->property(w->metaObject()->indexOfProperty(qPrintable(it.key()))).isEnumType()
+                         ? w->property(qPrintable(it.key())).toInt() == it.value().toInt()
+                         : w->property(qPrintable(it.key())) == it.value(),
                      qPrintable(QStringLiteral("%1.%2 is %3, the form says %4")
                                     .arg(QLatin1String(e.object), it.key(), w->property(qPrintable(it.key())).toString(),
                                          it.value().toString())));
