@@ -87,8 +87,8 @@ void report(const QString& strSkinFolder, const FolderCandidate& found, const QV
     QStringList places;
     for (const FolderCandidate& candidate : searched)
         places << QDir::cleanPath(QDir::current().absoluteFilePath(candidate.path));
-    ORVEX_MISUSE.noquote() << "no skin folder holds" << strSkinFolder << "(searched" << places.join(QStringLiteral(", "))
-                           << "); the widgets draw the built-in pictures";
+    ORVEX_MISUSE.noquote() << QStringLiteral("no skin folder holds %1 (searched %2); the widgets draw the built-in pictures")
+                                  .arg(strSkinFolder, places.join(QStringLiteral(", ")));
 }
 
 } // namespace
