@@ -33,9 +33,9 @@ public:
     static void SetHostFolder(const QString& strPath);
     /// The folder of SetHostFolder(), made absolute; empty when none is set.
     static QString HostFolder();
-    /// The skin folder the current skin's files are read from now: `./Skin` when it is the
-    /// working directory's, else an absolute path, or ":/OrvexComponent/Skin" for the built-in
-    /// pictures.
+    /// The skin folder that the files of the current skin are read from now: "./Skin" for the
+    /// folder in the working directory, else an absolute path, or ":/OrvexComponent/Skin" for
+    /// the built-in pictures.
     static QString Current();
 
     SkinFolder() = delete;
