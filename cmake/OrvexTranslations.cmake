@@ -17,7 +17,9 @@ set(ORVEX_QM_DIR ${CMAKE_BINARY_DIR}/bin/translations)
 set(ORVEX_LUPDATE_ARGS -silent -locations relative -no-obsolete
     -I ${PROJECT_SOURCE_DIR} -I ${PROJECT_SOURCE_DIR}/include
     ${PROJECT_SOURCE_DIR}/include ${PROJECT_SOURCE_DIR}/trees ${PROJECT_SOURCE_DIR}/tables
-    ${PROJECT_SOURCE_DIR}/charts ${PROJECT_SOURCE_DIR}/split ${PROJECT_SOURCE_DIR}/alarm)
+    ${PROJECT_SOURCE_DIR}/charts ${PROJECT_SOURCE_DIR}/split ${PROJECT_SOURCE_DIR}/alarm
+    # The stand-in kit's search box, whose texts the trees show.
+    ${PROJECT_SOURCE_DIR}/platform/kivgui)
 add_custom_target(orvex_lupdate
     COMMAND ${ORVEX_QT}::lupdate ${ORVEX_LUPDATE_ARGS} -ts ${ORVEX_TS_FILES}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}

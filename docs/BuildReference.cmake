@@ -46,6 +46,30 @@ foreach(skin dark white)
     file(REMOVE_RECURSE ${shots})
 endforeach()
 
+# The reference keeps the pictures that its pages show (an "\image html" of a header or of the
+# guide, or a Markdown picture of the guide) and drops the rest of what the gallery takes.
+set(shown)
+file(GLOB headers ${ORVEX_SOURCE_DIR}/include/*.h)
+foreach(page IN LISTS headers ITEMS ${ORVEX_SOURCE_DIR}/docs/host-guide.md)
+    file(READ ${page} text)
+    string(REGEX MATCHALL "\\\\image html [^ \n]+|!\\[[^]\n]*\\]\\([^)\n]+\\)" found "${text}")
+    foreach(reference IN LISTS found)
+        string(REGEX REPLACE "^\\\\image html |^!\\[[^]]*\\]\\(|\\)$" "" name "${reference}")
+        list(APPEND shown ${name})
+    endforeach()
+endforeach()
+list(REMOVE_DUPLICATES shown)
+file(GLOB pictures RELATIVE ${images} ${images}/*.png)
+set(dropped 0)
+foreach(picture IN LISTS pictures)
+    if(NOT picture IN_LIST shown)
+        file(REMOVE ${images}/${picture})
+        math(EXPR dropped "${dropped} + 1")
+    endif()
+endforeach()
+list(LENGTH shown count)
+message(STATUS "The pages show ${count} pictures; ${dropped} that no page shows are left out")
+
 message(STATUS "Rendering the reference with ${ORVEX_DOXYGEN}")
 execute_process(COMMAND ${CMAKE_COMMAND} -E env
                         ORVEX_SOURCE_DIR=${ORVEX_SOURCE_DIR} ORVEX_DOCS_OUTPUT=${ORVEX_DOCS_DIR}

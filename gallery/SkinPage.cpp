@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include "KivSkin.h"
+#include "SkinFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,7 +34,8 @@ QString skinFolder()
 
 QWidget* picturesBox(QWidget* parent)
 {
-    auto* box = new QGroupBox(QObject::tr("Pictures of Skin/%1 (drawn twice their size)").arg(skinFolder()), parent);
+    const QString root = OrvexComponent::SkinFolder::Current();
+    auto* box = new QGroupBox(QObject::tr("Pictures of %1/%2 (drawn twice their size)").arg(root, skinFolder()), parent);
     auto* grid = new QGridLayout(box);
     const QStringList files = {
         QStringLiteral("SplitToolBar/Split_1.png"), QStringLiteral("SplitToolBar/Split_4.png"),
@@ -55,7 +57,7 @@ QWidget* picturesBox(QWidget* parent)
     int row = 0;
     int column = 0;
     for (const QString& file : files) {
-        const QString path = QStringLiteral("Skin/%1/%2").arg(skinFolder(), file);
+        const QString path = QStringLiteral("%1/%2/%3").arg(root, skinFolder(), file);
         QPixmap pixmap(path);
         auto* picture = new QLabel(box);
         if (pixmap.isNull()) {

@@ -43,12 +43,8 @@ int main(int argc, char** argv)
     // A relative screenshot folder is the caller's, taken before the folder changes below.
     const QString screenshotDir = parser.isSet(screenshot) ? QFileInfo(parser.value(screenshot)).absoluteFilePath() : QString();
 
-    // The library reads its skin files relative to the working directory, as the host's
-    // installation lays them out: find the Skin/ folder beside the program when not started there.
-    if (!QFileInfo(QStringLiteral("Skin")).isDir())
-        QDir::setCurrent(QCoreApplication::applicationDirPath());
-    if (!QFileInfo(QStringLiteral("Skin")).isDir())
-        std::fprintf(stderr, "orvex-gallery: no Skin/ folder here or beside the program; skins stay plain\n");
+    // The library finds the Skin/ folder beside the program when it is not started there (and
+    // draws its built-in pictures without one): the gallery stays in the folder it was started in.
 
     Gallery::Options options;
     bool ok = false;

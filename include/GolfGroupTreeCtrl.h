@@ -49,11 +49,28 @@ class ORVEXCOMPONENT_EXPORT GolfGroupTreeCtrl : public QWidget
     /// \copydoc GroupTreeCtrl::viButtonEnabled
     Q_PROPERTY(bool viButtonEnabled READ IsVIButtonEnabled WRITE setViButtonEnabled)
     /// \copydoc GroupTreeCtrl::dragDropMode
-    Q_PROPERTY(int dragDropMode READ GetDragDropMode WRITE setDragDropMode)
-    /// The display mode, for a form designer: 0 list, 1 vertical list with small pictures, 2 big
-    /// pictures (ChangeGroupTreeMode).
-    Q_PROPERTY(int groupTreeMode READ GetGroupTreeMode WRITE setGroupTreeMode)
+    Q_PROPERTY(DragDropMode dragDropMode READ dragDropMode WRITE setDragDropMode)
+    /// The display mode, for a form designer, by name: ListMode (0), VerticalListMode (1, small
+    /// pictures), PictureMode (2, big pictures) (ChangeGroupTreeMode). A form that gives the
+    /// number still loads, another number too (ChangeGroupTreeMode takes any).
+    Q_PROPERTY(GroupTreeMode groupTreeMode READ groupTreeMode WRITE setGroupTreeMode)
 public:
+    /// \copydoc GroupTreeCtrl::DragDropMode
+    enum DragDropMode : int {
+        NoDragDrop = 0, ///< neither drags nor drops
+        DragOnly = 1,   ///< rows can be dragged out
+        DropOnly = 2,   ///< rows take drops
+        DragDrop = 3,   ///< both
+    };
+    Q_ENUM(DragDropMode)
+    /// The display modes, named for a form designer; the values are those ChangeGroupTreeMode
+    /// takes.
+    enum GroupTreeMode : int {
+        ListMode = 0,         ///< the ordinary list
+        VerticalListMode = 1, ///< a vertical list, small pictures where there is a snapshot
+        PictureMode = 2,      ///< big pictures
+    };
+    Q_ENUM(GroupTreeMode)
     /// An empty tree in display mode `mode`, as GroupTreeCtrl's constructor builds it, with the
     /// tool strip between the search box and the tree.
     explicit GolfGroupTreeCtrl(QWidget* parent = nullptr, int mode = 0);
@@ -162,6 +179,8 @@ public:
     bool IsVIButtonEnabled() const;
     /// \copydoc GroupTreeCtrl::GetDragDropMode
     int GetDragDropMode() const;
+    /// \copydoc GroupTreeCtrl::dragDropMode() const
+    DragDropMode dragDropMode() const;
     /// @name Property setters by Qt's names
     /// What a form that uic compiles calls; each does what the operation named beside it does.
     //@{
@@ -248,6 +267,8 @@ public:
     bool ChangeGroupTreeMode(int mode);
     /// The display mode: 0 list, 1 vertical list with small pictures, 2 big pictures.
     int GetGroupTreeMode() const { return m_iGroupTreeMode; }
+    /// GetGroupTreeMode as the property's enumeration (a mode of another number as it is).
+    GroupTreeMode groupTreeMode() const { return static_cast<GroupTreeMode>(m_iGroupTreeMode); }
     /// ChangeGroupTreeMode by Qt's name for the property's setter, for forms.
     void setGroupTreeMode(int mode);
     /// Clicks the refresh button from code: the host's model renews the snapshot pictures.

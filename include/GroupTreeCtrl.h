@@ -57,10 +57,19 @@ class ORVEXCOMPONENT_EXPORT GroupTreeCtrl : public QWidget
     Q_PROPERTY(bool checkBoxEnabled READ IsCheckBoxEnabled WRITE setCheckBoxEnabled)
     /// Whether device rows show the intercom call button, for a form designer (EnableVIButton).
     Q_PROPERTY(bool viButtonEnabled READ IsVIButtonEnabled WRITE setViButtonEnabled)
-    /// Drag and drop, for a form designer: 0 none, 1 drag only, 2 drop only, 3 both
-    /// (SetDragDropMode).
-    Q_PROPERTY(int dragDropMode READ GetDragDropMode WRITE setDragDropMode)
+    /// Drag and drop, for a form designer, by name: NoDragDrop (0), DragOnly (1), DropOnly (2),
+    /// DragDrop (3) (SetDragDropMode). A form that gives the number still loads.
+    Q_PROPERTY(DragDropMode dragDropMode READ dragDropMode WRITE setDragDropMode)
 public:
+    /// The drag-and-drop modes, named for a form designer; the values are those SetDragDropMode
+    /// takes (and QAbstractItemView's of the same names).
+    enum DragDropMode : int {
+        NoDragDrop = 0, ///< neither drags nor drops
+        DragOnly = 1,   ///< rows can be dragged out
+        DropOnly = 2,   ///< rows take drops
+        DragDrop = 3,   ///< both
+    };
+    Q_ENUM(DragDropMode)
     /// An empty tree with the search box, drag and drop off and no check boxes. Its proxy starts
     /// with the channel types 1, 5, 6, 7 and 8 on its channel white list.
     explicit GroupTreeCtrl(QWidget* parent = nullptr);
@@ -177,6 +186,8 @@ public:
     bool IsVIButtonEnabled() const;
     /// The drag-and-drop mode, 0 to 3 as SetDragDropMode takes it.
     int GetDragDropMode() const;
+    /// GetDragDropMode as the property's enumeration.
+    DragDropMode dragDropMode() const;
     /// @name Property setters by Qt's names
     /// What a form that uic compiles calls; each does what the operation named beside it does.
     //@{

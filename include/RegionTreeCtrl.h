@@ -42,8 +42,16 @@ class ORVEXCOMPONENT_EXPORT RegionTreeCtrl : public QWidget
     /// \copydoc GroupTreeCtrl::checkBoxEnabled
     Q_PROPERTY(bool checkBoxEnabled READ IsCheckBoxEnabled WRITE setCheckBoxEnabled)
     /// \copydoc GroupTreeCtrl::dragDropMode
-    Q_PROPERTY(int dragDropMode READ GetDragDropMode WRITE setDragDropMode)
+    Q_PROPERTY(DragDropMode dragDropMode READ dragDropMode WRITE setDragDropMode)
 public:
+    /// \copydoc GroupTreeCtrl::DragDropMode
+    enum DragDropMode : int {
+        NoDragDrop = 0, ///< neither drags nor drops
+        DragOnly = 1,   ///< rows can be dragged out
+        DropOnly = 2,   ///< rows take drops
+        DragDrop = 3,   ///< both
+    };
+    Q_ENUM(DragDropMode)
     /// An empty tree with the search box and the tool strip, drag and drop off and no check
     /// boxes. Its proxy starts with the channel types 1, 5, 6, 7 and 8 on its channel white list.
     explicit RegionTreeCtrl(QWidget* parent = nullptr);
@@ -70,6 +78,8 @@ public:
     bool IsCheckBoxEnabled() const;
     /// \copydoc GroupTreeCtrl::GetDragDropMode
     int GetDragDropMode() const;
+    /// \copydoc GroupTreeCtrl::dragDropMode() const
+    DragDropMode dragDropMode() const;
     /// @name Property setters by Qt's names
     /// What a form that uic compiles calls; each does what the operation named beside it does.
     //@{

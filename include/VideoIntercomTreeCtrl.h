@@ -43,8 +43,16 @@ class ORVEXCOMPONENT_EXPORT VideoIntercomTreeCtrl : public QWidget
     /// \copydoc GroupTreeCtrl::checkBoxEnabled
     Q_PROPERTY(bool checkBoxEnabled READ IsCheckBoxEnabled WRITE setCheckBoxEnabled)
     /// \copydoc GroupTreeCtrl::dragDropMode
-    Q_PROPERTY(int dragDropMode READ GetDragDropMode WRITE setDragDropMode)
+    Q_PROPERTY(DragDropMode dragDropMode READ dragDropMode WRITE setDragDropMode)
 public:
+    /// \copydoc GroupTreeCtrl::DragDropMode
+    enum DragDropMode : int {
+        NoDragDrop = 0, ///< neither drags nor drops
+        DragOnly = 1,   ///< rows can be dragged out
+        DropOnly = 2,   ///< rows take drops
+        DragDrop = 3,   ///< both
+    };
+    Q_ENUM(DragDropMode)
     /// An empty tree with the search box, drag and drop off and no check boxes.
     explicit VideoIntercomTreeCtrl(QWidget* parent = nullptr);
     ~VideoIntercomTreeCtrl() override;
@@ -72,6 +80,8 @@ public:
     bool IsCheckBoxEnabled() const;
     /// \copydoc GroupTreeCtrl::GetDragDropMode
     int GetDragDropMode() const;
+    /// \copydoc GroupTreeCtrl::dragDropMode() const
+    DragDropMode dragDropMode() const;
     /// @name Property setters by Qt's names
     /// What a form that uic compiles calls; each does what the operation named beside it does.
     //@{

@@ -97,10 +97,11 @@ bool ApplyStyleSheetFile(QWidget* pWidget, const QString& path)
     return true;
 }
 
-void ApplyStyleSheet(QWidget* pWidget, const QString& sheet)
+void ApplyStyleSheet(QWidget* pWidget, const QString& strSheet)
 {
     if (!pWidget)
         return;
+    const QString sheet = Relocated(strSheet);
     auto* watcher = pWidget->findChild<SheetRatioWatcher*>(QLatin1String(kWatcherName), Qt::FindDirectChildrenOnly);
     if (watcher)
         watcher->SetSheet(sheet);

@@ -1,6 +1,7 @@
 #pragma once
 // The skin test and sheet loading that every self-styling widget of the library shares.
 #include <QString>
+#include <QVector>
 
 class QWidget;
 class QPaintDevice;
@@ -17,6 +18,51 @@ bool IsWhite();
 // "White" or "DustyBlue": the folder of the current skin below Skin/.
 QString Folder();
 
+// Where a skin folder was found (see SkinFolder in include/SkinFolder.h for the order).
+enum class FolderSource {
+    WorkingDirectory,
+    Host,
+    Application,
+    Package,
+    BuiltIn,
+};
+
+struct FolderCandidate
+{
+    FolderSource source;
+    QString path; // the folder that holds the skins' folders, without a trailing slash
+};
+
+// The built-in pictures and sheets of both skins, as the build draws them.
+QString BuiltInFolder();
+
+// The places to look, in order, the built-in folder left out: the working directory's Skin/, the
+// host's folder when one is set, Skin/ beside the application (when there is one) and the
+// installed package's folder (when the library is a file installed in a prefix).
+QVector<FolderCandidate> SearchOrder();
+
+// The first candidate that holds the folder `strSkinFolder`, else the built-in folder.
+FolderCandidate FindFolder(const QVector<FolderCandidate>& candidates, const QString& strSkinFolder);
+
+// The skin folder of the current skin, as SkinFolder::Current(). The first time, and whenever the
+// answer changes, it says through the "orvex.component" category which folder it is.
+QString Root();
+// The same for the skin folder `strSkinFolder` (the tree rows name theirs by the skin's name).
+QString Root(const QString& strSkinFolder);
+
+// `relative` ("DustyBlue/SplitToolBar/SplitToolBar.css") in the current skin folder.
+QString FilePath(const QString& relative);
+
+// The sheet with the pictures it names from "./Skin/..." or "Skin/..." taken from the current
+// skin folder; as it is while that is the working directory's.
+QString Relocated(const QString& strSheet);
+// The same with the pictures taken from `root`.
+QString RelocatedTo(const QString& strSheet, const QString& root);
+
+// The sheet `file` of the current skin's folder `module`: the host's own (Sarn's skin path) when
+// it reads, else the current skin folder's; empty when neither reads.
+QString ModuleSheet(const QString& module, const QString& file);
+
 // `whitePath` in the white skin, `defaultPath` otherwise.
 QString Pick(const QString& defaultPath, const QString& whitePath);
 
@@ -25,8 +71,9 @@ QString Pick(const QString& defaultPath, const QString& whitePath);
 // silently and leaves the widget as it was.
 bool ApplyStyleSheetFile(QWidget* pWidget, const QString& path);
 
-// Sets `sheet` as the widget's own style sheet, taken at the widget's screen ratio and taken
-// again when the widget moves to a screen of another ratio.
+// Sets `sheet` as the widget's own style sheet, its pictures taken from the current skin folder
+// (Relocated), at the widget's screen ratio and taken again when the widget moves to a screen of
+// another ratio.
 void ApplyStyleSheet(QWidget* pWidget, const QString& sheet);
 
 // The high-resolution twin of a picture: "name@2x.png" beside "name.png".

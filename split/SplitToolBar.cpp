@@ -17,8 +17,8 @@ SplitToolBar::SplitToolBar(QWidget* parent)
     , ui(new Ui::SplitToolBar)
 {
     ui->setupUi(this);
-    Skin::ApplyStyleSheetFile(this, Skin::Pick(QStringLiteral("Skin/DustyBlue/SplitToolBar/SplitToolBar.css"),
-                                               QStringLiteral("Skin/White/SplitToolBar/SplitToolBarWhite.css")));
+    Skin::ApplyStyleSheetFile(this, Skin::FilePath(Skin::Pick(QStringLiteral("DustyBlue/SplitToolBar/SplitToolBar.css"),
+                                                              QStringLiteral("White/SplitToolBar/SplitToolBarWhite.css"))));
 
     const QStringList ratios = {QString(), QString(), QStringLiteral("1:1"), QStringLiteral("4:3"),
                                 QStringLiteral("3:4"), QStringLiteral("5:4"), QStringLiteral("4:5"), QStringLiteral("16:9"),

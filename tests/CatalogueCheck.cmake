@@ -19,7 +19,7 @@ foreach(ts IN LISTS catalogues)
     list(APPEND copies ${ORVEX_WORK_DIR}/translations/${name})
 endforeach()
 set(sources)
-foreach(folder include trees tables charts split alarm)
+foreach(folder include trees tables charts split alarm platform/kivgui)
     list(APPEND sources ${ORVEX_SOURCE_DIR}/${folder})
 endforeach()
 execute_process(COMMAND ${ORVEX_LUPDATE} -silent -locations none -no-obsolete

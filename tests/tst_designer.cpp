@@ -25,26 +25,36 @@
 
 namespace {
 
-const QStringList& ExportedWidgets()
+// Every exported widget as the plugin offers it, in the widget box's order: its class, the name
+// the widget box shows and the size a new one gets. Keyed by class wherever a test matches them.
+struct ExportedWidget
 {
-    static const QStringList names = {
-        QStringLiteral("OrvexComponent::GroupTreeCtrl"), QStringLiteral("OrvexComponent::GolfGroupTreeCtrl"),
-        QStringLiteral("OrvexComponent::RegionTreeCtrl"), QStringLiteral("OrvexComponent::VideoIntercomTreeCtrl"),
-        QStringLiteral("OrvexComponent::TamuTableView"), QStringLiteral("StyledCopyTableView"),
-        QStringLiteral("OrvexComponent::QBarGraph"), QStringLiteral("OrvexComponent::QLineChart"),
-        QStringLiteral("OrvexComponent::SplitToolBar"),
+    QString className;
+    QString displayName;
+    QSize size;
+};
+
+const QVector<ExportedWidget>& ExportedWidgets()
+{
+    static const QVector<ExportedWidget> widgets = {
+        {QStringLiteral("OrvexComponent::GroupTreeCtrl"), QStringLiteral("Group Tree"), {306, 449}},
+        {QStringLiteral("OrvexComponent::GolfGroupTreeCtrl"), QStringLiteral("Golf Group Tree"), {306, 449}},
+        {QStringLiteral("OrvexComponent::RegionTreeCtrl"), QStringLiteral("Region Tree"), {309, 449}},
+        {QStringLiteral("OrvexComponent::VideoIntercomTreeCtrl"), QStringLiteral("Video Intercom Tree"), {306, 449}},
+        {QStringLiteral("OrvexComponent::TamuTableView"), QStringLiteral("Paged Table"), {762, 462}},
+        {QStringLiteral("StyledCopyTableView"), QStringLiteral("Copy Table"), {400, 300}},
+        {QStringLiteral("OrvexComponent::QBarGraph"), QStringLiteral("Bar Graph"), {400, 300}},
+        {QStringLiteral("OrvexComponent::QLineChart"), QStringLiteral("Line Chart"), {400, 300}},
+        {QStringLiteral("OrvexComponent::SplitToolBar"), QStringLiteral("Split Toolbar"), {423, 26}},
     };
-    return names;
+    return widgets;
 }
 
-// What the widget box shows for each of ExportedWidgets(), in the same order.
-const QStringList& DisplayNames()
+QStringList ExportedNames()
 {
-    static const QStringList names = {
-        QStringLiteral("Group Tree"), QStringLiteral("Golf Group Tree"), QStringLiteral("Region Tree"),
-        QStringLiteral("Video Intercom Tree"), QStringLiteral("Paged Table"), QStringLiteral("Copy Table"),
-        QStringLiteral("Bar Graph"), QStringLiteral("Line Chart"), QStringLiteral("Split Toolbar"),
-    };
+    QStringList names;
+    for (const ExportedWidget& widget : ExportedWidgets())
+        names << widget.className;
     return names;
 }
 
@@ -117,9 +127,40 @@ private:
 struct FormProperties
 {
     QMap<QString, QString> values;
+    QMap<QString, QString> written; // as the form writes it: "enum OrvexComponent::GroupTreeCtrl::DragDrop"
     QMap<QString, bool> bySetter;
     QMap<QString, QString> customWidgets;
 };
+
+QDesignerCustomWidgetInterface* FindWidget(QPluginLoader& loader, const QString& name)
+{
+    auto* collection = qobject_cast<QDesignerCustomWidgetCollectionInterface*>(loader.instance());
+    if (!collection)
+        return nullptr;
+    for (QDesignerCustomWidgetInterface* widget : collection->customWidgets()) {
+        if (widget->name() == name)
+            return widget;
+    }
+    return nullptr;
+}
+
+// The number that the key of an enumeration in a form stands for, read from the widget's own
+// class through the plugin; the key as it is where the class has no such enumeration.
+QString EnumNumber(const QString& className, const QString& property, const QString& key)
+{
+    QPluginLoader loader(PluginFile());
+    QDesignerCustomWidgetInterface* widget = FindWidget(loader, className);
+    if (!widget)
+        return key;
+    const std::unique_ptr<QWidget> instance(widget->createWidget(nullptr));
+    const QMetaObject* meta = instance->metaObject();
+    const int index = meta->indexOfProperty(qPrintable(property));
+    if (index < 0 || !meta->property(index).isEnumType())
+        return key;
+    bool ok = false;
+    const int value = meta->property(index).enumerator().keyToValue(qPrintable(key), &ok);
+    return ok ? QString::number(value) : key;
+}
 
 FormProperties ReadForm(const QDomDocument& form)
 {
@@ -134,8 +175,13 @@ FormProperties ReadForm(const QDomDocument& form)
             const QString key = widget.attribute(QStringLiteral("name")) + QLatin1Char('.') + p.attribute(QStringLiteral("name"));
             const QDomElement value = p.firstChildElement();
             const bool number = value.tagName() == QLatin1String("double") || value.tagName() == QLatin1String("number");
-            read.values[key] = value.tagName() + QLatin1Char(' ')
-                + (number ? QString::number(value.text().toDouble()) : value.text());
+            read.written[key] = value.tagName() + QLatin1Char(' ') + value.text();
+            if (value.tagName() == QLatin1String("enum"))
+                read.values[key] = QStringLiteral("number ")
+                    + EnumNumber(widget.attribute(QStringLiteral("class")), p.attribute(QStringLiteral("name")), value.text());
+            else
+                read.values[key] = value.tagName() + QLatin1Char(' ')
+                    + (number ? QString::number(value.text().toDouble()) : value.text());
             read.bySetter[key] = p.attribute(QStringLiteral("stdset"), QStringLiteral("1")) != QLatin1String("0");
         }
     }
@@ -157,18 +203,6 @@ QDomDocument FormFile(const QString& name)
     return dom;
 }
 
-QDesignerCustomWidgetInterface* FindWidget(QPluginLoader& loader, const QString& name)
-{
-    auto* collection = qobject_cast<QDesignerCustomWidgetCollectionInterface*>(loader.instance());
-    if (!collection)
-        return nullptr;
-    for (QDesignerCustomWidgetInterface* widget : collection->customWidgets()) {
-        if (widget->name() == name)
-            return widget;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 class TestDesigner : public QObject
@@ -186,6 +220,9 @@ private Q_SLOTS:
     void everyPropertyHasItsSetterByQtsName();
     void widgetBoxShowsEachWidgetUnderAReadableNameOfItsOwn();
     void designerSavesTheFormAsItIsWrittenByHand();
+    void designerSavesTheModesByName();
+    void modesLoadByNumberAndByName_data();
+    void modesLoadByNumberAndByName();
     void cleanupTestCase();
 
 private:
@@ -217,17 +254,15 @@ void TestDesigner::pluginListsEveryExportedWidgetInItsGroup()
         names << widget->name();
         QCOMPARE(widget->group(), QStringLiteral("OrvexComponent"));
     }
-    QCOMPARE(names, ExportedWidgets());
+    QCOMPARE(names, ExportedNames());
 }
 
 void TestDesigner::everyWidgetComesWithItsPictureTextsAndSize_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
-    const QVector<QSize> sizes = {{306, 449}, {306, 449}, {309, 449}, {306, 449}, {762, 462},
-                                  {400, 300}, {400, 300}, {400, 300}, {423, 26}};
-    for (int i = 0; i < ExportedWidgets().size(); ++i)
-        QTest::addRow("%s", qPrintable(ExportedWidgets().at(i))) << ExportedWidgets().at(i) << sizes.at(i);
+    for (const ExportedWidget& widget : ExportedWidgets())
+        QTest::addRow("%s", qPrintable(widget.className)) << widget.className << widget.size;
 }
 
 void TestDesigner::everyWidgetComesWithItsPictureTextsAndSize()
@@ -313,7 +348,7 @@ void TestDesigner::formWithOneOfEachBuildsRealInstancesWithTheFormsProperties()
     QUiLoader loader;
     loader.clearPluginPaths();
     loader.addPluginPath(QFileInfo(PluginFile()).absolutePath());
-    for (const QString& name : ExportedWidgets())
+    for (const QString& name : ExportedNames())
         QVERIFY2(loader.availableWidgets().contains(name), qPrintable(name));
 
     QFile file(QStringLiteral(ORVEX_FORMS "/EveryWidget.ui"));
@@ -349,7 +384,10 @@ void TestDesigner::formWithOneOfEachBuildsRealInstancesWithTheFormsProperties()
         QVERIFY2(w, e.object);
         QCOMPARE(w->metaObject()->className(), e.className);
         for (auto it = e.properties.begin(); it != e.properties.end(); ++it)
-            QVERIFY2(w->property(qPrintable(it.key())) == it.value(),
+            // An enumeration by its number: Qt 6 tells an enumeration's value apart from an int.
+            QVERIFY2(w->metaObject()->property(w->metaObject()->indexOfProperty(qPrintable(it.key()))).isEnumType()
+                         ? w->property(qPrintable(it.key())).toInt() == it.value().toInt()
+                         : w->property(qPrintable(it.key())) == it.value(),
                      qPrintable(QStringLiteral("%1.%2 is %3, the form says %4")
                                     .arg(QLatin1String(e.object), it.key(), w->property(qPrintable(it.key())).toString(),
                                          it.value().toString())));
@@ -359,7 +397,7 @@ void TestDesigner::formWithOneOfEachBuildsRealInstancesWithTheFormsProperties()
 void TestDesigner::everyPropertyHasItsSetterByQtsName_data()
 {
     QTest::addColumn<QString>("name");
-    for (const QString& name : ExportedWidgets())
+    for (const QString& name : ExportedNames())
         QTest::addRow("%s", qPrintable(name)) << name;
 }
 
@@ -374,7 +412,7 @@ void TestDesigner::everyPropertyHasItsSetterByQtsName()
     // declare none). A property `fooBar` whose setter is `setFooBar` is one Designer saves
     // without stdset="0", and that uic sets by calling setFooBar.
     for (const QMetaObject* meta = instance->metaObject(); meta && meta != &QWidget::staticMetaObject; meta = meta->superClass()) {
-        if (!ExportedWidgets().contains(QLatin1String(meta->className())) && meta->className() != QByteArray("OrvexComponent::QBaseGraph"))
+        if (!ExportedNames().contains(QLatin1String(meta->className())) && meta->className() != QByteArray("OrvexComponent::QBaseGraph"))
             continue; // Qt's and the widget kit's
         for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
             const QMetaProperty property = meta->property(i);
@@ -388,24 +426,33 @@ void TestDesigner::everyPropertyHasItsSetterByQtsName()
 void TestDesigner::widgetBoxShowsEachWidgetUnderAReadableNameOfItsOwn()
 {
     QDesignerWidgetBoxInterface* box = m_pDesigner->WidgetBox();
-    QStringList ours;
+    QStringList ours; // classes, in the box's order
+    QMap<QString, QString> shownFor;
     int widestOfQts = 0;
     const QFontMetrics metrics(box->font());
     for (int c = 0; c < box->categoryCount(); ++c) {
         const QDesignerWidgetBoxInterface::Category category = box->category(c);
         for (int w = 0; w < category.widgetCount(); ++w) {
-            const QString shown = category.widget(w).name();
-            if (category.name() == QLatin1String("OrvexComponent"))
-                ours << shown;
-            else
-                widestOfQts = std::max(widestOfQts, metrics.horizontalAdvance(shown));
+            const QDesignerWidgetBoxInterface::Widget widget = category.widget(w);
+            if (category.name() != QLatin1String("OrvexComponent")) {
+                widestOfQts = std::max(widestOfQts, metrics.horizontalAdvance(widget.name()));
+                continue;
+            }
+            QDomDocument dom;
+            QVERIFY2(dom.setContent(widget.domXml()), qPrintable(widget.name()));
+            const QString className = dom.elementsByTagName(QStringLiteral("widget")).at(0).toElement().attribute(QStringLiteral("class"));
+            ours << className;
+            shownFor.insert(className, widget.name());
         }
     }
-    QCOMPARE(ours, DisplayNames());
+    QCOMPARE(ours, ExportedNames());
+    for (const ExportedWidget& widget : ExportedWidgets())
+        QVERIFY2(shownFor.value(widget.className) == widget.displayName,
+                 qPrintable(QStringLiteral("%1 shows as \"%2\", not \"%3\"").arg(widget.className, shownFor.value(widget.className), widget.displayName)));
     // Readable whole wherever Qt's own names are: none is wider than the widest of them
     // ("Horizontal Scroll Bar"), which the widget box shows without cutting it.
     QVERIFY(widestOfQts > 0);
-    for (const QString& shown : qAsConst(ours))
+    for (const QString& shown : qAsConst(shownFor))
         QVERIFY2(metrics.horizontalAdvance(shown) <= widestOfQts, qPrintable(shown));
 }
 
@@ -429,6 +476,79 @@ void TestDesigner::designerSavesTheFormAsItIsWrittenByHand()
         QVERIFY2(it.value(), qPrintable(it.key() + QStringLiteral(" is saved with stdset=\"0\"")));
     // What it was before: only the properties whose setters had Qt's names went through them.
     QVERIFY(before.bySetter.values().contains(false));
+}
+
+void TestDesigner::designerSavesTheModesByName()
+{
+    // The form Designer saved with numbers, opened and saved again: the modes by their keys.
+    QString error;
+    QDesignerFormWindowInterface* form = m_pDesigner->Open(QStringLiteral(ORVEX_FORMS "/EveryPropertySavedByDesigner.ui"), &error);
+    QVERIFY2(form, qPrintable(error));
+    QDomDocument saved;
+    QVERIFY(saved.setContent(form->contents()));
+    const QMap<QString, QString> written = ReadForm(saved).written;
+    const QMap<QString, QString> expected = {
+        {QStringLiteral("groupTree.dragDropMode"), QStringLiteral("enum OrvexComponent::GroupTreeCtrl::DragDrop")},
+        {QStringLiteral("golfTree.dragDropMode"), QStringLiteral("enum OrvexComponent::GolfGroupTreeCtrl::DragOnly")},
+        {QStringLiteral("golfTree.groupTreeMode"), QStringLiteral("enum OrvexComponent::GolfGroupTreeCtrl::PictureMode")},
+        {QStringLiteral("regionTree.dragDropMode"), QStringLiteral("enum OrvexComponent::RegionTreeCtrl::DropOnly")},
+        {QStringLiteral("intercomTree.dragDropMode"), QStringLiteral("enum OrvexComponent::VideoIntercomTreeCtrl::DragDrop")},
+    };
+    for (auto it = expected.begin(); it != expected.end(); ++it)
+        QVERIFY2(written.value(it.key()) == it.value(),
+                 qPrintable(QStringLiteral("%1 is saved as \"%2\"").arg(it.key(), written.value(it.key()))));
+}
+
+void TestDesigner::modesLoadByNumberAndByName_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("key");
+    // EveryWidget.ui and the form Designer saved earlier give numbers, the form written by hand names.
+    QTest::addRow("number, group tree") << "EveryWidget.ui" << "groupTree" << "dragDropMode" << 3 << "DragDrop";
+    QTest::addRow("number, golf tree mode") << "EveryWidget.ui" << "golfTree" << "groupTreeMode" << 2 << "PictureMode";
+    QTest::addRow("number, golf tree drag") << "EveryWidget.ui" << "golfTree" << "dragDropMode" << 1 << "DragOnly";
+    QTest::addRow("number, region tree") << "EveryWidget.ui" << "regionTree" << "dragDropMode" << 2 << "DropOnly";
+    QTest::addRow("number by setProperty, intercom tree") << "EveryPropertySavedByDesigner.ui" << "intercomTree" << "dragDropMode" << 3 << "DragDrop";
+    QTest::addRow("number by setProperty, golf tree") << "EveryPropertySavedByDesigner.ui" << "golfTree" << "groupTreeMode" << 2 << "PictureMode";
+    QTest::addRow("name, group tree") << "EveryProperty.ui" << "groupTree" << "dragDropMode" << 3 << "DragDrop";
+    QTest::addRow("name, golf tree mode") << "EveryProperty.ui" << "golfTree" << "groupTreeMode" << 2 << "PictureMode";
+    QTest::addRow("name, golf tree drag") << "EveryProperty.ui" << "golfTree" << "dragDropMode" << 1 << "DragOnly";
+    QTest::addRow("name, region tree") << "EveryProperty.ui" << "regionTree" << "dragDropMode" << 2 << "DropOnly";
+    QTest::addRow("name, intercom tree") << "EveryProperty.ui" << "intercomTree" << "dragDropMode" << 3 << "DragDrop";
+}
+
+void TestDesigner::modesLoadByNumberAndByName()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, object);
+    QFETCH(QString, property);
+    QFETCH(int, value);
+    QFETCH(QString, key);
+    QUiLoader loader;
+    loader.clearPluginPaths();
+    loader.addPluginPath(QFileInfo(PluginFile()).absolutePath());
+    QFile file(QStringLiteral(ORVEX_FORMS "/") + form);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    std::unique_ptr<QWidget> built(loader.load(&file));
+    QVERIFY2(built, qPrintable(loader.errorString()));
+    QWidget* widget = built->findChild<QWidget*>(object);
+    QVERIFY(widget);
+    // An enumeration, which Designer's property editor shows by its keys.
+    const QMetaObject* meta = widget->metaObject();
+    const QMetaProperty metaProperty = meta->property(meta->indexOfProperty(qPrintable(property)));
+    QVERIFY2(metaProperty.isEnumType(), qPrintable(property));
+    QCOMPARE(QString::fromLatin1(metaProperty.enumerator().scope()), QString::fromLatin1(meta->className()));
+    QCOMPARE(widget->property(qPrintable(property)).toInt(), value);
+    QCOMPARE(QString::fromLatin1(metaProperty.enumerator().valueToKey(value)), key);
+    // The string form still works both ways: a key and a number by name of the property.
+    const QString zeroKey = property == QLatin1String("dragDropMode") ? QStringLiteral("NoDragDrop") : QStringLiteral("ListMode");
+    QVERIFY(widget->setProperty(qPrintable(property), zeroKey));
+    QCOMPARE(widget->property(qPrintable(property)).toInt(), 0);
+    QVERIFY(widget->setProperty(qPrintable(property), value));
+    QCOMPARE(widget->property(qPrintable(property)).toInt(), value);
 }
 
 QTEST_MAIN(TestDesigner)

@@ -111,7 +111,9 @@ void TestForms::formSetsEveryDesignablePropertyOfEachWidget()
     QCOMPARE(OwnProperties(w->metaObject()), QStringList(e.properties.keys()));
     for (auto it = e.properties.begin(); it != e.properties.end(); ++it) {
         const QVariant value = w->property(qPrintable(it.key()));
-        QVERIFY2(value == it.value(), qPrintable(QStringLiteral("%1.%2 is %3, the form says %4")
+        // An enumeration by its number: Qt 6 tells an enumeration's value apart from an int.
+        const bool enumeration = w->metaObject()->property(w->metaObject()->indexOfProperty(qPrintable(it.key()))).isEnumType();
+        QVERIFY2(enumeration ? value.toInt() == it.value().toInt() : value == it.value(), qPrintable(QStringLiteral("%1.%2 is %3, the form says %4")
                                                      .arg(QLatin1String(e.object), it.key(), value.toString(), it.value().toString())));
     }
 }

@@ -107,8 +107,8 @@ private Q_SLOTS:
     void golfTakesAnyMode();
     void golfModePropertyFollowsTheModeButtons();
     void golfRefreshRenewsSnapshots();
-    void toolStripTreesWithoutSheetStayUnstyledSilently_data();
-    void toolStripTreesWithoutSheetStayUnstyledSilently();
+    void toolStripTreesStartedElsewhereTakeTheSheetBesideTheApplicationSilently_data();
+    void toolStripTreesStartedElsewhereTakeTheSheetBesideTheApplicationSilently();
     void golfRenamesLikeTheGroupTree();
 
     void regionCheckSetsRegionsAndAppliesTheChannelRule();
@@ -226,14 +226,14 @@ void TestOtherTrees::golfRefreshRenewsSnapshots()
     QCOMPARE(f.item("C3")->data(PicturePathRole).toString(), QStringLiteral("/snap.png"));
 }
 
-void TestOtherTrees::toolStripTreesWithoutSheetStayUnstyledSilently_data()
+void TestOtherTrees::toolStripTreesStartedElsewhereTakeTheSheetBesideTheApplicationSilently_data()
 {
     QTest::addColumn<bool>("region");
     QTest::addRow("golf tree") << false;
     QTest::addRow("region tree") << true;
 }
 
-void TestOtherTrees::toolStripTreesWithoutSheetStayUnstyledSilently()
+void TestOtherTrees::toolStripTreesStartedElsewhereTakeTheSheetBesideTheApplicationSilently()
 {
     QFETCH(bool, region);
     QTemporaryDir empty;
@@ -243,7 +243,11 @@ void TestOtherTrees::toolStripTreesWithoutSheetStayUnstyledSilently()
     {
         std::unique_ptr<QWidget> ctrl(region ? static_cast<QWidget*>(new RegionTreeCtrl) : new GolfGroupTreeCtrl);
         ctrl->show();
-        QCOMPARE(ctrl->styleSheet(), QString());
+        // The host's skin path (the working directory's) has no sheet: the build's Skin/ beside
+        // the program dresses the tool strip.
+        const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/Skin/DustyBlue/");
+        QVERIFY2(ctrl->styleSheet().contains(QStringLiteral("url(\"%1").arg(beside)), qPrintable(ctrl->styleSheet()));
+        QVERIFY(!ctrl->styleSheet().contains(QLatin1String("./Skin/")));
     }
     QVERIFY(QDir::setCurrent(here));
     QVERIFY2(catcher.Messages().isEmpty(), qPrintable(catcher.Messages().join(QLatin1Char('\n'))));

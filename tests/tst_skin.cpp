@@ -2,7 +2,12 @@
 #include "CCurrentState.h"
 #include "CommonFun.h"
 #include "KivSkin.h"
+#include "GolfGroupTreeCtrl.h"
 #include "MessageCatcher.h"
+#include "RegionTreeCtrl.h"
+#include "SkinFolder.h"
+#include "SplitToolBar.h"
+#include "TamuTableView.h"
 #include "skin/SkinStyle.h"
 
 #include <QComboBox>
@@ -64,6 +69,89 @@ const QStringList kSheets = {
 };
 
 const char* const kStates[4] = {"", ":hover", ":pressed", ":disabled"};
+
+// Copies the folder `from` with all it holds to `to`.
+bool copyFolder(const QString& from, const QString& to)
+{
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    bool ok = QDir().mkpath(to);
+    while (ok && it.hasNext()) {
+        const QString file = it.next();
+        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(file);
+        ok = QDir().mkpath(QFileInfo(target).absolutePath()) && QFile::copy(file, target);
+    }
+    return ok;
+}
+
+// The build's Skin/ folder, beside the test program.
+QString buildSkinFolder()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/Skin");
+}
+
+// Where the search stands for a test: the working directory (another one while it lives) and
+// the host's folder, both put back at the end.
+class SearchScene
+{
+public:
+    explicit SearchScene(const QString& workingDirectory)
+        : m_strPrevious(QDir::currentPath())
+    {
+        QDir::setCurrent(workingDirectory);
+    }
+    ~SearchScene()
+    {
+        QDir::setCurrent(m_strPrevious);
+        SkinFolder::SetHostFolder(QString());
+        KivGUI::SetSkinVersion(QStringLiteral("DustyBlue"));
+    }
+    SearchScene(const SearchScene&) = delete;
+    SearchScene& operator=(const SearchScene&) = delete;
+
+private:
+    QString m_strPrevious;
+};
+
+// The pictures a sheet names, as written in its url()s.
+QStringList sheetPictures(const QString& sheet)
+{
+    static const QRegularExpression url(QStringLiteral("url\\(\\s*[\"']?([^\"')]+?)[\"']?\\s*\\)"));
+    QStringList pictures;
+    QRegularExpressionMatchIterator it = url.globalMatch(sheet);
+    while (it.hasNext())
+        pictures << it.next().captured(1);
+    return pictures;
+}
+
+// Catches what the "orvex.component" category says about the skin folder while it lives.
+class SkinFolderLog
+{
+public:
+    SkinFolderLog()
+    {
+        s_lines.clear();
+        QLoggingCategory::setFilterRules(QStringLiteral("orvex.component=true"));
+        m_previous = qInstallMessageHandler(&SkinFolderLog::Handler);
+    }
+    ~SkinFolderLog()
+    {
+        qInstallMessageHandler(m_previous);
+        QLoggingCategory::setFilterRules(QString());
+    }
+    SkinFolderLog(const SkinFolderLog&) = delete;
+    SkinFolderLog& operator=(const SkinFolderLog&) = delete;
+    QStringList Lines() const { return s_lines; }
+
+private:
+    static void Handler(QtMsgType, const QMessageLogContext& context, const QString& text)
+    {
+        if (qstrcmp(context.category, "orvex.component") == 0 && text.contains(QLatin1String("skin")))
+            s_lines << text;
+    }
+    static QStringList s_lines;
+    QtMessageHandler m_previous = nullptr;
+};
+QStringList SkinFolderLog::s_lines;
 
 // The generated sheets' digests as checked in: path (a resource or a file of the Skin/ folder) to
 // its SHA-256, in hex.
@@ -136,6 +224,15 @@ private Q_SLOTS:
 
     void missingSheetIsSkippedSilently();
     void sarnSkinPathAndSheetLoading();
+
+    void skinFolderSearchGoesFromTheWorkingDirectoryToThePackage();
+    void skinFolderIsTheFirstThatHoldsTheSkin_data();
+    void skinFolderIsTheFirstThatHoldsTheSkin();
+    void widgetsStartedElsewhereTakeTheirPicturesFromTheFoundFolder_data();
+    void widgetsStartedElsewhereTakeTheirPicturesFromTheFoundFolder();
+    void builtInFolderHoldsEveryFileOfTheSkinFolder();
+    void builtInSheetsNameOnlyBuiltInPictures();
+    void skinFolderInUseIsSaidOnceUntilItChanges();
 };
 
 void TestSkin::currentStateIsOneObjectWhenTwoThreadsCreateIt()
@@ -637,6 +734,215 @@ void TestSkin::aTwinThatCannotBeUsedIsNeitherNamedNorLeftToQt()
     QVERIFY(QFile::remove(root + QStringLiteral("good@2x.png")));
     QVERIFY(QFile(root + QStringLiteral("good@2x.png")).open(QIODevice::WriteOnly));
     QCOMPARE(Skin::TwinOf(root + QStringLiteral("good.png")), Skin::Twin::Unusable);
+}
+
+void TestSkin::skinFolderSearchGoesFromTheWorkingDirectoryToThePackage()
+{
+    QTemporaryDir host;
+    SearchScene scene(QDir::tempPath());
+    QVector<Skin::FolderCandidate> order = Skin::SearchOrder();
+    QCOMPARE(order.size(), 3);
+    QCOMPARE(order.at(0).source, Skin::FolderSource::WorkingDirectory);
+    QCOMPARE(order.at(0).path, QStringLiteral("./Skin"));
+    QCOMPARE(order.at(1).source, Skin::FolderSource::Application);
+    QCOMPARE(order.at(1).path, buildSkinFolder());
+    QCOMPARE(order.at(2).source, Skin::FolderSource::Package);
+    // The package's folder is found from where the library's code is, here this program.
+    QVERIFY2(QRegularExpression(QStringLiteral("/share/OrvexComponent(Qt6)?/Skin$")).match(order.at(2).path).hasMatch(),
+             qPrintable(order.at(2).path));
+    QVERIFY(order.at(2).path.startsWith(QFileInfo(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).canonicalFilePath()));
+
+    // The host's folder comes second, made absolute when it is set; an empty one takes it back.
+    const QString relative = QDir::current().relativeFilePath(host.path());
+    SkinFolder::SetHostFolder(relative);
+    QCOMPARE(SkinFolder::HostFolder(), QFileInfo(host.path()).absoluteFilePath());
+    order = Skin::SearchOrder();
+    QCOMPARE(order.size(), 4);
+    QCOMPARE(order.at(1).source, Skin::FolderSource::Host);
+    QCOMPARE(order.at(1).path, QFileInfo(host.path()).absoluteFilePath());
+    QCOMPARE(order.at(2).source, Skin::FolderSource::Application);
+    SkinFolder::SetHostFolder(QString());
+    QCOMPARE(SkinFolder::HostFolder(), QString());
+    QCOMPARE(Skin::SearchOrder().size(), 3);
+}
+
+void TestSkin::skinFolderIsTheFirstThatHoldsTheSkin_data()
+{
+    // Four candidates, each holding nothing ("-"), the skin's folder ("D" for DustyBlue, "W" for
+    // White) or a file in its place ("f").
+    QTest::addColumn<QString>("holds");
+    QTest::addColumn<QString>("skin");
+    QTest::addColumn<int>("expected"); // the candidate taken, -1 for the built-in folder
+    QTest::addRow("all hold it: the first") << "DDDD" << "DustyBlue" << 0;
+    QTest::addRow("the first lacks it: the second") << "-DDD" << "DustyBlue" << 1;
+    QTest::addRow("only the third") << "--D-" << "DustyBlue" << 2;
+    QTest::addRow("only the last") << "---D" << "DustyBlue" << 3;
+    QTest::addRow("another skin's folder does not count") << "WW-D" << "DustyBlue" << 3;
+    QTest::addRow("the white skin finds its own") << "DDW-" << "White" << 2;
+    QTest::addRow("a file of the skin's name does not count") << "ffD-" << "DustyBlue" << 2;
+    QTest::addRow("none: built in") << "----" << "DustyBlue" << -1;
+    QTest::addRow("none of the white skin: built in") << "DDDD" << "White" << -1;
+}
+
+void TestSkin::skinFolderIsTheFirstThatHoldsTheSkin()
+{
+    QFETCH(QString, holds);
+    QFETCH(QString, skin);
+    QFETCH(int, expected);
+    QTemporaryDir root;
+    QVector<Skin::FolderCandidate> candidates;
+    const Skin::FolderSource sources[4] = {Skin::FolderSource::WorkingDirectory, Skin::FolderSource::Host,
+                                           Skin::FolderSource::Application, Skin::FolderSource::Package};
+    for (int i = 0; i < 4; ++i) {
+        const QString folder = root.filePath(QString::number(i));
+        QVERIFY(QDir().mkpath(folder));
+        const QChar what = holds.at(i);
+        if (what == QLatin1Char('D') || what == QLatin1Char('W'))
+            QVERIFY(QDir().mkpath(folder + (what == QLatin1Char('D') ? QStringLiteral("/DustyBlue") : QStringLiteral("/White"))));
+        if (what == QLatin1Char('f')) {
+            QFile file(folder + QLatin1Char('/') + skin);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        candidates.append({sources[i], folder});
+    }
+    const Skin::FolderCandidate found = Skin::FindFolder(candidates, skin);
+    if (expected < 0) {
+        QCOMPARE(found.source, Skin::FolderSource::BuiltIn);
+        QCOMPARE(found.path, QStringLiteral(":/OrvexComponent/Skin"));
+    } else {
+        QCOMPARE(found.source, sources[expected]);
+        QCOMPARE(found.path, candidates.at(expected).path);
+    }
+}
+
+void TestSkin::widgetsStartedElsewhereTakeTheirPicturesFromTheFoundFolder_data()
+{
+    QTest::addColumn<QString>("skin");
+    QTest::addColumn<bool>("skinHere");     // the working directory holds a copy of Skin/
+    QTest::addColumn<bool>("hostFolder");   // the host set a copy of its own
+    QTest::addColumn<QString>("expected");  // "here", "host" or "application"
+    for (const char* skin : {"DustyBlue", "White"}) {
+        QTest::addRow("%s: Skin/ here", skin) << skin << true << true << "here";
+        QTest::addRow("%s: the host's folder", skin) << skin << false << true << "host";
+        QTest::addRow("%s: beside the application", skin) << skin << false << false << "application";
+    }
+}
+
+void TestSkin::widgetsStartedElsewhereTakeTheirPicturesFromTheFoundFolder()
+{
+    QFETCH(QString, skin);
+    QFETCH(bool, skinHere);
+    QFETCH(bool, hostFolder);
+    QFETCH(QString, expected);
+    QTemporaryDir elsewhere;
+    QTemporaryDir host;
+    if (skinHere)
+        QVERIFY(copyFolder(buildSkinFolder(), elsewhere.filePath(QStringLiteral("Skin"))));
+    if (hostFolder)
+        QVERIFY(copyFolder(buildSkinFolder(), host.filePath(QStringLiteral("MySkins"))));
+    SearchScene scene(elsewhere.path());
+    KivGUI::SetSkinVersion(skin);
+    if (hostFolder)
+        SkinFolder::SetHostFolder(host.filePath(QStringLiteral("MySkins")));
+    const QString root = expected == QLatin1String("here") ? QStringLiteral("./Skin")
+                         : expected == QLatin1String("host") ? host.filePath(QStringLiteral("MySkins"))
+                                                             : buildSkinFolder();
+    QCOMPARE(SkinFolder::Current(), root);
+
+    MessageCatcher catcher;
+    SplitToolBar bar;
+    GolfGroupTreeCtrl golf;
+    RegionTreeCtrl region;
+    TamuTableView table;
+    for (QWidget* widget : std::initializer_list<QWidget*>{&bar, &golf, &region, &table}) {
+        const QString name = QString::fromLatin1(widget->metaObject()->className());
+        const QStringList pictures = sheetPictures(widget->styleSheet());
+        QVERIFY2(!pictures.isEmpty(), qPrintable(name + QStringLiteral(" has no pictures")));
+        for (const QString& picture : pictures) {
+            QVERIFY2(picture.startsWith(root + QLatin1Char('/')), qPrintable(name + QStringLiteral(": ") + picture));
+            QVERIFY2(!QImage(picture).isNull(), qPrintable(name + QStringLiteral(": cannot read ") + picture));
+        }
+    }
+    // The split toolbar's and the trees' sheets are the found folder's own.
+    const QString folder = Skin::IsWhiteName(skin) ? QStringLiteral("White") : QStringLiteral("DustyBlue");
+    const QString split = readAll(QStringLiteral("%1/%2/SplitToolBar/%3").arg(root, folder,
+                                  Skin::IsWhiteName(skin) ? QStringLiteral("SplitToolBarWhite.css") : QStringLiteral("SplitToolBar.css")));
+    QVERIFY(!split.isEmpty());
+    QCOMPARE(sheetPictures(bar.styleSheet()).size(), sheetPictures(split).size());
+    QVERIFY2(catcher.Messages().isEmpty(), qPrintable(catcher.Messages().join(QLatin1Char('\n'))));
+}
+
+void TestSkin::builtInFolderHoldsEveryFileOfTheSkinFolder()
+{
+    int files = 0;
+    QDirIterator it(buildSkinFolder(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString relative = QDir(buildSkinFolder()).relativeFilePath(file);
+        const QString builtIn = Skin::BuiltInFolder() + QLatin1Char('/') + relative;
+        QFile disk(file);
+        QFile resource(builtIn);
+        QVERIFY(disk.open(QIODevice::ReadOnly));
+        QVERIFY2(resource.open(QIODevice::ReadOnly), qPrintable(builtIn));
+        QVERIFY2(disk.readAll() == resource.readAll(), qPrintable(relative));
+        ++files;
+    }
+    QVERIFY2(files > 40, "the build's Skin/ folder holds both skins' sheets and pictures");
+    QDirIterator builtIns(Skin::BuiltInFolder(), QDir::Files, QDirIterator::Subdirectories);
+    int count = 0;
+    while (builtIns.hasNext()) {
+        builtIns.next();
+        ++count;
+    }
+    QCOMPARE(count, files);
+}
+
+void TestSkin::builtInSheetsNameOnlyBuiltInPictures()
+{
+    // What the widgets set when nothing is found: each sheet of the built-in folder, its
+    // pictures taken from there, names only pictures that read.
+    QDirIterator it(Skin::BuiltInFolder(), {QStringLiteral("*.css"), QStringLiteral("*.qss")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    int sheets = 0;
+    while (it.hasNext()) {
+        const QString sheet = readAll(it.next());
+        const QStringList pictures = sheetPictures(Skin::RelocatedTo(sheet, Skin::BuiltInFolder()));
+        QVERIFY(!pictures.isEmpty());
+        for (const QString& picture : pictures) {
+            QVERIFY2(picture.startsWith(Skin::BuiltInFolder() + QLatin1Char('/')), qPrintable(picture));
+            QVERIFY2(!QImage(picture).isNull(), qPrintable(it.filePath() + QStringLiteral(": ") + picture));
+        }
+        ++sheets;
+    }
+    QCOMPARE(sheets, 6); // the split toolbar's, the golf tree's and the region tree's, of each skin
+}
+
+void TestSkin::skinFolderInUseIsSaidOnceUntilItChanges()
+{
+    QTemporaryDir elsewhere;
+    QTemporaryDir here;
+    QVERIFY(copyFolder(buildSkinFolder(), here.filePath(QStringLiteral("Skin"))));
+    SearchScene scene(elsewhere.path());
+    SkinFolderLog log;
+    {
+        SplitToolBar first;
+        SplitToolBar second;
+        GolfGroupTreeCtrl golf;
+    }
+    QCOMPARE(log.Lines().size(), 1);
+    QVERIFY2(log.Lines().first().contains(buildSkinFolder()) && log.Lines().first().contains(QLatin1String("beside the application")),
+             qPrintable(log.Lines().first()));
+    // Started in a folder with Skin/: the working directory's folder is said, once.
+    QDir::setCurrent(here.path());
+    {
+        SplitToolBar bar;
+        SplitToolBar again;
+    }
+    QCOMPARE(log.Lines().size(), 2);
+    QVERIFY2(log.Lines().at(1).contains(QFileInfo(here.filePath(QStringLiteral("Skin"))).canonicalFilePath())
+                 || log.Lines().at(1).contains(here.filePath(QStringLiteral("Skin"))),
+             qPrintable(log.Lines().at(1)));
+    QVERIFY(log.Lines().at(1).contains(QLatin1String("working directory")));
 }
 
 QTEST_MAIN(TestSkin)

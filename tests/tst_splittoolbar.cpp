@@ -54,7 +54,7 @@ private Q_SLOTS:
     void hideCustomThenShowSplitShowsItAgain();
     void sheetFollowsTheSkin_data();
     void sheetFollowsTheSkin();
-    void missingSheetLeavesTheBarUnstyledSilently();
+    void startedElsewhereTheBarTakesTheSkinBesideTheApplicationSilently();
     void resizeRaisesTheRatioBoxMinimumWidth();
 };
 
@@ -214,8 +214,10 @@ void TestSplitToolBar::sheetFollowsTheSkin()
     QVERIFY2(catcher.Messages().isEmpty(), qPrintable(catcher.Messages().join(QLatin1Char('\n'))));
 }
 
-void TestSplitToolBar::missingSheetLeavesTheBarUnstyledSilently()
+void TestSplitToolBar::startedElsewhereTheBarTakesTheSkinBesideTheApplicationSilently()
 {
+    // A working directory without Skin/: the bar reads the sheet beside the program (the build's
+    // bin/Skin) and names its pictures there, instead of being left as empty boxes.
     QTemporaryDir empty;
     const QString here = QDir::currentPath();
     QVERIFY(QDir::setCurrent(empty.path()));
@@ -224,10 +226,13 @@ void TestSplitToolBar::missingSheetLeavesTheBarUnstyledSilently()
     {
         SplitToolBar bar;
         bar.show();
-        QCOMPARE(bar.styleSheet(), QString());
+        const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/Skin/White/SplitToolBar/");
+        QVERIFY2(bar.styleSheet().contains(QStringLiteral("url(\"%1Split_4.png\")").arg(beside)), qPrintable(bar.styleSheet()));
+        QVERIFY(!bar.styleSheet().contains(QLatin1String("./Skin/")));
         QCOMPARE(bar.findChild<QToolButton*>(QStringLiteral("btnSplit_4"))->size(), QSize(21, 17));
     }
     QVERIFY(QDir::setCurrent(here));
+    KivGUI::SetSkinVersion(QStringLiteral("DustyBlue"));
     QVERIFY(catcher.Messages().isEmpty());
 }
 

@@ -23,6 +23,7 @@
 #include "tables/QPagingControl.h"
 
 #include <QAbstractButton>
+#include <QToolButton>
 #include <QDir>
 #include <QXmlStreamReader>
 #include <QAccessible>
@@ -177,10 +178,10 @@ QStringList Untranslated(const QVector<Shown>& shown, const QVector<RecordingTra
         const RecordingTranslator::Lookup* lookup = LookupShown(lookups, s.text);
         if (!lookup)
             faults << QStringLiteral("%1: \"%2\" was never looked up in a catalogue").arg(s.where, s.text);
-        else if (lookup->context.startsWith(QLatin1String("KivGUI::")))
-            continue;
         else if (lookup->result.isEmpty())
             faults << QStringLiteral("%1: \"%2\" has no translation in the context \"%3\"").arg(s.where, s.text, lookup->context);
+        else if (lookup->context.startsWith(QLatin1String("KivGUI::")))
+            continue; // the widget kit's search box, in its own context
         else if (!contexts.contains(lookup->context))
             faults << QStringLiteral("%1: \"%2\" is translated in the context \"%3\", not in %4")
                           .arg(s.where, lookup->source, lookup->context, contexts.join(QLatin1String(", ")));
@@ -461,6 +462,8 @@ class TestTranslations : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
+    void searchBoxOfTheKitIsTranslatedLive_data();
+    void searchBoxOfTheKitIsTranslatedLive();
     void catalogueOfEachLanguageIsEmbedded_data();
     void catalogueOfEachLanguageIsEmbedded();
     void everyShownTextIsTranslated_data();
@@ -477,10 +480,11 @@ private Q_SLOTS:
     void everyTranslationKeepsThePlaceholdersOfItsSource();
 
 private:
-    QStringList Foreign(const Case& c) const { return m_lstKitTexts + c.hostTexts; }
+    QStringList Foreign(const Case& c) const { return c.hostTexts; }
 
-    // The texts that the widget kit's search box looks up in its own contexts.
-    QStringList m_lstKitTexts;
+    // The texts that the widget kit's search box looks up in its own context, which the
+    // library's catalogues translate too.
+    QVector<RecordingTranslator::Lookup> m_kitTexts;
 };
 
 void TestTranslations::initTestCase()
@@ -491,9 +495,48 @@ void TestTranslations::initTestCase()
     QCoreApplication::removeTranslator(&recorder);
     for (const auto& lookup : qAsConst(recorder.lookups)) {
         if (lookup.context.startsWith(QLatin1String("KivGUI::")))
-            m_lstKitTexts << lookup.source;
+            m_kitTexts << lookup;
     }
-    QVERIFY(!m_lstKitTexts.isEmpty());
+    QVERIFY(!m_kitTexts.isEmpty());
+}
+
+void TestTranslations::searchBoxOfTheKitIsTranslatedLive_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("search");
+    QTest::addRow("zh_CN") << "zh_CN" << QStringLiteral("搜索");
+    QTest::addRow("de") << "de" << QStringLiteral("Suchen");
+    QTest::addRow("en") << "en" << QStringLiteral("Search");
+}
+
+void TestTranslations::searchBoxOfTheKitIsTranslatedLive()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, search);
+    // Every text the kit's search box looks up is in the catalogue of each language.
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QStringLiteral("orvexcomponent_") + language, QStringLiteral(":/OrvexComponent/i18n")));
+    for (const RecordingTranslator::Lookup& lookup : qAsConst(m_kitTexts))
+        QVERIFY2(!catalogue.translate(qPrintable(lookup.context), qPrintable(lookup.source)).isEmpty(),
+                 qPrintable(lookup.context + QStringLiteral(": ") + lookup.source));
+    // A tree's search box shows it, and follows a change of language while it lives; a
+    // placeholder the host set stays the host's.
+    GroupTreeCtrl tree;
+    GroupTreeCtrl hosts;
+    auto* edit = tree.findChild<KivGUI::KivSearchEdit*>();
+    auto* hostsEdit = hosts.findChild<KivGUI::KivSearchEdit*>();
+    QVERIFY(edit && hostsEdit);
+    hostsEdit->SetPlaceholderText(QStringLiteral("Camera name"));
+    QCOMPARE(edit->LineEdit()->placeholderText(), QStringLiteral("Search"));
+    QCoreApplication::installTranslator(&catalogue);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(edit->LineEdit()->placeholderText(), search);
+    QCOMPARE(edit->SearchButton()->toolTip(), search);
+    QCOMPARE(hostsEdit->LineEdit()->placeholderText(), QStringLiteral("Camera name"));
+    QCoreApplication::removeTranslator(&catalogue);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(edit->LineEdit()->placeholderText(), QStringLiteral("Search"));
+    QCOMPARE(hostsEdit->LineEdit()->placeholderText(), QStringLiteral("Camera name"));
 }
 
 void TestTranslations::catalogueOfEachLanguageIsEmbedded_data()

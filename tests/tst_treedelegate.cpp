@@ -649,7 +649,14 @@ void TestTreeDelegate::missingSkinPictureIsLoggedOnceAndOnlyWhenAsked()
     QLoggingCategory::setFilterRules(QStringLiteral("orvex.component=true"));
     for (int paint = 0; paint < 3; ++paint)
         f.render(f.at(2, 2), QSize(300, 110));
-    const QStringList messages = catcher.Messages();
+    // Besides the delegate's line, the search for the skin folder says once that it found none.
+    QStringList messages;
+    for (const QString& message : catcher.Messages()) {
+        if (message.startsWith(QLatin1String("TreeItemDelegate")))
+            messages << message;
+        else
+            QVERIFY2(!folder && message.startsWith(QLatin1String("no skin folder holds")), qPrintable(message));
+    }
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages.at(0).contains(line) && messages.at(0).contains(QLatin1String("LoadPicFail_big.png")),
              qPrintable(messages.at(0)));

@@ -66,6 +66,15 @@
     </message>
 </context>
 <context>
+    <name>KivGUI::KivSearchEdit</name>
+    <message>
+        <location filename="../platform/kivgui/KivSearchEdit.cpp" line="+85"/>
+        <location line="+1"/>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+</context>
+<context>
     <name>OrvexComponent::AlarmOutChannelCtrl</name>
     <message>
         <location filename="../alarm/AlarmOutChannelCtrl.cpp" line="+38"/>

@@ -10,7 +10,6 @@
 #include "trees/TreeViewAccessible.h"
 #include "ui_GolfGroupTreeCtrl.h"
 
-#include "CommonFun.h"
 
 #include <QEvent>
 
@@ -73,6 +72,7 @@ bool GolfGroupTreeCtrl::IsSearchEditVisible() const { return !ui->wgtSearch->isH
 bool GolfGroupTreeCtrl::IsCheckBoxEnabled() const { return m_pItemDelegate->IsCheckBoxEnabled(); }
 bool GolfGroupTreeCtrl::IsVIButtonEnabled() const { return m_pItemDelegate->IsVIButtonEnabled(); }
 int GolfGroupTreeCtrl::GetDragDropMode() const { return int(ui->tvDevTree->dragDropMode()); }
+GolfGroupTreeCtrl::DragDropMode GolfGroupTreeCtrl::dragDropMode() const { return static_cast<DragDropMode>(GetDragDropMode()); }
 void GolfGroupTreeCtrl::setSearchEditVisible(bool bVisible) { SetVisibleSearchEdit(bVisible); }
 void GolfGroupTreeCtrl::setCheckBoxEnabled(bool bEnable) { EnableCheckBox(bEnable); }
 void GolfGroupTreeCtrl::setViButtonEnabled(bool bEnable) { EnableVIButton(bEnable); }
@@ -145,8 +145,8 @@ GolfGroupTreeCtrl::GolfGroupTreeCtrl(QWidget* parent, int mode)
 
     // The skin's sheet dresses the tool strip; without one the control keeps Qt's look.
     setObjectName(QStringLiteral("GolfGroupTreeCtrl"));
-    QString sheet;
-    if (Sarn::CommonFun::loadStyleSheet(Sarn::CommonFun::GetSkinPath(QStringLiteral("GroupTreeCtrl"), objectName() + QStringLiteral(".qss")), sheet))
+    const QString sheet = Skin::ModuleSheet(QStringLiteral("GroupTreeCtrl"), objectName() + QStringLiteral(".qss"));
+    if (!sheet.isEmpty())
         Skin::ApplyStyleSheet(this, sheet); // as it is, with the pictures' twins on a high-DPI screen
     UpdateAccessibleTexts();
 }

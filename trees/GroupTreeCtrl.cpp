@@ -69,6 +69,7 @@ bool GroupTreeCtrl::IsSearchEditVisible() const { return !ui->wgtSearch->isHidde
 bool GroupTreeCtrl::IsCheckBoxEnabled() const { return m_pItemDelegate->IsCheckBoxEnabled(); }
 bool GroupTreeCtrl::IsVIButtonEnabled() const { return m_pItemDelegate->IsVIButtonEnabled(); }
 int GroupTreeCtrl::GetDragDropMode() const { return int(ui->tvDevTree->dragDropMode()); }
+GroupTreeCtrl::DragDropMode GroupTreeCtrl::dragDropMode() const { return static_cast<DragDropMode>(GetDragDropMode()); }
 void GroupTreeCtrl::setSearchEditVisible(bool bVisible) { SetVisibleSearchEdit(bVisible); }
 void GroupTreeCtrl::setCheckBoxEnabled(bool bEnable) { EnableCheckBox(bEnable); }
 void GroupTreeCtrl::setViButtonEnabled(bool bEnable) { EnableVIButton(bEnable); }

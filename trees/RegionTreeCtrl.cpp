@@ -9,7 +9,6 @@
 #include "trees/TreeViewAccessible.h"
 #include "ui_RegionTreeCtrl.h"
 
-#include "CommonFun.h"
 
 #include <QEvent>
 
@@ -68,8 +67,8 @@ RegionTreeCtrl::RegionTreeCtrl(QWidget* parent)
     connect(ui->btnRefresh, &QPushButton::clicked, this, &RegionTreeCtrl::OnRefreshSnapshot);
     // The skin's sheet dresses the tool strip, whose buttons have no text; without one the
     // control keeps Qt's look.
-    QString sheet;
-    if (Sarn::CommonFun::loadStyleSheet(Sarn::CommonFun::GetSkinPath(QStringLiteral("RegionTreeCtrl"), QStringLiteral("RegionTreeCtrl.qss")), sheet))
+    const QString sheet = Skin::ModuleSheet(QStringLiteral("RegionTreeCtrl"), QStringLiteral("RegionTreeCtrl.qss"));
+    if (!sheet.isEmpty())
         Skin::ApplyStyleSheet(this, sheet); // with the pictures' twins on a high-DPI screen
     // The view squares are there for the look: readers hear them as unavailable, with no action.
     for (QWidget* square : std::initializer_list<QWidget*>{ui->btnVertical, ui->btnPicture, ui->btnGrid})
@@ -106,6 +105,7 @@ void RegionTreeCtrl::SetKeyboardNavigation(bool bEnable)
 bool RegionTreeCtrl::IsSearchEditVisible() const { return !ui->wgtSearch->isHidden(); }
 bool RegionTreeCtrl::IsCheckBoxEnabled() const { return m_pItemDelegate->IsCheckBoxEnabled(); }
 int RegionTreeCtrl::GetDragDropMode() const { return int(ui->tvDevTree->dragDropMode()); }
+RegionTreeCtrl::DragDropMode RegionTreeCtrl::dragDropMode() const { return static_cast<DragDropMode>(GetDragDropMode()); }
 void RegionTreeCtrl::setSearchEditVisible(bool bVisible) { SetVisibleSearchEdit(bVisible); }
 void RegionTreeCtrl::setCheckBoxEnabled(bool bEnable) { EnableCheckBox(bEnable); }
 void RegionTreeCtrl::setDragDropMode(int iMode) { SetDragDropMode(iMode); }

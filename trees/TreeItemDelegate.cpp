@@ -83,7 +83,7 @@ QColor nameColour(const QStyleOptionViewItem& opt, bool white)
 
 QString skinImage(const QString& skin, const char* file)
 {
-    return QStringLiteral("./Skin/%1/").arg(skin) + QLatin1String(file);
+    return QStringLiteral("%1/%2/").arg(Skin::Root(skin), skin) + QLatin1String(file);
 }
 
 // Loads a picture of the skin folder, its "@2x" twin when the painter draws above 1x and the twin
@@ -98,8 +98,8 @@ QPixmap loadSkinPicture(const QPainter* painter, const QString& skin, const char
         static QSet<QString> reported;
         if (!reported.contains(path)) {
             reported.insert(path);
-            // Paths are relative to the working directory: say which one was searched.
-            const QFileInfo folder(QStringLiteral("./Skin/%1").arg(skin));
+            // The skin folder may be relative to the working directory: say which one was searched.
+            const QFileInfo folder(QStringLiteral("%1/%2").arg(Skin::Root(skin), skin));
             if (!folder.isDir())
                 ORVEX_MISUSE << "TreeItemDelegate: no skin folder" << folder.absoluteFilePath() << "for the picture" << file;
             else

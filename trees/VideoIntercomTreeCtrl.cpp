@@ -73,6 +73,7 @@ void VideoIntercomTreeCtrl::SetKeyboardNavigation(bool bEnable) { ui->tvDevTree-
 bool VideoIntercomTreeCtrl::IsSearchEditVisible() const { return !ui->wgtSearch->isHidden(); }
 bool VideoIntercomTreeCtrl::IsCheckBoxEnabled() const { return m_pItemDelegate->IsCheckBoxEnabled(); }
 int VideoIntercomTreeCtrl::GetDragDropMode() const { return int(ui->tvDevTree->dragDropMode()); }
+VideoIntercomTreeCtrl::DragDropMode VideoIntercomTreeCtrl::dragDropMode() const { return static_cast<DragDropMode>(GetDragDropMode()); }
 void VideoIntercomTreeCtrl::setSearchEditVisible(bool bVisible) { SetVisibleSearchEdit(bVisible); }
 void VideoIntercomTreeCtrl::setCheckBoxEnabled(bool bEnable) { EnableCheckBox(bEnable); }
 void VideoIntercomTreeCtrl::setDragDropMode(int iMode) { SetDragDropMode(iMode); }

@@ -1,5 +1,6 @@
 #include "KivSearchEdit.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
@@ -30,13 +31,12 @@ KivSearchEdit::KivSearchEdit(QWidget* parent)
     layout->setContentsMargins(4, 3, 4, 3);
     layout->setSpacing(2);
     m_pEdit->setObjectName(QStringLiteral("kivSearchText"));
-    m_pEdit->setPlaceholderText(tr("Search"));
     m_pEdit->setClearButtonEnabled(true);
     m_pButton->setObjectName(QStringLiteral("kivSearchButton"));
     m_pButton->setAutoRaise(true);
     m_pButton->setFocusPolicy(Qt::NoFocus);
     m_pButton->setIcon(magnifierIcon(palette().color(QPalette::Text)));
-    m_pButton->setToolTip(tr("Search"));
+    Retranslate();
     layout->addWidget(m_pEdit, 1);
     layout->addWidget(m_pButton);
     setFocusProxy(m_pEdit);
@@ -65,7 +65,25 @@ void KivSearchEdit::SetText(const QString& strText)
 
 void KivSearchEdit::SetPlaceholderText(const QString& strText)
 {
-    m_pEdit->setPlaceholderText(strText);
+    m_bHostPlaceholder = !strText.isEmpty();
+    if (m_bHostPlaceholder)
+        m_pEdit->setPlaceholderText(strText);
+    else
+        Retranslate();
+}
+
+void KivSearchEdit::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        Retranslate();
+    QWidget::changeEvent(event);
+}
+
+void KivSearchEdit::Retranslate()
+{
+    if (!m_bHostPlaceholder)
+        m_pEdit->setPlaceholderText(tr("Search"));
+    m_pButton->setToolTip(tr("Search"));
 }
 
 void KivSearchEdit::ClearTextContent()

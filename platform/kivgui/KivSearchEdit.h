@@ -17,6 +17,8 @@ public:
 
     QString Text() const;
     void SetText(const QString& strText);
+    // The host's placeholder, kept through changes of language; an empty one brings the kit's
+    // own "Search" back.
     void SetPlaceholderText(const QString& strText);
 
     // Empties the field. When it held text, this is a clearing like the user's and is signalled.
@@ -29,12 +31,17 @@ Q_SIGNALS:
     // The text to search for: on Return, on the search button, and when the field is cleared.
     void SignalSearchBtnClicked(QString& strText);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void EmitSearch();
+    void Retranslate();
 
     QLineEdit* m_pEdit = nullptr;
     QToolButton* m_pButton = nullptr;
     bool m_bHadText = false;
+    bool m_bHostPlaceholder = false;
 };
 
 } // namespace KivGUI

@@ -10,6 +10,7 @@
 #include <QBarGraph.h>
 #include <QLineChart.h>
 #include <RegionTreeCtrl.h>
+#include <SkinFolder.h>
 #include <SplitToolBar.h>
 #include <StyledCopyTableView.h>
 #include <TamuTableView.h>
@@ -23,6 +24,7 @@
 #include <QTranslator>
 #include <QMenu>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 #include <cstdio>
@@ -111,7 +113,16 @@ int main(int argc, char* argv[])
 
     auto* splitBar = new OrvexComponent::SplitToolBar(&window);
     layout->addWidget(splitBar);
-    Check(!splitBar->styleSheet().isEmpty(), "SplitToolBar reads its sheet from Skin/ in the working directory");
+    // Wherever the host was started: the sheet of the skin folder found, or the built-in one, with
+    // every picture it names there to be read.
+    std::printf("skin folder: %s\n", qPrintable(OrvexComponent::SkinFolder::Current()));
+    Check(!splitBar->styleSheet().isEmpty(), "SplitToolBar finds its sheet");
+    static const QRegularExpression url(QStringLiteral("url\\(\\s*[\"']?([^\"')]+?)[\"']?\\s*\\)"));
+    int pictures = 0;
+    bool readable = true;
+    for (QRegularExpressionMatchIterator it = url.globalMatch(splitBar->styleSheet()); it.hasNext(); ++pictures)
+        readable = readable && !QPixmap(it.next().captured(1)).isNull();
+    Check(pictures > 0 && readable, "every picture of the SplitToolBar's sheet reads");
 
     OrvexComponent::AlarmHostStateDialog stateDialog(&window);
     stateDialog.SetAlarmHostDeviceID(7);

@@ -9,7 +9,9 @@ set(exported_classes
     OrvexComponent::VideoIntercomTreeCtrl OrvexComponent::TamuTableView StyledCopyTableView
     OrvexComponent::QBaseGraph OrvexComponent::QBarGraph OrvexComponent::QLineChart
     OrvexComponent::SplitToolBar OrvexComponent::AlarmHostStateDialog OrvexComponent::CAlarmOutCtrlMenu
-    CCurrentState)
+    CCurrentState OrvexComponent::SkinFolder)
+# The exported classes without a meta-object of their own.
+set(plain_classes CCurrentState OrvexComponent::SkinFolder)
 # Types of ours that a standard template may be instantiated over: the records of the charts.
 set(exported_records OrvexComponent::lineChartData OrvexComponent::pointData OrvexComponent::GraphBackground)
 # Names of the stand-ins' namespaces and classes.
@@ -77,7 +79,7 @@ if(NOT "${symbols}" MATCHES "CCurrentState::Instance\\(\\)")
     list(APPEND missing "CCurrentState::Instance()")
 endif()
 foreach(class IN LISTS exported_classes)
-    if(NOT class STREQUAL "CCurrentState" AND NOT "${symbols}" MATCHES "${class}::staticMetaObject")
+    if(NOT class IN_LIST plain_classes AND NOT "${symbols}" MATCHES "${class}::staticMetaObject")
         list(APPEND missing "${class}::staticMetaObject")
     endif()
 endforeach()

@@ -81,6 +81,9 @@ void orvexGuideProbe()
         const QAbstractItemView* view = tree ? tree->findChild<QAbstractItemView*>() : nullptr;
         check(view && view->model() && view->model()->rowCount() > 0, "a shown group tree shows the host's model");
         check(splitBar && !splitBar->styleSheet().isEmpty(), "the split toolbar took its sheet from Skin/");
+        // Started with no language of the library's (LC_ALL=C.UTF-8): the English catalogue.
+        check(QCoreApplication::translate("QObject", "Alarm host statue") == QLatin1String("Alarm host status"),
+              "the English catalogue is loaded");
         std::fflush(stdout);
         QCoreApplication::exit(ok ? 0 : 1);
     }, Qt::QueuedConnection);
@@ -127,6 +130,9 @@ endfunction()
 unset(ENV{LD_LIBRARY_PATH})
 unset(ENV{PKG_CONFIG_PATH})
 set(ENV{QT_QPA_PLATFORM} offscreen)
+# A user whose language the library has no catalogue for.
+set(ENV{LC_ALL} C.UTF-8)
+unset(ENV{LANGUAGE})
 set(work ${ORVEX_GUIDE_WORK})
 
 if(ORVEX_GUIDE STREQUAL "install")
@@ -143,9 +149,10 @@ if(ORVEX_GUIDE STREQUAL "install")
     if(NOT configure)
         message(FATAL_ERROR "The install snippet configures nothing with \"cmake -S . -B <folder>\"")
     endif()
-    string(FIND "${commands}" "cmake --build ${folder}\n" build_at)
+    # The build with a cap on its jobs, as the guide gives it.
+    string(REGEX MATCH "cmake --build ${folder} -j [0-9]+\n" build_line "${commands}")
     string(FIND "${commands}" "cmake --install ${folder} --prefix ${ORVEX_PREFIX}\n" install_at)
-    if(build_at EQUAL -1 OR install_at EQUAL -1)
+    if(NOT build_line OR install_at EQUAL -1)
         message(FATAL_ERROR "The install snippet does not build ${folder} and install it into the prefix that the hosts use")
     endif()
     separate_arguments(arguments UNIX_COMMAND "${configure}")

@@ -55,7 +55,41 @@ if(test_programs)
 endif()
 orvex_run("Listing the host's tests" OUTPUT_VARIABLE listing WORKING_DIRECTORY ${ORVEX_HOST_BUILD}
     COMMAND ${ORVEX_CTEST} -N)
-orvex_expect_match("${listing}" "Total Tests: 1\n" "only the host's own test")
+orvex_expect_match("${listing}" "Total Tests: 2\n" "only the host's own tests")
 unset(ENV{LD_LIBRARY_PATH})
-orvex_run("Running the host's test" WORKING_DIRECTORY ${ORVEX_HOST_BUILD}
+orvex_run("Running the host's tests (the second started from a folder without Skin/)" WORKING_DIRECTORY ${ORVEX_HOST_BUILD}
     COMMAND ${ORVEX_CTEST} -V)
+
+# By default the host's install holds the host's files alone.
+set(prefix ${ORVEX_HOST_BUILD}/prefix-default)
+file(REMOVE_RECURSE ${prefix})
+orvex_run("Installing the host" QUIET COMMAND ${CMAKE_COMMAND} --install ${ORVEX_HOST_BUILD} --prefix ${prefix})
+file(GLOB_RECURSE installed RELATIVE ${prefix} ${prefix}/*)
+list(SORT installed)
+set(own bin/orvex-host lib/libHostKivGui.so lib/libHostOrvexModel.so lib/libHostSarnkit.so)
+if(NOT installed STREQUAL own)
+    string(REPLACE ";" "\n  " installed "${installed}")
+    message(FATAL_ERROR "The host's install holds more than its own files:\n  ${installed}")
+endif()
+message(STATUS "The host's install holds its own four files and nothing of the library")
+
+# Asked for with ORVEX_INSTALL, the library's package is installed beside the host, and the
+# installed host runs from a folder of its own, the skin found in the installed package.
+orvex_run("Configuring the host with ORVEX_INSTALL=ON" QUIET COMMAND ${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR}/subdirectory -B ${ORVEX_HOST_BUILD} -DORVEX_INSTALL=ON)
+orvex_run("Building the host" QUIET COMMAND ${CMAKE_COMMAND} --build ${ORVEX_HOST_BUILD} -j ${ORVEX_JOBS})
+set(prefix ${ORVEX_HOST_BUILD}/prefix-install)
+file(REMOVE_RECURSE ${prefix})
+orvex_run("Installing the host and the library" QUIET COMMAND ${CMAKE_COMMAND} --install ${ORVEX_HOST_BUILD} --prefix ${prefix})
+foreach(file lib/lib${ORVEX_PACKAGE}.so.0 include/${ORVEX_PACKAGE}/SkinFolder.h include/${ORVEX_PACKAGE}/orvexcomponent_export.h
+             lib/cmake/${ORVEX_PACKAGE}/${ORVEX_PACKAGE}Config.cmake lib/pkgconfig/${ORVEX_PACKAGE}.pc
+             share/${ORVEX_PACKAGE}/Skin/DustyBlue/SplitToolBar/SplitToolBar.css)
+    if(NOT EXISTS ${prefix}/${file})
+        message(FATAL_ERROR "ORVEX_INSTALL=ON installed no ${file}")
+    endif()
+endforeach()
+file(REMOVE_RECURSE ${ORVEX_HOST_BUILD}/installed-elsewhere)
+file(MAKE_DIRECTORY ${ORVEX_HOST_BUILD}/installed-elsewhere)
+orvex_run("Running the installed host from a folder of its own" OUTPUT_VARIABLE output
+    WORKING_DIRECTORY ${ORVEX_HOST_BUILD}/installed-elsewhere
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${prefix}/bin/orvex-host)
+orvex_expect_match("${output}" "skin folder: ${prefix}/share/${ORVEX_PACKAGE}/Skin\n" "the installed package's skin folder is used")
