@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QVariant>
 #include <QWidget>
+#include <vector>
 
 namespace OrvexComponent {
 namespace {
@@ -80,6 +81,50 @@ public:
     void doAction(const QString&) override {}
 };
 
+class PushAccessible : public QAccessibleWidget
+{
+public:
+    explicit PushAccessible(QWidget* pWidget)
+        : QAccessibleWidget(pWidget, QAccessible::Button)
+    {
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State st = QAccessibleWidget::state();
+        st.checkable = false;
+        st.checked = false;
+        return st;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        if (widget()->isEnabled())
+            names << pressAction();
+        if (widget()->isEnabled() && widget()->focusPolicy() != Qt::NoFocus)
+            names << setFocusAction();
+        return names;
+    }
+
+    void doAction(const QString& strAction) override
+    {
+        if (!widget()->isEnabled())
+            return;
+        if (strAction == pressAction())
+            QMetaObject::invokeMethod(widget(), "click");
+        else if (strAction == setFocusAction())
+            widget()->setFocus(Qt::OtherFocusReason);
+    }
+
+    QStringList keyBindingsForAction(const QString& strAction) const override
+    {
+        if (strAction == pressAction() && widget()->focusPolicy() != Qt::NoFocus)
+            return {QStringLiteral("Space")};
+        return {};
+    }
+};
+
 QAccessibleInterface* partFactory(const QString&, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
@@ -90,6 +135,8 @@ QAccessibleInterface* partFactory(const QString&, QObject* object)
         return new SwitchAccessible(widget);
     if (kind == "inert")
         return new InertAccessible(widget);
+    if (kind == "push")
+        return new PushAccessible(widget);
     return nullptr;
 }
 
@@ -157,6 +204,11 @@ void AccessibleParts::MarkInert(QWidget* pWidget)
     Mark(pWidget, "inert");
 }
 
+void AccessibleParts::MarkPushButton(QWidget* pButton)
+{
+    Mark(pButton, "push");
+}
+
 void AccessibleParts::NotifyChecked(QWidget* pWidget)
 {
     if (!pWidget || !QAccessible::isActive())
@@ -182,6 +234,45 @@ void AccessibleParts::SetKeyboardReach(std::initializer_list<QWidget*> parts, bo
             part->setFocusPolicy(Qt::FocusPolicy(kept.toInt()));
             part->setProperty(formPolicy, QVariant());
         }
+    }
+}
+
+void AccessibleParts::SetEnabledKeepingFocus(std::initializer_list<std::pair<QWidget*, bool>> parts, QWidget* pFallback)
+{
+    auto takesTab = [](const QWidget* w) {
+        return w && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isVisible() && !w->focusProxy();
+    };
+    const std::vector<std::pair<QWidget*, bool>> list(parts);
+    const int count = int(list.size());
+    // Those that stay or become enabled first: only an enabled control takes the focus.
+    for (const auto& part : list) {
+        if (part.first && part.second)
+            part.first->setEnabled(true);
+    }
+    int focused = -1;
+    for (int i = 0; i < count; ++i) {
+        if (list[size_t(i)].first && list[size_t(i)].first->hasFocus() && !list[size_t(i)].second)
+            focused = i;
+    }
+    if (focused >= 0) {
+        QWidget* target = nullptr;
+        // Nearest first; of two at the same distance, the one before (back towards the start).
+        for (int distance = 1; distance < count && !target; ++distance) {
+            for (int i : {focused - distance, focused + distance}) {
+                if (i >= 0 && i < count && list[size_t(i)].second && takesTab(list[size_t(i)].first)) {
+                    target = list[size_t(i)].first;
+                    break;
+                }
+            }
+        }
+        if (!target && pFallback && pFallback->isEnabled() && takesTab(pFallback))
+            target = pFallback;
+        if (target)
+            target->setFocus(Qt::OtherFocusReason);
+    }
+    for (const auto& part : list) {
+        if (part.first && !part.second)
+            part.first->setEnabled(false);
     }
 }
 

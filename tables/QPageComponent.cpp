@@ -89,13 +89,13 @@ void QPageComponent::RetranslateTexts()
 
 void QPageComponent::UpdatePageState()
 {
-    ui->btnFirst->setEnabled(m_iCurPage >= 2);
-    ui->btnPre->setEnabled(m_iCurPage >= 2);
-    ui->btnNext->setEnabled(m_iCurPage < m_iTotalPage);
-    ui->btnLast->setEnabled(m_iCurPage < m_iTotalPage);
+    // A button that disables itself under the focus hands it to the nearest page button left
+    // enabled, else to the page input or the page-size box.
+    const bool back = m_iCurPage >= 2, forward = m_iCurPage < m_iTotalPage;
+    AccessibleParts::SetEnabledKeepingFocus({{ui->btnFirst, back}, {ui->btnPre, back}, {ui->btnNext, forward}, {ui->btnLast, forward}},
+                                            m_iTotalPage >= 2 ? static_cast<QWidget*>(ui->edtPageNum) : ui->comboBox);
     const bool severalPages = m_iTotalPage >= 2;
-    ui->btnGoto->setEnabled(severalPages);
-    ui->edtPageNum->setEnabled(severalPages);
+    AccessibleParts::SetEnabledKeepingFocus({{ui->edtPageNum, severalPages}, {ui->btnGoto, severalPages}}, ui->comboBox);
     if (!severalPages)
         ui->edtPageNum->clear();
     ui->lblCurAndTotal->setText(QStringLiteral("%1/%2").arg(m_iCurPage).arg(m_iTotalPage));

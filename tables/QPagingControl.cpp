@@ -41,8 +41,7 @@ QPagingControl::QPagingControl(QWidget* parent)
 
     RetranslateTexts();
 
-    SetBackEnabled(false);
-    SetForwardEnabled(false);
+    SetStepsEnabled(false, false);
     ui->lblCount->hide();
     SetNavigationVisible(false);
     Skin::ApplyStyleSheetFile(this, Skin::Pick(QStringLiteral(":/OrvexComponent/CSS/TamuTableView.css"),
@@ -112,16 +111,12 @@ bool QPagingControl::focusNextPrevChild(bool bNext)
     }
 }
 
-void QPagingControl::SetBackEnabled(bool bEnable)
+void QPagingControl::SetStepsEnabled(bool bBack, bool bForward)
 {
-    ui->btnPrev->setEnabled(bEnable);
-    ui->btnPageFirst->setEnabled(bEnable);
-}
-
-void QPagingControl::SetForwardEnabled(bool bEnable)
-{
-    ui->btnNext->setEnabled(bEnable);
-    ui->btnPageEnd->setEnabled(bEnable);
+    // A button that disables itself under the focus hands it to the nearest page button left
+    // enabled, else to the page-size box.
+    AccessibleParts::SetEnabledKeepingFocus({{ui->btnPageFirst, bBack}, {ui->btnPrev, bBack}, {ui->btnNext, bForward}, {ui->btnPageEnd, bForward}},
+                                            ui->cmbPerPage);
 }
 
 void QPagingControl::UpdatePageText()
@@ -140,7 +135,7 @@ void QPagingControl::SetTotalPage(int iTotal)
     m_iTotalPage = m_iLastPage = qMax(1, iTotal);
     m_iCurPage = m_iFirstPage = 1;
     if (iTotal > 1)
-        SetForwardEnabled(true);
+        SetStepsEnabled(ui->btnPrev->isEnabled(), true);
     UpdatePageText();
 }
 
@@ -152,8 +147,7 @@ void QPagingControl::SetCurPage(int iPage)
     }
     m_iCurPage = iPage;
     // The buttons follow the page set, so that none offers a step beyond the first or last page.
-    SetBackEnabled(m_iCurPage > m_iFirstPage);
-    SetForwardEnabled(m_iCurPage < m_iLastPage);
+    SetStepsEnabled(m_iCurPage > m_iFirstPage, m_iCurPage < m_iLastPage);
     UpdatePageText();
 }
 
@@ -204,26 +198,28 @@ void QPagingControl::OnPerPageChanged(int iIndex)
 void QPagingControl::OnPrev()
 {
     // Compared before stepping: the page never passes the first one, nor the edge of int.
+    bool bBack = ui->btnPrev->isEnabled();
     if (m_iCurPage <= m_iFirstPage + 1) {
         m_iCurPage = m_iFirstPage;
-        SetBackEnabled(false);
+        bBack = false;
     } else {
         --m_iCurPage;
     }
-    SetForwardEnabled(true);
+    SetStepsEnabled(bBack, true);
     UpdatePageText();
     emit SignalOnPage(m_iCurPage);
 }
 
 void QPagingControl::OnNext()
 {
+    bool bForward = ui->btnNext->isEnabled();
     if (m_iCurPage >= m_iLastPage - 1) {
         m_iCurPage = m_iLastPage;
-        SetForwardEnabled(false);
+        bForward = false;
     } else {
         ++m_iCurPage;
     }
-    SetBackEnabled(true);
+    SetStepsEnabled(true, bForward);
     UpdatePageText();
     emit SignalOnPage(m_iCurPage);
 }
@@ -233,8 +229,7 @@ void QPagingControl::OnPageFirst()
     m_iCurPage = m_iFirstPage;
     emit SignalOnPage(m_iCurPage);
     UpdatePageText();
-    SetBackEnabled(false);
-    SetForwardEnabled(true);
+    SetStepsEnabled(false, true);
 }
 
 void QPagingControl::OnPageEnd()
@@ -242,8 +237,7 @@ void QPagingControl::OnPageEnd()
     m_iCurPage = m_iLastPage;
     emit SignalOnPage(m_iCurPage);
     UpdatePageText();
-    SetBackEnabled(true);
-    SetForwardEnabled(false);
+    SetStepsEnabled(true, false);
 }
 
 void QPagingControl::OnPage()
@@ -264,16 +258,12 @@ void QPagingControl::OnGoto()
         return;
     }
     m_iCurPage = page;
-    if (page == 1) {
-        SetBackEnabled(false);
-        SetForwardEnabled(true);
-    } else if (page == m_iLastPage) {
-        SetForwardEnabled(false);
-        SetBackEnabled(true);
-    } else {
-        SetBackEnabled(true);
-        SetForwardEnabled(true);
-    }
+    if (page == 1)
+        SetStepsEnabled(false, true);
+    else if (page == m_iLastPage)
+        SetStepsEnabled(true, false);
+    else
+        SetStepsEnabled(true, true);
     UpdatePageText();
     emit SignalOnPage(page);
 }

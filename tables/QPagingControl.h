@@ -54,8 +54,8 @@ private:
     // The page-size label is as wide as its text, the box beside it.
     void PlacePerPage();
     void UpdatePageText();
-    void SetBackEnabled(bool bEnable);
-    void SetForwardEnabled(bool bEnable);
+    // First and previous page (back), next and last page (forward).
+    void SetStepsEnabled(bool bBack, bool bForward);
 
     Ui::QPagingControl* ui;
     int m_iTotalPage = 1;

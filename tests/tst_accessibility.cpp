@@ -19,6 +19,7 @@
 #include "VideoIntercomTreeCtrl.h"
 #include "alarm/AlarmOutChannelCtrl.h"
 #include "alarm/AlarmOutCtrl.h"
+#include "tables/QPageComponent.h"
 #include "tables/QPagingControl.h"
 #include "trees/TreeViewBase.h"
 
@@ -30,8 +31,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QToolButton>
 #include <QToolTip>
+#include <QTranslator>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 #include <QStandardItemModel>
 #include <QtTest>
@@ -149,6 +153,10 @@ private Q_SLOTS:
     void comboBoxesAreLabelledByTheirBuddies();
     void theRenameEditorIsNamedAndFocusReturnsToTheRow();
     void theStateDialogsCloseButtonIsNamed();
+    void theStateDialogsCloseButtonIsNotThePowerState();
+    void tabReachesTheStateDialogsCloseButtonAndValues();
+    void aPageButtonThatDisablesItselfKeepsTheFocusInItsBar_data();
+    void aPageButtonThatDisablesItselfKeepsTheFocusInItsBar();
     void theRecordsReadAsATable();
     void chartsAreReadPointByPointFromTheKeyboard_data();
     void chartsAreReadPointByPointFromTheKeyboard();
@@ -599,6 +607,63 @@ void TestAccessibility::tabLeavesTheSecondPageBarBothWays()
     }
 }
 
+void TestAccessibility::aPageButtonThatDisablesItselfKeepsTheFocusInItsBar_data()
+{
+    QTest::addColumn<bool>("second");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("pressed");
+    QTest::addColumn<QString>("focused");
+    // The pages are 1 to 3; a press that reaches the first or last page disables its button.
+    QTest::addRow("first bar, last page") << false << 2 << "btnLast" << "btnPre";
+    QTest::addRow("first bar, next to the last page") << false << 2 << "btnNext" << "btnPre";
+    QTest::addRow("first bar, first page") << false << 2 << "btnFirst" << "btnNext";
+    QTest::addRow("first bar, previous to the first page") << false << 2 << "btnPre" << "btnNext";
+    QTest::addRow("first bar, a step that stays enabled") << false << 1 << "btnNext" << "btnNext";
+    QTest::addRow("second bar, last page") << true << 2 << "btnPageEnd" << "btnPrev";
+    QTest::addRow("second bar, next to the last page") << true << 2 << "btnNext" << "btnPrev";
+    QTest::addRow("second bar, first page") << true << 2 << "btnPageFirst" << "btnNext";
+    QTest::addRow("second bar, previous to the first page") << true << 2 << "btnPrev" << "btnNext";
+    QTest::addRow("second bar, from the first page to the last") << true << 1 << "btnPageEnd" << "btnPrev";
+}
+
+void TestAccessibility::aPageButtonThatDisablesItselfKeepsTheFocusInItsBar()
+{
+    QFETCH(bool, second);
+    QFETCH(int, page);
+    QFETCH(QString, pressed);
+    QFETCH(QString, focused);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    // The window's first control, where Qt's own walk would take the focus.
+    auto* first = new QComboBox(&window);
+    layout->addWidget(first);
+    QWidget* bar = nullptr;
+    if (second) {
+        auto* paging = new QPagingControl(&window);
+        paging->SetNavigationVisible(true);
+        paging->SetTotalPage(3);
+        paging->SetCurPage(page);
+        bar = paging;
+    } else {
+        auto* navigator = new QPageComponent(&window);
+        navigator->SetKeyboardNavigation(true);
+        navigator->SetTotalPage(3);
+        navigator->SetCurPage(page);
+        bar = navigator;
+    }
+    layout->addWidget(bar);
+    QVERIFY(ShowActive(window));
+    auto* button = bar->findChild<QAbstractButton*>(pressed);
+    QVERIFY(button);
+    button->setFocus();
+    QTRY_VERIFY(button->hasFocus());
+    QTest::keyClick(button, Qt::Key_Space);
+    QWidget* now = QApplication::focusWidget();
+    QVERIFY2(now, "the focus left the window");
+    QCOMPARE(now->objectName(), focused);
+    QVERIFY(now->isEnabled());
+}
+
 void TestAccessibility::theAlarmOutputPanelInAMenuIsUsedFromTheKeyboard()
 {
     FakeDeviceManager dm;
@@ -787,9 +852,21 @@ void TestAccessibility::theRegionTreesViewSquaresReadAsUnavailable()
         QVERIFY2(iface->actionInterface() == nullptr || iface->actionInterface()->actionNames().isEmpty(), name);
         QVERIFY(!iface->text(QAccessible::Name).isEmpty());
     }
-    QAccessibleInterface* refresh = QAccessible::queryAccessibleInterface(ctrl.findChild<QWidget*>(QStringLiteral("btnRefresh")));
+    auto* button = ctrl.findChild<QAbstractButton*>(QStringLiteral("btnRefresh"));
+    QAccessibleInterface* refresh = QAccessible::queryAccessibleInterface(button);
     QVERIFY(!refresh->state().disabled);
     QVERIFY(!refresh->actionInterface()->actionNames().isEmpty());
+    // A refresh is an action: a push button that does not latch, and no check box.
+    QCOMPARE(refresh->role(), QAccessible::Button);
+    for (int press = 0; press < 2; ++press) {
+        refresh->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(!refresh->state().checkable);
+        QVERIFY(!refresh->state().checked);
+        QVERIFY(!button->isChecked());
+    }
+    // A click lets go as well.
+    button->click();
+    QVERIFY(!button->isChecked());
 }
 
 void TestAccessibility::aSpaceIsAnnouncedOncePerRowInItsFinalState_data()
@@ -908,6 +985,62 @@ void TestAccessibility::theStateDialogsCloseButtonIsNamed()
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(close);
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Close"));
     QVERIFY(!iface->text(QAccessible::Description).isEmpty());
+}
+
+// A catalogue that turns the power state "Close" into "Off" leaves the button's name alone: the
+// two are different messages.
+void TestAccessibility::theStateDialogsCloseButtonIsNotThePowerState()
+{
+    class PowerOnly : public QTranslator
+    {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char* context, const char* source, const char* disambiguation, int) const override
+        {
+            if (qstrcmp(context, "QObject") == 0 && qstrcmp(source, "Close") == 0 && !disambiguation)
+                return QStringLiteral("Off");
+            return QString();
+        }
+    };
+    PowerOnly translator;
+    QCoreApplication::installTranslator(&translator);
+    const auto remove = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    AlarmHostStateDialog dialog;
+    QCOMPARE(QObject::tr("Close"), QStringLiteral("Off")); // the power state's message is translated
+    auto* close = dialog.findChild<QToolButton*>(QStringLiteral("kivClose"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(close)->text(QAccessible::Name), QStringLiteral("Close"));
+}
+
+// Tab and Shift+Tab go round the whole dialog: the title bar's close button, each value and the
+// two buttons, each once, in the same number of presses both ways.
+void TestAccessibility::tabReachesTheStateDialogsCloseButtonAndValues()
+{
+    AlarmHostStateDialog dialog;
+    QVERIFY(ShowActive(dialog));
+    auto* close = dialog.findChild<QToolButton*>(QStringLiteral("kivClose"));
+    close->setFocus();
+    QTRY_VERIFY(close->hasFocus());
+    QList<QWidget*> expected;
+    expected << dialog.GetButton(KivGUI::KivCustomDialog::Ok) << dialog.GetButton(KivGUI::KivCustomDialog::Cancel);
+    for (const char* name : {"m_labelHostName", "labelTime", "m_labelVersion", "label_7", "m_labelPowerState", "m_labelPower"})
+        expected << dialog.findChild<QWidget*>(QLatin1String(name));
+    QVERIFY(!expected.contains(nullptr));
+    for (bool forward : {true, false}) {
+        QList<QWidget*> met;
+        for (int step = 0; step < 30; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), forward ? Qt::Key_Tab : Qt::Key_Backtab);
+            QWidget* now = QApplication::focusWidget();
+            QVERIFY(now);
+            if (now == close)
+                break;
+            met << now;
+        }
+        QCOMPARE(QApplication::focusWidget(), close);
+        // The six values and the two buttons, each once, and nothing else.
+        QCOMPARE(met.size(), expected.size());
+        for (QWidget* part : qAsConst(expected))
+            QVERIFY2(met.count(part) == 1, qPrintable(Describe(part)));
+    }
 }
 
 void TestAccessibility::theRecordsReadAsATable()

@@ -765,6 +765,11 @@
         <source>NULL</source>
         <translation>Unbekannt</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <comment>the title bar&apos;s button that closes the dialog</comment>
+        <translation>Schließen</translation>
+    </message>
 </context>
 <context>
     <name>QPageComponent</name>

@@ -765,6 +765,11 @@
         <source>NULL</source>
         <translation>Unknown</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <comment>the title bar&apos;s button that closes the dialog</comment>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>QPageComponent</name>

@@ -763,6 +763,11 @@
         <source>NULL</source>
         <translation>未知</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <comment>the title bar&apos;s button that closes the dialog</comment>
+        <translation>关闭</translation>
+    </message>
 </context>
 <context>
     <name>QPageComponent</name>
