@@ -157,6 +157,9 @@ private Q_SLOTS:
     void tabReachesTheStateDialogsCloseButtonAndValues();
     void aPageButtonThatDisablesItselfKeepsTheFocusInItsBar_data();
     void aPageButtonThatDisablesItselfKeepsTheFocusInItsBar();
+    void aPageChangeIsToldByTheFocusedPart_data();
+    void aPageChangeIsToldByTheFocusedPart();
+    void theTwoPageBarsButtonsAreToldApart();
     void theRecordsReadAsATable();
     void chartsAreReadPointByPointFromTheKeyboard_data();
     void chartsAreReadPointByPointFromTheKeyboard();
@@ -662,6 +665,95 @@ void TestAccessibility::aPageButtonThatDisablesItselfKeepsTheFocusInItsBar()
     QVERIFY2(now, "the focus left the window");
     QCOMPARE(now->objectName(), focused);
     QVERIFY(now->isEnabled());
+}
+
+void TestAccessibility::aPageChangeIsToldByTheFocusedPart_data()
+{
+    QTest::addColumn<bool>("second");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("pressed");
+    QTest::addColumn<QString>("heard");
+    // Pages 1 to 20. Where the focus stays, its new description says the page; where the pressed
+    // button disables itself, the button that takes the focus says it.
+    QTest::addRow("first bar, next") << false << 1 << "btnNext" << "page 2 of 20";
+    QTest::addRow("first bar, last") << false << 1 << "btnLast" << "page 20 of 20";
+    QTest::addRow("first bar, previous to the first") << false << 2 << "btnPre" << "page 1 of 20";
+    QTest::addRow("second bar, next") << true << 1 << "btnNext" << "page 2 of 20";
+    QTest::addRow("second bar, last") << true << 1 << "btnPageEnd" << "page 20 of 20";
+    QTest::addRow("second bar, previous") << true << 5 << "btnPrev" << "page 4 of 20";
+    QTest::addRow("second bar, first") << true << 5 << "btnPageFirst" << "page 1 of 20";
+}
+
+void TestAccessibility::aPageChangeIsToldByTheFocusedPart()
+{
+    QFETCH(bool, second);
+    QFETCH(int, page);
+    QFETCH(QString, pressed);
+    QFETCH(QString, heard);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    QWidget* bar = nullptr;
+    if (second) {
+        auto* paging = new QPagingControl(&window);
+        paging->SetNavigationVisible(true);
+        paging->SetTotalPage(20);
+        paging->SetCurPage(page);
+        bar = paging;
+    } else {
+        auto* navigator = new QPageComponent(&window);
+        navigator->SetKeyboardNavigation(true);
+        navigator->SetTotalPage(20);
+        navigator->SetCurPage(page);
+        bar = navigator;
+    }
+    layout->addWidget(bar);
+    QVERIFY(ShowActive(window));
+    auto* button = bar->findChild<QAbstractButton*>(pressed);
+    QVERIFY(button);
+    button->setFocus();
+    QTRY_VERIFY(button->hasFocus());
+    QList<QWidget*> focused;
+    const QMetaObject::Connection watch = connect(qApp, &QApplication::focusChanged, &window, [&focused](QWidget*, QWidget* now) { focused << now; });
+    QTest::keyClick(button, Qt::Key_Space);
+    disconnect(watch);
+    // The focus stays on the button, or moves once to its neighbour, and that part says the new
+    // page (its description: a reader speaks it on the focus change, or when it changes under the
+    // focus). The events a reader gets, once each, are counted over the real bus by the end-to-end test.
+    QVERIFY(focused.size() <= 1);
+    QWidget* now = QApplication::focusWidget();
+    QVERIFY(now && bar->isAncestorOf(now));
+    QCOMPARE(focused.isEmpty(), now == button);
+    const QString description = QAccessible::queryAccessibleInterface(now)->text(QAccessible::Description);
+    QVERIFY2(description.contains(heard, Qt::CaseInsensitive), qPrintable(description));
+    // Every part of the bar says the same page.
+    for (QWidget* part : bar->findChildren<QWidget*>()) {
+        if (part->focusPolicy() == Qt::NoFocus || !part->isVisible())
+            continue;
+        QVERIFY2(part->accessibleDescription().contains(heard, Qt::CaseInsensitive), qPrintable(Describe(part)));
+    }
+}
+
+void TestAccessibility::theTwoPageBarsButtonsAreToldApart()
+{
+    QPageComponent first;
+    first.SetKeyboardNavigation(true);
+    QPagingControl second;
+    second.SetNavigationVisible(true);
+    // At the same page, a reader still tells which bar a button is in.
+    first.SetTotalPage(3);
+    second.SetTotalPage(3);
+    const QList<QPair<const char*, const char*>> pairs = {
+        {"btnFirst", "btnPageFirst"}, {"btnPre", "btnPrev"}, {"btnNext", "btnNext"}, {"btnLast", "btnPageEnd"}};
+    for (const auto& pair : pairs) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(first.findChild<QWidget*>(QLatin1String(pair.first)));
+        QAccessibleInterface* b = QAccessible::queryAccessibleInterface(second.findChild<QWidget*>(QLatin1String(pair.second)));
+        QVERIFY(a && b);
+        QCOMPARE(a->text(QAccessible::Name), b->text(QAccessible::Name)); // the same step
+        QVERIFY2(a->text(QAccessible::Description) != b->text(QAccessible::Description), pair.first);
+        // Each says where its bar is.
+        QVERIFY2(a->text(QAccessible::Description).contains(QLatin1String("page 1 of 3"), Qt::CaseInsensitive), pair.first);
+        QVERIFY2(b->text(QAccessible::Description).contains(QLatin1String("Page 1 of 3")), pair.second);
+    }
 }
 
 void TestAccessibility::theAlarmOutputPanelInAMenuIsUsedFromTheKeyboard()

@@ -399,6 +399,15 @@
         <source>The number is beyond the range!</source>
         <translation>Diese Seite gibt es nicht!</translation>
     </message>
+    <message>
+        <source>Table page %1 of %2</source>
+        <translation>Tabellenseite %1 von %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>a page bar part: where the bar is, then what the part does</comment>
+        <translation>%1. %2</translation>
+    </message>
 </context>
 <context>
     <name>OrvexComponent::QPagingControl</name>
@@ -491,6 +500,15 @@
         <location line="+5"/>
         <source>The number is beyond the range!</source>
         <translation>Diese Seite gibt es nicht!</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>a page bar part: where the bar is, then what the part does</comment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>

@@ -398,6 +398,15 @@
         <source>The number is beyond the range!</source>
         <translation>页码超出范围！</translation>
     </message>
+    <message>
+        <source>Table page %1 of %2</source>
+        <translation>表格第 %1 页，共 %2 页</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>a page bar part: where the bar is, then what the part does</comment>
+        <translation>%1。%2</translation>
+    </message>
 </context>
 <context>
     <name>OrvexComponent::QPagingControl</name>
@@ -490,6 +499,15 @@
         <location line="+5"/>
         <source>The number is beyond the range!</source>
         <translation>页码超出范围！</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>第 %1 页，共 %2 页</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>a page bar part: where the bar is, then what the part does</comment>
+        <translation>%1。%2</translation>
     </message>
 </context>
 <context>
