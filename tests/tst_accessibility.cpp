@@ -130,6 +130,9 @@ private Q_SLOTS:
     void theStateDialogNamesItsValuesWithTheirFields();
     void treeRowsReportTheirCheckStates_data();
     void treeRowsReportTheirCheckStates();
+    void treeRowsSayTheirCheckStateOpeningLevelAndPlace_data();
+    void treeRowsSayTheirCheckStateOpeningLevelAndPlace();
+    void openingAndClosingARowFromTheKeyboardChangesWhatItSays();
     void treeExposesTheLaidOutRowsAndTheCurrentRowOnly();
     void treeRowsAreTableCellsOfTheTree();
     void treeRowToggleActionTicksAsAClickDoes();
@@ -329,6 +332,82 @@ void TestAccessibility::treeRowsReportTheirCheckStates()
         QVERIFY(state.expanded);
     QVERIFY(!found->rect().isEmpty());
     QVERIFY(view->viewport()->rect().translated(view->viewport()->mapToGlobal(QPoint(0, 0))).contains(found->rect().center()));
+}
+
+void TestAccessibility::treeRowsSayTheirCheckStateOpeningLevelAndPlace_data()
+{
+    QTest::addColumn<bool>("checkBoxes");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("description");
+    // [G1 [D2 [C3* C4~] D5-]]: a device and its channel of the same name would read alike
+    // without their levels.
+    QTest::addRow("top group") << true << "G1" << "not checked, expanded, level 1, 1 of 1";
+    QTest::addRow("first device") << true << "D2" << "not checked, expanded, level 2, 1 of 2";
+    QTest::addRow("second device, disabled") << true << "D5" << "not checked, level 2, 2 of 2";
+    QTest::addRow("checked channel") << true << "C3" << "checked, level 3, 1 of 2";
+    QTest::addRow("partly checked channel") << true << "C4" << "partly checked, level 3, 2 of 2";
+    QTest::addRow("no check boxes") << false << "C4" << "level 3, 2 of 2";
+    QTest::addRow("no check boxes, a node") << false << "D2" << "expanded, level 2, 1 of 2";
+}
+
+void TestAccessibility::treeRowsSayTheirCheckStateOpeningLevelAndPlace()
+{
+    QFETCH(bool, checkBoxes);
+    QFETCH(QString, row);
+    QFETCH(QString, description);
+    std::vector<Holder> keep;
+    QStandardItemModel* model = GroupModel(keep);
+    GroupTreeCtrl ctrl;
+    ctrl.SetModel(model);
+    ctrl.EnableCheckBox(checkBoxes);
+    ctrl.ExpandAllItem(TreeNotation::Find(*model, QStringLiteral("G1")));
+    ctrl.resize(300, 400);
+    ctrl.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ctrl));
+    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(ctrl.findChild<TreeViewBase*>(QStringLiteral("tvDevTree")));
+    QAccessibleInterface* found = RowNamed(tree, row);
+    QVERIFY(found);
+    QCOMPARE(found->text(QAccessible::Description), description);
+}
+
+// Left and Right close and open the current row: its state and what it says follow, and a tick
+// with Space changes what it says too (the events a reader gets are counted over the real bus).
+void TestAccessibility::openingAndClosingARowFromTheKeyboardChangesWhatItSays()
+{
+    std::vector<Holder> keep;
+    QStandardItemModel* model = GroupModel(keep);
+    GroupTreeCtrl ctrl;
+    ctrl.SetModel(model);
+    ctrl.EnableCheckBox(true);
+    ctrl.SetKeyboardNavigation(true);
+    ctrl.ExpandAllItem(TreeNotation::Find(*model, QStringLiteral("G1")));
+    ctrl.resize(300, 400);
+    QVERIFY(ShowActive(ctrl));
+    auto* view = ctrl.findChild<TreeViewBase*>(QStringLiteral("tvDevTree"));
+    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(view);
+    ctrl.SelectItem(TreeNotation::Find(*model, QStringLiteral("D2")));
+    view->setFocus();
+    QTRY_VERIFY(view->hasFocus());
+    struct Step
+    {
+        Qt::Key key;
+        bool expanded;
+        QString description;
+    };
+    const QList<Step> steps = {
+        {Qt::Key_Left, false, QStringLiteral("not checked, collapsed, level 2, 1 of 2")},
+        {Qt::Key_Right, true, QStringLiteral("not checked, expanded, level 2, 1 of 2")},
+        {Qt::Key_Space, true, QStringLiteral("checked, expanded, level 2, 1 of 2")},
+    };
+    for (const Step& step : steps) {
+        QTest::keyClick(view, step.key);
+        QAccessibleInterface* row = tree->focusChild();
+        QVERIFY(row);
+        QCOMPARE(row->text(QAccessible::Name), QStringLiteral("D2"));
+        QCOMPARE(bool(row->state().expanded), step.expanded);
+        QCOMPARE(bool(row->state().collapsed), !step.expanded);
+        QCOMPARE(row->text(QAccessible::Description), step.description);
+    }
 }
 
 void TestAccessibility::treeExposesTheLaidOutRowsAndTheCurrentRowOnly()

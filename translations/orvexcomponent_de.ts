@@ -859,4 +859,35 @@
         <translation>Kopieren</translation>
     </message>
 </context>
+<context>
+    <name>OrvexComponent::TreeAccessibility</name>
+    <message>
+        <source>checked</source>
+        <translation>ausgewählt</translation>
+    </message>
+    <message>
+        <source>partly checked</source>
+        <translation>teilweise ausgewählt</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>nicht ausgewählt</translation>
+    </message>
+    <message>
+        <source>expanded</source>
+        <translation>aufgeklappt</translation>
+    </message>
+    <message>
+        <source>collapsed</source>
+        <translation>zugeklappt</translation>
+    </message>
+    <message>
+        <source>level %1, %2 of %3</source>
+        <translation>Ebene %1, %2 von %3</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
 </TS>

@@ -859,4 +859,35 @@
         <translation>Copy</translation>
     </message>
 </context>
+<context>
+    <name>OrvexComponent::TreeAccessibility</name>
+    <message>
+        <source>checked</source>
+        <translation>checked</translation>
+    </message>
+    <message>
+        <source>partly checked</source>
+        <translation>partly checked</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>not checked</translation>
+    </message>
+    <message>
+        <source>expanded</source>
+        <translation>expanded</translation>
+    </message>
+    <message>
+        <source>collapsed</source>
+        <translation>collapsed</translation>
+    </message>
+    <message>
+        <source>level %1, %2 of %3</source>
+        <translation>level %1, %2 of %3</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
 </TS>

@@ -857,4 +857,35 @@
         <translation>复制</translation>
     </message>
 </context>
+<context>
+    <name>OrvexComponent::TreeAccessibility</name>
+    <message>
+        <source>checked</source>
+        <translation>已勾选</translation>
+    </message>
+    <message>
+        <source>partly checked</source>
+        <translation>部分勾选</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>未勾选</translation>
+    </message>
+    <message>
+        <source>expanded</source>
+        <translation>已展开</translation>
+    </message>
+    <message>
+        <source>collapsed</source>
+        <translation>已折叠</translation>
+    </message>
+    <message>
+        <source>level %1, %2 of %3</source>
+        <translation>第 %1 级，第 %2 项，共 %3 项</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>，</translation>
+    </message>
+</context>
 </TS>
