@@ -6,6 +6,7 @@
 // - a focus ring: a part that has the keyboard focus shows it, whatever its style sheet draws.
 // And how the library's interfaces reach Qt: each family's factory, installed once.
 #include <QAccessible>
+#include <QList>
 #include <QString>
 #include <initializer_list>
 #include <utility>
@@ -21,6 +22,17 @@ void MarkSwitch(QWidget* pWidget);
 // `pButton` (a QAbstractButton) reads as a push button that its press action clicks, whatever
 // its checkable flag: for a button that acts rather than holds a state.
 void MarkPushButton(QWidget* pButton);
+// `pButton` (a QAbstractButton) is one of a set of choices of which one is current (a split, a
+// view mode): it reads as a radio button, checked while current, and its press action clicks it.
+// Until `SetChoiceCurrent` first names a state it reads as the plain button it is.
+void MarkChoice(QWidget* pButton);
+// Whether the choice `pButton` is the current one, or (`bOffered` false) not a choice at all for
+// now; readers hear a change once.
+void SetChoiceCurrent(QWidget* pButton, bool bCurrent, bool bOffered = true);
+// Under a control's keyboard opt-in, `members` (a row of buttons, in their order on screen) are
+// one Tab stop: Tab enters at the current choice (else the first shown), the arrow keys, Home
+// and End move through the shown ones, and Tab leaves. Off, each gets back its focus policy.
+void SetArrowGroup(QWidget* pOwner, const QList<QWidget*>& members, bool bEnable);
 // The switch's state changed: readers that listen hear it once.
 void NotifyChecked(QWidget* pWidget);
 // `pWidget` reads as unavailable and offers no action; the mouse and the look are unchanged.

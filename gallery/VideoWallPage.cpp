@@ -123,6 +123,9 @@ QWidget* BuildVideoWallPage(const Options&)
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     auto* bar = new OrvexComponent::SplitToolBar(page);
+    // A host's keyboard use: the split buttons are one group, and the current split reads as such.
+    bar->SetKeyboardNavigation(true);
+    bar->SetCurrentSplit(4); // the wall starts with four windows
     auto* restrict = new QCheckBox(QObject::tr("Offer only 1, 4, 9 and 16 windows (ShowSplit and HideCustom)"), page);
     auto* status = new QLabel(page);
     auto* wall = new VideoWall(page);

@@ -155,6 +155,10 @@ private Q_SLOTS:
     void comboBoxesAreLabelledByTheirBuddies_data();
     void comboBoxesAreLabelledByTheirBuddies();
     void theRenameEditorIsNamedAndFocusReturnsToTheRow();
+    void theSplitButtonsAreOneGroupUnderKeyboardUse();
+    void theCurrentSplitReadsAsCheckedAndAPressChangesIt_data();
+    void theCurrentSplitReadsAsCheckedAndAPressChangesIt();
+    void theGolfTreesViewModeReadsAsAChoice();
     void theStateDialogsCloseButtonIsNamed();
     void theStateDialogsCloseButtonIsNotThePowerState();
     void tabReachesTheStateDialogsCloseButtonAndValues();
@@ -1146,6 +1150,141 @@ void TestAccessibility::theRenameEditorIsNamedAndFocusReturnsToTheRow()
     QCOMPARE(row->role(), QAccessible::TreeItem);
     QCOMPARE(row->text(QAccessible::Name), QStringLiteral("D2"));
     QVERIFY(row->state().focused);
+}
+
+namespace {
+
+// The Tab stops from `start` round to it again (at most `limit`), forwards or backwards.
+QList<QWidget*> TabStops(QWidget* start, bool forward, int limit = 40)
+{
+    QList<QWidget*> stops;
+    start->setFocus();
+    for (int step = 0; step < limit; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), forward ? Qt::Key_Tab : Qt::Key_Backtab);
+        QWidget* now = QApplication::focusWidget();
+        if (!now || now == start)
+            break;
+        stops << now;
+    }
+    return stops;
+}
+
+} // namespace
+
+void TestAccessibility::theSplitButtonsAreOneGroupUnderKeyboardUse()
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* before = new QLineEdit(&window);
+    auto* bar = new SplitToolBar(&window);
+    layout->addWidget(before);
+    layout->addWidget(bar);
+    QVERIFY(ShowActive(window));
+    const auto named = [bar](const char* name) { return bar->findChild<QWidget*>(QLatin1String(name)); };
+    const int plainStops = TabStops(before, true).size();
+    QCOMPARE(plainStops, 12); // nine splits, custom, ratio box, full screen
+    bar->SetKeyboardNavigation(true);
+    bar->SetCurrentSplit(9);
+    // Tab enters at the current split and leaves the group for the ratio box, both ways the same.
+    const QList<QWidget*> forward = TabStops(before, true);
+    QCOMPARE(forward, (QList<QWidget*>{named("btnSplit_9"), named("cmbScale"), named("btnFullScreen")}));
+    QList<QWidget*> backward = TabStops(before, false);
+    std::reverse(backward.begin(), backward.end());
+    QCOMPARE(backward, forward);
+    // The arrows move through the group, round at its ends.
+    named("btnSplit_9")->setFocus();
+    struct Step
+    {
+        Qt::Key key;
+        const char* focused;
+    };
+    const QList<Step> steps = {{Qt::Key_Right, "btnSplit_16"}, {Qt::Key_Left, "btnSplit_9"}, {Qt::Key_Up, "btnSplit_8"},
+                               {Qt::Key_End, "btnCustom"}, {Qt::Key_Right, "btnSplit_1"}, {Qt::Key_Left, "btnCustom"},
+                               {Qt::Key_Home, "btnSplit_1"}, {Qt::Key_Down, "btnSplit_4"}};
+    for (const Step& step : steps) {
+        QTest::keyClick(QApplication::focusWidget(), step.key);
+        QCOMPARE(QApplication::focusWidget(), named(step.focused));
+    }
+    // Tab leaves from where the arrows left the focus, and Shift+Tab comes back there.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), named("cmbScale"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), named("btnSplit_4"));
+    // Buttons that the host no longer offers are skipped, and the group stays reachable.
+    before->setFocus();
+    bar->ShowSplit({1, 16});
+    QStringList names;
+    for (QWidget* w : TabStops(before, true))
+        names << w->objectName();
+    QCOMPARE(names, QStringList{"btnSplit_1"});
+    named("btnSplit_1")->setFocus();
+    QTest::keyClick(named("btnSplit_1"), Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), named("btnSplit_16"));
+    QTest::keyClick(named("btnSplit_16"), Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), named("btnCustom"));
+    // Off again: every button is a Tab stop as before.
+    bar->SetKeyboardNavigation(false);
+    QCOMPARE(TabStops(before, true).size(), 3);
+}
+
+void TestAccessibility::theCurrentSplitReadsAsCheckedAndAPressChangesIt_data()
+{
+    QTest::addColumn<bool>("keyboard");
+    QTest::addColumn<int>("current");
+    QTest::addRow("keyboard use, 9 current") << true << 9;
+    QTest::addRow("keyboard use, none named") << true << 0;
+    QTest::addRow("no keyboard use") << false << 9;
+}
+
+void TestAccessibility::theCurrentSplitReadsAsCheckedAndAPressChangesIt()
+{
+    QFETCH(bool, keyboard);
+    QFETCH(int, current);
+    SplitToolBar bar;
+    bar.SetKeyboardNavigation(keyboard);
+    bar.SetCurrentSplit(current);
+    QSignalSpy splits(&bar, &SplitToolBar::SignalSplit);
+    const auto read = [&bar](int split) {
+        return QAccessible::queryAccessibleInterface(bar.findChild<QWidget*>(QStringLiteral("btnSplit_%1").arg(split)));
+    };
+    for (int split : {1, 4, 6, 8, 9, 16, 25, 36, 64}) {
+        QAccessibleInterface* iface = read(split);
+        QCOMPARE(iface->role(), keyboard ? QAccessible::RadioButton : QAccessible::Button);
+        QCOMPARE(bool(iface->state().checkable), keyboard);
+        QCOMPARE(bool(iface->state().checked), keyboard && split == current);
+    }
+    // A press through the reader's action, as Space would: the signal, and the state moves.
+    read(16)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(splits.count(), 1);
+    QCOMPARE(splits.at(0).at(0).toInt(), 16);
+    QCOMPARE(bool(read(16)->state().checked), keyboard);
+    QVERIFY(!read(9)->state().checked);
+    // The custom split is no choice: it stays a push button.
+    QCOMPARE(QAccessible::queryAccessibleInterface(bar.findChild<QWidget*>(QStringLiteral("btnCustom")))->role(), QAccessible::Button);
+}
+
+void TestAccessibility::theGolfTreesViewModeReadsAsAChoice()
+{
+    GolfGroupTreeCtrl ctrl(nullptr, 0);
+    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(ctrl.findChild<QWidget*>(QStringLiteral("btnPicture")));
+    QAccessibleInterface* vertical = QAccessible::queryAccessibleInterface(ctrl.findChild<QWidget*>(QStringLiteral("btnVertical")));
+    QCOMPARE(picture->role(), QAccessible::RadioButton);
+    QCOMPARE(vertical->role(), QAccessible::RadioButton);
+    struct Case
+    {
+        int mode;
+        bool picture;
+        bool vertical;
+    };
+    for (const Case& c : {Case{0, false, false}, Case{2, true, false}, Case{1, false, true}, Case{0, false, false}}) {
+        ctrl.ChangeGroupTreeMode(c.mode);
+        QCOMPARE(bool(picture->state().checked), c.picture);
+        QCOMPARE(bool(vertical->state().checked), c.vertical);
+    }
+    // A press picks its mode.
+    picture->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(picture->state().checked);
+    QVERIFY(!vertical->state().checked);
 }
 
 void TestAccessibility::theStateDialogsCloseButtonIsNamed()
