@@ -96,6 +96,8 @@ bool GalleryWindow::SetLanguage(const QString& strLanguage)
         QCoreApplication::removeTranslator(m_pTranslator);
         delete m_pTranslator;
     }
+    // Figures follow the language too, as a host sets them: the charts read their values in it.
+    QLocale::setDefault(QLocale(strLanguage));
     QCoreApplication::installTranslator(translator);
     m_pTranslator = translator;
     const QSignalBlocker blocker(m_pLanguage);

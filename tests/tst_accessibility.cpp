@@ -139,6 +139,8 @@ private Q_SLOTS:
     void chartsReadAsATableOfTheirSeries_data();
     void chartsReadAsATableOfTheirSeries();
     void chartTableFollowsItsData();
+    void aChartsSummarySaysEachSeriesAndItsExtremes_data();
+    void aChartsSummarySaysEachSeriesAndItsExtremes();
     void chartTableAsLargeAsAnIntCountsAndIndexesItsCells_data();
     void chartTableAsLargeAsAnIntCountsAndIndexesItsCells();
     void aHostsNameForAChartWins();
@@ -577,6 +579,59 @@ void TestAccessibility::chartsReadAsATableOfTheirSeries()
     QCOMPARE(iface->child(0)->role(), QAccessible::ColumnHeader);
     QCOMPARE(iface->child(2)->role(), QAccessible::RowHeader);
     QCOMPARE(iface->child(2)->text(QAccessible::Name), QStringLiteral("Mon"));
+}
+
+void TestAccessibility::aChartsSummarySaysEachSeriesAndItsExtremes_data()
+{
+    QTest::addColumn<bool>("bars");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("said");     // in the chart's description
+    QTest::addColumn<QStringList>("series");   // each series header's description
+    QTest::addColumn<QString>("cell");         // the first point
+    const QStringList english = {"X axis: 01:00 to 05:00.", "Y axis: 0.0 /h to 10.0 /h.",
+                                 "North gate: least 2.0 /h at 02:00, greatest 9.5 /h at 03:00.", "South gate: no values."};
+    QTest::addRow("bars, English") << true << "en" << english << QStringList{english.at(2), english.at(3)} << "6.0 /h";
+    QTest::addRow("lines, English") << false << "en" << english << QStringList{english.at(2), english.at(3)} << "6.0 /h";
+    // The figures as the language writes them; the words are the catalogue's.
+    QTest::addRow("lines, German figures") << false << "de" << QStringList{"0,0 /h", "10,0 /h", "2,0 /h at 02:00", "9,5 /h at 03:00"}
+                                           << QStringList{"North gate: least 2,0 /h at 02:00, greatest 9,5 /h at 03:00."} << "6,0 /h";
+}
+
+void TestAccessibility::aChartsSummarySaysEachSeriesAndItsExtremes()
+{
+    QFETCH(bool, bars);
+    QFETCH(QString, language);
+    QFETCH(QStringList, said);
+    QFETCH(QStringList, series);
+    QFETCH(QString, cell);
+    const QLocale before;
+    QLocale::setDefault(QLocale(language));
+    const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+    std::unique_ptr<QBaseGraph> chart(bars ? static_cast<QBaseGraph*>(new QBarGraph) : new QLineChart);
+    chart->setYLabel(QStringLiteral(" /h")); // a unit only: the axis has no name of its own
+    QVERIFY(chart->setYRange(0, 10));
+    chart->setXTitles({QStringLiteral("01:00"), QStringLiteral("02:00"), QStringLiteral("03:00"), QStringLiteral("04:00"), QStringLiteral("05:00")}, 5);
+    lineChartData north;
+    north.name = QStringLiteral("North gate");
+    // The least value twice: the first is told. A point that is not drawn is no extreme.
+    north.points = {{true, 6, QString()}, {true, 2, QString()}, {true, 9.5, QString()}, {true, 2, QString()}};
+    north.points.append({false, 50, QString()});
+    lineChartData south;
+    south.name = QStringLiteral("South gate");
+    south.points = {{false, 1, QString()}, {false, 3, QString()}};
+    chart->setChartData({north, south});
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(chart.get());
+    const QString description = iface->text(QAccessible::Description);
+    for (const QString& part : qAsConst(said))
+        QVERIFY2(description.contains(part), qPrintable(description));
+    QVERIFY2(!description.contains(QLatin1String("  ")) && !description.contains(QLatin1String(" :")), qPrintable(description));
+    QAccessibleTableInterface* table = iface->tableInterface();
+    for (int column = 0; column < series.size(); ++column) {
+        QAccessibleInterface* headerCell = table->cellAt(0, column)->tableCellInterface()->columnHeaderCells().value(0);
+        QVERIFY(headerCell);
+        QCOMPARE(headerCell->text(QAccessible::Description), series.at(column));
+    }
+    QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), cell);
 }
 
 void TestAccessibility::chartTableFollowsItsData()

@@ -278,9 +278,20 @@
         <translation>X 轴 %1：%2 至 %3。</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Y axis %1: %2 to %3.</source>
-        <translation>Y 轴 %1：%2 至 %3。</translation>
+        <source>X axis: %1 to %2.</source>
+        <translation>X 轴：%1 至 %2。</translation>
+    </message>
+    <message>
+        <source>Y axis: %1 to %2.</source>
+        <translation>Y 轴：%1 至 %2。</translation>
+    </message>
+    <message>
+        <source>%1: no values.</source>
+        <translation>%1：无数值。</translation>
+    </message>
+    <message>
+        <source>%1: least %2 at %3, greatest %4 at %5.</source>
+        <translation>%1：最小值 %2（%3），最大值 %4（%5）。</translation>
     </message>
 </context>
 <context>
