@@ -206,6 +206,8 @@ AlarmHostStateDialog::AlarmHostStateDialog(QWidget* parent)
         close->setFocusPolicy(Qt::StrongFocus);
         AccessibleParts::AddFocusRing(close);
     }
+    AccessibleParts::AddFocusRing(GetButton(KivGUI::KivCustomDialog::Ok));
+    AccessibleParts::AddFocusRing(GetButton(KivGUI::KivCustomDialog::Cancel));
     for (QLabel* label : {ui->m_labelHostName, ui->labelTime, ui->m_labelVersion, ui->label_7, ui->m_labelPowerState, ui->m_labelPower}) {
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         label->setFocusPolicy(Qt::StrongFocus);

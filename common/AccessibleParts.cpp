@@ -206,12 +206,13 @@ public:
         QCoreApplication::sendEvent(m_pSurface, event);
         m_bPainting = false;
         QPainter painter(m_pSurface);
-        const QColor ground = m_pSurface->palette().color(m_pSurface->backgroundRole());
-        const QColor ring = ReadableOn(ground, kPictureContrast,
-                                       {m_pSurface->palette().color(QPalette::Highlight), QColor(0x4d, 0xa3, 0xff), Qt::white, Qt::black});
-        painter.setPen(QPen(ring, 2));
+        // A style sheet paints grounds that the palette does not know: the ring is a white line
+        // round a black one, so that one of them reads at 3:1 or more on whatever lay there.
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(m_pSurface->rect()).adjusted(1, 1, -1, -1));
+        painter.setPen(QPen(Qt::white, 1));
+        painter.drawRect(QRectF(m_pSurface->rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawRect(QRectF(m_pSurface->rect()).adjusted(1.5, 1.5, -1.5, -1.5));
         return true;
     }
 

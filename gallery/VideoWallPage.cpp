@@ -31,7 +31,8 @@ public:
         : QWidget(parent)
     {
         m_pGrid = new QGridLayout(this);
-        m_pGrid->setContentsMargins(0, 0, 0, 0);
+        // The windows leave the wall's edge free: the focus ring is drawn there.
+        m_pGrid->setContentsMargins(3, 3, 3, 3);
         m_pGrid->setSpacing(2);
         setAutoFillBackground(true);
         QPalette p = palette();

@@ -3,6 +3,7 @@
 #include "AlarmHostStateDialog.h"
 #include "CAlarmOutCtrlMenu.h"
 #include "ChartTableCheck.h"
+#include "Contrast.h"
 #include "FakeAlarmHost.h"
 #include "FakeDeviceManager.h"
 #include "GolfGroupTreeCtrl.h"
@@ -24,6 +25,7 @@
 #include "trees/TreeViewBase.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -998,6 +1000,21 @@ void TestAccessibility::focusChangesThePixelsOfEveryPartItReaches()
     QTRY_VERIFY(target->hasFocus());
     const QImage with = target->grab().toImage();
     QVERIFY2(without != with, "the focus changes no pixel");
+    // Enough to see: as many pixels as a one-pixel line round the part, just inside its edge,
+    // change at 3:1 or more.
+    QCOMPARE(with.size(), without.size());
+    int seen = 0;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            const QColor a = without.pixelColor(x, y), b = with.pixelColor(x, y);
+            seen += a != b && ContrastRatio(a, b) >= 3.0;
+        }
+    }
+    // A view shows the ring on its viewport, inside its frame.
+    const auto* area = qobject_cast<QAbstractScrollArea*>(target);
+    const QSize surface = area ? area->viewport()->size() : with.size();
+    const int needed = 2 * (surface.width() - 2 + surface.height() - 2) - 4;
+    QVERIFY2(seen >= needed, qPrintable(QStringLiteral("%1 pixels change at 3:1, %2 needed").arg(seen).arg(needed)));
 }
 
 void TestAccessibility::alarmOutputsAreSwitchesWithAToggleAndAState()
