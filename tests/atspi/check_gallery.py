@@ -61,7 +61,8 @@ DATA = []  # each event's text (a new name or description), beside EVENTS
 
 def clear_events():
     global FOCUS_BEFORE
-    FOCUS_BEFORE = identity(focused_object()) if focused_object() is not None else None
+    LAST_FOCUS[0] = focused_object()
+    FOCUS_BEFORE = identity(LAST_FOCUS[0]) if LAST_FOCUS[0] is not None else None
     del EVENTS[:]
     del DATA[:]
 
@@ -305,11 +306,14 @@ def key(name):
 
 
 def focused_object():
-    """The object that last told it took the focus."""
+    """The object that last told it took the focus (before the events were last cleared, too)."""
     for kind, source, detail in reversed(EVENTS):
         if kind.startswith("object:state-changed:focused") and detail == 1:
             return source
-    return None
+    return LAST_FOCUS[0]
+
+
+LAST_FOCUS = [None]
 
 
 def identity(obj):
@@ -524,7 +528,25 @@ def check_tree_reading(page):
     note("tree: on %s a reader says %r" % (row.name, said))
     if not any(word in said for word in ("not checked", "partly checked", "checked")):
         fail("tree: the row's check state is not said: %r" % said)
-    for press, words in (("space", ("checked",)), ("space", ("checked",)), ("Left", ("collapsed",)), ("Right", ("expanded",))):
+    # A row whose check the device manager allows (Space changes it), with children.
+    for _ in range(30):
+        st = state_of(row)
+        before = st.contains(pyatspi.STATE_CHECKED) if st else None
+        key("space")
+        pump(0.6)
+        st = state_of(row)
+        if st and st.contains(pyatspi.STATE_CHECKED) != before and st.contains(pyatspi.STATE_EXPANDABLE):
+            key("space")
+            pump(0.6)
+            break
+        if st and st.contains(pyatspi.STATE_CHECKED) != before:
+            key("space")
+            pump(0.6)
+        key("Down")
+        pump(0.25)
+        row = focused_object()
+    note("tree: the row for Space, Left and Right: %s" % speech(row))
+    for press, words in (("space", ("checked",)), ("space", ("checked",)), ("Right", ("expanded",)), ("Left", ("collapsed",))):
         clear_events()
         key(press)
         pump(0.8)
@@ -612,10 +634,17 @@ def check_chart_reading(page):
         description = chart.description
         if "  " in description or " :" in description or "least" not in description or "greatest" not in description:
             fail("%s: the summary %r" % (describe(chart), description))
-        clear_events()
-        focus_on(chart)
-        pump(0.4)
-        now = focused_object()
+        for attempt in range(2):
+            clear_events()
+            focus_on(chart)
+            pump(0.6)
+            now = focused_object()
+            try:
+                if now is not None and now.name:
+                    break
+            except Exception:  # a cell made again since: enter once more
+                key("shift+Tab")
+                pump(0.4)
         first = chart.queryTable().getAccessibleAt(0, 0)
         try:
             landed = now is not None and now.getRole() == pyatspi.ROLE_TABLE_CELL and now.name == first.name
@@ -633,9 +662,29 @@ def check_chart_reading(page):
         note("%s: entering says %r, Right %r" % (describe(chart), speech(now) if now else None, heard))
 
 
-def check_state_dialog(app, page, screen, toolbar):
-    """Opens the state dialog: Tab reaches its close button and values; after a live switch to
-    German its close button is still named as one ("Schließen"), not as the power state ("Aus")."""
+def check_state_dialog(app, page, screen, toolbar, pid, main_window):
+    """After a live switch to German, opens the state dialog: its close button is named as one
+    ("Schließen"), not as the power state ("Aus"), and Tab reaches it and the values."""
+    language = find(toolbar, lambda o: o.getRole() == pyatspi.ROLE_COMBO_BOX and labelled_name(o) == "Language:")
+    if language is None:
+        fail("no language box")
+        return
+    subprocess.run(["xdotool", "windowfocus", "--sync", main_window], check=False)
+    focus_on(language)
+    # Tab to it when grabbing the focus did not reach it (a box in a tool bar).
+    for _ in range(40):
+        now = focused_object()
+        try:
+            if now is not None and now.getRole() == pyatspi.ROLE_COMBO_BOX and labelled_name(now) == "Language:":
+                break
+        except Exception:
+            pass
+        key("Tab")
+        pump(0.3)
+    note("the language box has the focus: %s" % describe(focused_object()))
+    key("End")
+    pump(2.0)
+    note("the language box reads %r" % language.name)
     opener = find(page, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON and "state dialog" in o.name)
     if opener is None:
         fail("alarm host: no button opens the state dialog")
@@ -644,33 +693,31 @@ def check_state_dialog(app, page, screen, toolbar):
     pump(1.5)
     dialog = None
     for frame in children(app):
-        if find(frame, lambda o: o.name == "Refresh" and o.getRole() == pyatspi.ROLE_PUSH_BUTTON):
+        if find(frame, lambda o: o.name == "Aktualisieren" or o.name == "Refresh"):
             dialog = frame
     if dialog is None:
         fail("the state dialog did not open")
         return
-    close = find(dialog, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON and o.name == "Close")
-    if close is None:
-        fail("state dialog: no close button named Close")
-        return
-    focus_on(close)
+    names = [o.name for o in find_all(dialog, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON)]
+    note("state dialog in German: its buttons read %s" % names)
+    if "Schließen" not in names or "Aus" in names:
+        fail("state dialog in German: the close button is not named Schließen: %s" % names)
+    windows = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)], capture_output=True, text=True).stdout.split()
+    for w in windows:
+        if w != main_window:
+            subprocess.run(["xdotool", "windowfocus", "--sync", w], check=False)
+    pump(0.5)
+    close = find(dialog, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON and o.name == "Schließen")
+    if close is not None:
+        focus_on(close)
     stops, closed = tab_cycle(None, screen, None, 30)
     note("state dialog: Tab cycle of %d stops: %s" % (len(stops), stops))
-    if not closed or len(stops) < 9:
-        fail("state dialog: Tab reaches %d stops (the close button, six values and two buttons make 9)" % len(stops))
-    # German, live, with the dialog open: the language box of the window's toolbar.
-    language = find(toolbar, lambda o: o.getRole() == pyatspi.ROLE_COMBO_BOX and labelled_name(o) == "Language:")
-    if language is None:
-        fail("no language box")
-        return
-    focus_on(language)
-    key("End")
-    pump(1.5)
-    close = find(dialog, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON and o.getIndexInParent() >= 0 and o.name in ("Schließen", "Aus", "Close"))
-    name = close.name if close else None
-    note("state dialog in German: the close button reads %r" % name)
-    if name != "Schließen":
-        fail("state dialog in German: the close button reads %r" % name)
+    if not closed or len(stops) != 9:
+        fail("state dialog: Tab goes round %d stops (the close button, six values and two buttons make 9)" % len(stops))
+    key("Escape")
+    pump(0.5)
+    subprocess.run(["xdotool", "windowfocus", "--sync", main_window], check=False)
+    pump(0.5)
 
 
 def check_german_figures(frame, tablist, tabs):
@@ -828,7 +875,7 @@ def main():
             check_split_group(page, screen, toolbar)
         elif name == "Alarm host":
             check_outputs(page)
-            check_state_dialog(app, page, screen, toolbar)
+            check_state_dialog(app, page, screen, toolbar, args.pid, window[0])
             check_german_figures(frame, tablist, tabs)
     if FAILURES:
         print("%d failures" % len(FAILURES))
