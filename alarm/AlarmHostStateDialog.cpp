@@ -2,6 +2,7 @@
 
 #include "IDeviceManager.h"
 #include "alarm/ObserverRegistration.h"
+#include "common/AccessibleParts.h"
 #include "skin/AccessibleText.h"
 #include "ui_AlarmHostStateDialog.h"
 
@@ -199,8 +200,19 @@ AlarmHostStateDialog::AlarmHostStateDialog(QWidget* parent)
     connect(this, &KivGUI::KivCustomDialog::SignalCancelButtonClicked, this, &AlarmHostStateDialog::OnBtnCancel);
     qRegisterMetaType<IAlarmHostObserver::Param>("IAlarmHostObserver::Param");
     connect(this, &AlarmHostStateDialog::signalGetHostInfo, this, &AlarmHostStateDialog::SlotGetHostInfo);
-    for (QLabel* label : {ui->m_labelHostName, ui->labelTime, ui->m_labelVersion, ui->label_7, ui->m_labelPowerState, ui->m_labelPower})
+    // Tab reaches the title bar's close button and each value, not only the two buttons: the
+    // kit's cross takes no focus, and a label selectable by the mouse only takes a click.
+    if (auto* close = findChild<QToolButton*>(QStringLiteral("kivClose"))) {
+        close->setFocusPolicy(Qt::StrongFocus);
+        AccessibleParts::AddFocusRing(close);
+    }
+    AccessibleParts::AddFocusRing(GetButton(KivGUI::KivCustomDialog::Ok));
+    AccessibleParts::AddFocusRing(GetButton(KivGUI::KivCustomDialog::Cancel));
+    for (QLabel* label : {ui->m_labelHostName, ui->labelTime, ui->m_labelVersion, ui->label_7, ui->m_labelPowerState, ui->m_labelPower}) {
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        label->setFocusPolicy(Qt::StrongFocus);
+        AccessibleParts::AddFocusRing(label);
+    }
     UpdateAccessibleTexts();
 }
 
@@ -210,8 +222,9 @@ void AlarmHostStateDialog::UpdateAccessibleTexts()
                        QObject::tr("Reads the alarm host's state again"));
     SetAccessibleTexts(GetButton(KivGUI::KivCustomDialog::Cancel), QObject::tr("Cancel"), QObject::tr("Closes the dialog"));
     // The kit's title bar closes with a button that shows only a cross: a reader would say "✕".
+    // Its own message: the power state "Close" reads "off" in other languages.
     if (auto* close = findChild<QToolButton*>(QStringLiteral("kivClose")))
-        SetAccessibleTexts(close, QObject::tr("Close"), QObject::tr("Closes the dialog"));
+        SetAccessibleTexts(close, QObject::tr("Close", "the title bar's button that closes the dialog"), QObject::tr("Closes the dialog"));
     // A selectable value label takes focus; a reader names it by its field and reads its value.
     const auto value = [](QLabel* field, QLabel* label, const QString& strDescription) {
         // A caption cut to its width carries its whole text as the tooltip.

@@ -2,6 +2,7 @@
 
 #include "alarm/AlarmOutChannelCtrl.h"
 #include "alarm/AlarmOutWidgetList.h"
+#include "common/AccessibleParts.h"
 #include "skin/AccessibleText.h"
 #include "ui_AlarmOutCtrl.h"
 
@@ -19,6 +20,8 @@ AlarmOutCtrl::AlarmOutCtrl(QWidget* parent)
     ui->setupUi(this);
     setWindowFlags(Qt::Popup);
     connect(ui->m_btncheck, &QCheckBox::clicked, this, &AlarmOutCtrl::OnCheckedChange);
+    // The box's own focus frame is faint on the panel's ground: the ring shows it.
+    AccessibleParts::AddFocusRing(ui->m_btncheck);
     connect(ui->wgtAlarmList, &AlarmOutWidgetList::signalSelectedChanged, this, &AlarmOutCtrl::OnSelectedNumberChange);
     OnSelectedNumberChange();
     UpdateAccessibleTexts();

@@ -10,6 +10,7 @@
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QPainter>
 #include <QToolTip>
 #include <QHash>
@@ -44,13 +45,42 @@ struct ChartAccess
         return name.isEmpty() ? QCoreApplication::translate("OrvexComponent::QBaseGraph", "Series %1").arg(column + 1) : name;
     }
 
+    // A value with the tips' decimals and unit, its figures written for the language in force
+    // (the default locale, which a host sets with its language).
+    static QString Value(const QBaseGraph* chart, double value)
+    {
+        return QLocale().toString(value, 'f', chart->m_iPrecision) + chart->m_strYLabel;
+    }
+
     // The value as the hover tip shows it; a point that is not drawn has none.
     static QString CellText(const QBaseGraph* chart, int row, int column)
     {
         const QList<pointData>& points = chart->m_lstChartData.at(column).points;
         if (row >= points.size() || !Drawable(points.at(row)))
             return QCoreApplication::translate("OrvexComponent::QBaseGraph", "No value");
-        return QString::number(points.at(row).value, 'f', chart->m_iPrecision) + chart->m_strYLabel;
+        return Value(chart, points.at(row).value);
+    }
+
+    // A series in one sentence: its name, its least and its greatest value and where they fall
+    // (the first such point), of the points the chart paints.
+    static QString SeriesSummary(const QBaseGraph* chart, int column)
+    {
+        const QList<pointData>& points = chart->m_lstChartData.at(column).points;
+        const int count = qMin(int(points.size()), Rows(chart));
+        int least = -1, greatest = -1;
+        for (int i = 0; i < count; ++i) {
+            if (!Drawable(points.at(i)))
+                continue;
+            if (least < 0 || points.at(i).value < points.at(least).value)
+                least = i;
+            if (greatest < 0 || points.at(i).value > points.at(greatest).value)
+                greatest = i;
+        }
+        if (least < 0)
+            return QCoreApplication::translate("OrvexComponent::QBaseGraph", "%1: no values.").arg(ColumnLabel(chart, column));
+        return QCoreApplication::translate("OrvexComponent::QBaseGraph", "%1: least %2 at %3, greatest %4 at %5.")
+            .arg(ColumnLabel(chart, column), Value(chart, points.at(least).value), RowLabel(chart, least),
+                 Value(chart, points.at(greatest).value), RowLabel(chart, greatest));
     }
 
     // The tip's first line, the point's own text.
@@ -71,12 +101,18 @@ struct ChartAccess
             : QCoreApplication::translate("OrvexComponent::QBaseGraph", "%n series: %1.", nullptr, columns)
                   .arg(names.join(QStringLiteral(", ")));
         const int rows = Rows(chart);
+        // An axis without a caption is not named; the Y caption is the values' unit.
+        const QString xCaption = chart->m_strXLabel.trimmed();
         text += QLatin1Char(' ')
-            + QCoreApplication::translate("OrvexComponent::QBaseGraph", "X axis %1: %2 to %3.")
-                  .arg(chart->m_strXLabel, RowLabel(chart, 0), RowLabel(chart, rows - 1));
+            + (xCaption.isEmpty()
+                   ? QCoreApplication::translate("OrvexComponent::QBaseGraph", "X axis: %1 to %2.").arg(RowLabel(chart, 0), RowLabel(chart, rows - 1))
+                   : QCoreApplication::translate("OrvexComponent::QBaseGraph", "X axis %1: %2 to %3.")
+                         .arg(xCaption, RowLabel(chart, 0), RowLabel(chart, rows - 1)));
         text += QLatin1Char(' ')
-            + QCoreApplication::translate("OrvexComponent::QBaseGraph", "Y axis %1: %2 to %3.")
-                  .arg(chart->m_strYLabel, QString::number(chart->m_dYMinimum), QString::number(chart->m_dYMaximum));
+            + QCoreApplication::translate("OrvexComponent::QBaseGraph", "Y axis: %1 to %2.")
+                  .arg(Value(chart, chart->m_dYMinimum), Value(chart, chart->m_dYMaximum));
+        for (int i = 0; i < columns; ++i)
+            text += QLatin1Char(' ') + SeriesSummary(chart, i);
         return text;
     }
 
@@ -165,6 +201,8 @@ public:
         }
         if (t == QAccessible::Description && m_eRole == QAccessible::Cell)
             return ChartAccess::CellDescription(m_pChart, m_iRow, m_iColumn);
+        if (t == QAccessible::Description && m_eRole == QAccessible::ColumnHeader)
+            return ChartAccess::SeriesSummary(m_pChart, m_iColumn);
         return QString();
     }
 
@@ -407,11 +445,19 @@ public:
         if (watched != m_pChart)
             return false;
         switch (event->type()) {
-        case QEvent::FocusIn:
+        case QEvent::FocusIn: {
             if (m_iRow < 0)
                 m_iRow = m_iColumn = 0;
-            Moved();
+            // Qt tells readers that the chart has the focus after this event: the point's cell
+            // is told after that, so that a reader entering the chart lands on the point.
+            QPointer<ChartKeys> self(this);
+            QMetaObject::invokeMethod(this, [self] {
+                if (self && self->m_pChart->hasFocus())
+                    self->Moved();
+            }, Qt::QueuedConnection);
+            m_pChart->update();
             return false;
+        }
         case QEvent::FocusOut:
             QToolTip::hideText();
             m_pChart->update();

@@ -5,6 +5,7 @@
 #include <QVector>
 #include <functional>
 
+class QApplication;
 class QWidget;
 
 namespace Gallery {
@@ -32,5 +33,8 @@ QWidget* BuildVideoWallPage(const Options& options);
 QWidget* BuildPagedTablePage(const Options& options);
 QWidget* BuildChartsPage(const Options& options);
 QWidget* BuildAlarmHostPage(const Options& options);
+
+// Every widget that takes the focus gets the library's focus ring when it first takes it.
+void RingEveryFocus(QApplication& app);
 
 } // namespace Gallery

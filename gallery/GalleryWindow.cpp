@@ -3,7 +3,9 @@
 #include "KivSkin.h"
 
 #include "AlarmHostStateDialog.h"
+#include "common/AccessibleParts.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -96,6 +98,8 @@ bool GalleryWindow::SetLanguage(const QString& strLanguage)
         QCoreApplication::removeTranslator(m_pTranslator);
         delete m_pTranslator;
     }
+    // Figures follow the language too, as a host sets them: the charts read their values in it.
+    QLocale::setDefault(QLocale(strLanguage));
     QCoreApplication::installTranslator(translator);
     m_pTranslator = translator;
     const QSignalBlocker blocker(m_pLanguage);
@@ -108,6 +112,36 @@ void GalleryWindow::ApplySkin(const QString& strSkin)
     KivGUI::SetSkinVersion(strSkin);
     KivGUI::ApplyKitLook(*qApp);
     RebuildPages();
+}
+
+namespace {
+
+class FocusRinger : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (!widget->property("orvexFocusRing").toBool() && !widget->isWindow()) {
+                OrvexComponent::AccessibleParts::AddFocusRing(widget);
+                // The ring listens from the next focus change on: this one repaints now.
+                widget->update();
+                if (auto* area = qobject_cast<QAbstractScrollArea*>(widget))
+                    area->viewport()->update();
+            }
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void RingEveryFocus(QApplication& app)
+{
+    app.installEventFilter(new FocusRinger(&app));
 }
 
 void GalleryWindow::RebuildPages()

@@ -1,6 +1,8 @@
 // The "Skins" tab: the current skin's pictures and sheets, the kit's widgets, CCurrentState.
 #include "GalleryPages.h"
 
+#include "common/AccessibleParts.h"
+
 #include "CCurrentState.h"
 #include "KivCustomDialog.h"
 #include "KivMessageNotify.h"
@@ -147,6 +149,8 @@ QWidget* BuildSkinPage(const Options&)
     scroll->setAccessibleName(QObject::tr("Skins"));
     scroll->setAccessibleDescription(QObject::tr("The widget kit, the skin's pictures and the embedded style sheets"));
     auto* content = new QWidget(scroll);
+    // The content covers the area's viewport: the focus ring is drawn on it, in its margins.
+    OrvexComponent::AccessibleParts::AddFocusRing(scroll, content);
     auto* layout = new QVBoxLayout(content);
     layout->addWidget(kitBox(content));
     layout->addWidget(picturesBox(content));

@@ -31,7 +31,8 @@ public:
         : QWidget(parent)
     {
         m_pGrid = new QGridLayout(this);
-        m_pGrid->setContentsMargins(0, 0, 0, 0);
+        // The windows leave the wall's edge free: the focus ring is drawn there.
+        m_pGrid->setContentsMargins(3, 3, 3, 3);
         m_pGrid->setSpacing(2);
         setAutoFillBackground(true);
         QPalette p = palette();
@@ -123,6 +124,9 @@ QWidget* BuildVideoWallPage(const Options&)
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     auto* bar = new OrvexComponent::SplitToolBar(page);
+    // A host's keyboard use: the split buttons are one group, and the current split reads as such.
+    bar->SetKeyboardNavigation(true);
+    bar->SetCurrentSplit(4); // the wall starts with four windows
     auto* restrict = new QCheckBox(QObject::tr("Offer only 1, 4, 9 and 16 windows (ShowSplit and HideCustom)"), page);
     auto* status = new QLabel(page);
     auto* wall = new VideoWall(page);

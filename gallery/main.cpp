@@ -39,6 +39,9 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     parser.process(app);
+    // The sample host's own controls show the focus as the library's parts do: Qt's styles draw
+    // it too faintly on the skins' grounds for an operator who needs it.
+    Gallery::RingEveryFocus(app);
 
     // A relative screenshot folder is the caller's, taken before the folder changes below.
     const QString screenshotDir = parser.isSet(screenshot) ? QFileInfo(parser.value(screenshot)).absoluteFilePath() : QString();

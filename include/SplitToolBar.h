@@ -4,6 +4,7 @@
 #include "OrvexTypes.h"
 
 #include <QList>
+#include <QPair>
 #include <QWidget>
 
 namespace Ui { class SplitToolBar; }
@@ -34,6 +35,18 @@ public:
     void ShowSplit(const QList<int>& splits);
     /// Hides the custom-split button until the next ShowSplit.
     void HideCustom();
+    /// Off by default: each button is a Tab stop of its own, and a screen reader hears the split
+    /// buttons as plain buttons. On, the split buttons and the custom split are one Tab stop:
+    /// Tab enters where the focus left the group, else at the current split, else at the first
+    /// button shown; the arrow keys, Home and
+    /// End move through the buttons shown, Space presses one, and Tab leaves for the ratio box.
+    /// A reader hears the split buttons as a choice, the current split checked, and hears a
+    /// press change it. Off again, every button takes the focus as before. The look is unchanged.
+    void SetKeyboardNavigation(bool bEnable);
+    /// Names the split the host shows (1, 4, 6, 8, 9, 16, 25, 36 or 64; another value names
+    /// none): under keyboard navigation a reader hears it as the current one. A press on a split
+    /// button makes its split current too; nothing is signalled.
+    void SetCurrentSplit(int iSplit);
 
 Q_SIGNALS:
     /// A split button was clicked: `iSplit` is its number of windows.
@@ -80,6 +93,10 @@ private:
     void UpdateAccessibleTexts();
     // The two ratio items that have words; the others are ratios in figures.
     void RetranslateRatios();
+    // The split buttons with their numbers of windows, in their order on screen.
+    QList<QPair<int, QWidget*>> SplitButtons() const;
+    // The current split's button reads as checked, under keyboard navigation only.
+    void UpdateChoices();
 
     Ui::SplitToolBar* ui;
 };

@@ -28,6 +28,13 @@ SplitToolBar::SplitToolBar(QWidget* parent)
     RetranslateRatios();
     ui->cmbScale->setCurrentIndex(0);
 
+    // Under keyboard navigation a press makes its split the current one (before the host hears
+    // of it, so that it may name another).
+    for (const auto& button : SplitButtons()) {
+        AccessibleParts::MarkChoice(button.second);
+        const int split = button.first;
+        connect(static_cast<QToolButton*>(button.second), &QToolButton::clicked, this, [this, split] { SetCurrentSplit(split); });
+    }
     connect(ui->btnSplit_1, &QToolButton::clicked, this, &SplitToolBar::OnBtnSplit_1Clicked);
     connect(ui->btnSplit_4, &QToolButton::clicked, this, &SplitToolBar::OnBtnSplit_4Clicked);
     connect(ui->btnSplit_6, &QToolButton::clicked, this, &SplitToolBar::OnBtnSplit_6Clicked);
@@ -68,6 +75,45 @@ void SplitToolBar::UpdateAccessibleTexts()
     SetAccessibleTexts(ui->cmbScale, tr("Aspect ratio"), tr("The ratio in which the videos are shown"));
     if (auto* scaleLabel = findChild<QLabel*>(QStringLiteral("lblScale"), Qt::FindDirectChildrenOnly))
         scaleLabel->setText(tr("Aspect ratio"));
+}
+
+QList<QPair<int, QWidget*>> SplitToolBar::SplitButtons() const
+{
+    return {{1, ui->btnSplit_1}, {4, ui->btnSplit_4}, {6, ui->btnSplit_6}, {8, ui->btnSplit_8}, {9, ui->btnSplit_9},
+            {16, ui->btnSplit_16}, {25, ui->btnSplit_25}, {36, ui->btnSplit_36}, {64, ui->btnSplit_64}};
+}
+
+// What the keyboard opt-in and the current split are kept as: the toolbar holds no state of its
+// own beyond its form.
+static const char* const kKeyboardNavigation = "orvexKeyboardNavigation";
+static const char* const kCurrentSplit = "orvexCurrentSplit";
+
+void SplitToolBar::SetKeyboardNavigation(bool bEnable)
+{
+    if (property(kKeyboardNavigation).toBool() == bEnable)
+        return;
+    setProperty(kKeyboardNavigation, bEnable);
+    QList<QWidget*> group;
+    for (const auto& button : SplitButtons())
+        group << button.second;
+    group << ui->btnCustom;
+    // The current split's state first: Tab enters the group there.
+    UpdateChoices();
+    AccessibleParts::SetArrowGroup(this, group, bEnable);
+}
+
+void SplitToolBar::SetCurrentSplit(int iSplit)
+{
+    setProperty(kCurrentSplit, iSplit);
+    UpdateChoices();
+}
+
+void SplitToolBar::UpdateChoices()
+{
+    const bool offered = property(kKeyboardNavigation).toBool();
+    const int current = property(kCurrentSplit).toInt();
+    for (const auto& button : SplitButtons())
+        AccessibleParts::SetChoiceCurrent(button.second, button.first == current, offered);
 }
 
 SplitToolBar::~SplitToolBar()

@@ -7,6 +7,7 @@
 #include "skin/SkinStyle.h"
 #include "ui_QPageComponent.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QToolTip>
 
@@ -51,15 +52,22 @@ QPageComponent::QPageComponent(QWidget* parent)
     UpdateAccessibleTexts();
 }
 
-void QPageComponent::UpdateAccessibleTexts()
+void QPageComponent::UpdateAccessibleTexts(const QWidget* pSkip)
 {
-    SetAccessibleTexts(ui->btnFirst, tr("First page"), tr("Goes to the first page"));
-    SetAccessibleTexts(ui->btnPre, tr("Previous page"), tr("Goes back one page"));
-    SetAccessibleTexts(ui->btnNext, tr("Next page"), tr("Goes forward one page"));
-    SetAccessibleTexts(ui->btnLast, tr("Last page"), tr("Goes to the last page"));
-    SetAccessibleTexts(ui->comboBox, tr("Records per page"), tr("How many records one page shows"));
-    SetAccessibleTexts(ui->edtPageNum, tr("Page number"), tr("Type a page number and press Return to go to it"));
-    SetAccessibleTexts(ui->btnGoto, tr("Go to page"), tr("Goes to the page typed in the page number"));
+    // Each part says where the bar is, so that a reader hears the page on entering the bar and
+    // when it changes under the focus; the page bar of a table tells itself from a second bar.
+    const QString where = tr("Table page %1 of %2").arg(m_iCurPage).arg(m_iTotalPage);
+    const auto set = [&](QWidget* part, const QString& strName, const QString& strPurpose) {
+        if (part != pSkip)
+            SetAccessibleTexts(part, strName, tr("%1. %2", "a page bar part: where the bar is, then what the part does").arg(where, strPurpose));
+    };
+    set(ui->btnFirst, tr("First page"), tr("Goes to the first page"));
+    set(ui->btnPre, tr("Previous page"), tr("Goes back one page"));
+    set(ui->btnNext, tr("Next page"), tr("Goes forward one page"));
+    set(ui->btnLast, tr("Last page"), tr("Goes to the last page"));
+    set(ui->comboBox, tr("Records per page"), tr("How many records one page shows"));
+    set(ui->edtPageNum, tr("Page number"), tr("Type a page number and press Return to go to it"));
+    set(ui->btnGoto, tr("Go to page"), tr("Goes to the page typed in the page number"));
 }
 
 QPageComponent::~QPageComponent()
@@ -89,16 +97,20 @@ void QPageComponent::RetranslateTexts()
 
 void QPageComponent::UpdatePageState()
 {
-    ui->btnFirst->setEnabled(m_iCurPage >= 2);
-    ui->btnPre->setEnabled(m_iCurPage >= 2);
-    ui->btnNext->setEnabled(m_iCurPage < m_iTotalPage);
-    ui->btnLast->setEnabled(m_iCurPage < m_iTotalPage);
+    // The parts without the focus first: one that takes it below already says the new page when
+    // it gets it, and the focused one, if it keeps the focus, says it once when renamed below.
+    UpdateAccessibleTexts(QApplication::focusWidget());
+    // A button that disables itself under the focus hands it to the nearest page button left
+    // enabled, else to the page input or the page-size box.
+    const bool back = m_iCurPage >= 2, forward = m_iCurPage < m_iTotalPage;
+    AccessibleParts::SetEnabledKeepingFocus({{ui->btnFirst, back}, {ui->btnPre, back}, {ui->btnNext, forward}, {ui->btnLast, forward}},
+                                            m_iTotalPage >= 2 ? static_cast<QWidget*>(ui->edtPageNum) : ui->comboBox);
     const bool severalPages = m_iTotalPage >= 2;
-    ui->btnGoto->setEnabled(severalPages);
-    ui->edtPageNum->setEnabled(severalPages);
+    AccessibleParts::SetEnabledKeepingFocus({{ui->edtPageNum, severalPages}, {ui->btnGoto, severalPages}}, ui->comboBox);
     if (!severalPages)
         ui->edtPageNum->clear();
     ui->lblCurAndTotal->setText(QStringLiteral("%1/%2").arg(m_iCurPage).arg(m_iTotalPage));
+    UpdateAccessibleTexts();
     ui->lblCount->setVisible(m_iRecordCount >= 0);
     if (m_iRecordCount >= 0)
         ui->lblCount->setText(RecordCountText(m_iRecordCount));

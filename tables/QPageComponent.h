@@ -53,7 +53,7 @@ protected:
 
 private:
     // Names the parts for screen readers, in the current language.
-    void UpdateAccessibleTexts();
+    void UpdateAccessibleTexts(const QWidget* pSkip = nullptr);
     // The texts this code sets, in the language in force.
     void RetranslateTexts();
     void UpdatePageState();

@@ -8,6 +8,7 @@
 #include "skin/SkinStyle.h"
 #include "ui_QPagingControl.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QToolTip>
 
@@ -41,8 +42,7 @@ QPagingControl::QPagingControl(QWidget* parent)
 
     RetranslateTexts();
 
-    SetBackEnabled(false);
-    SetForwardEnabled(false);
+    SetStepsEnabled(false, false);
     ui->lblCount->hide();
     SetNavigationVisible(false);
     Skin::ApplyStyleSheetFile(this, Skin::Pick(QStringLiteral(":/OrvexComponent/CSS/TamuTableView.css"),
@@ -80,14 +80,21 @@ void QPagingControl::RetranslateTexts()
     UpdateAccessibleTexts();
 }
 
-void QPagingControl::UpdateAccessibleTexts()
+void QPagingControl::UpdateAccessibleTexts(const QWidget* pSkip)
 {
-    SetAccessibleTexts(ui->btnPageFirst, tr("First page"), tr("Goes to the first page"));
-    SetAccessibleTexts(ui->btnPrev, tr("Previous page"), tr("Goes back one page"));
-    SetAccessibleTexts(ui->btnNext, tr("Next page"), tr("Goes forward one page"));
-    SetAccessibleTexts(ui->btnPageEnd, tr("Last page"), tr("Goes to the last page"));
-    SetAccessibleTexts(ui->cmbPerPage, tr("Records per page"), tr("How many records one page shows"));
-    SetAccessibleTexts(ui->edtGoto, tr("Page number"), tr("Type a page number and press Return to go to it"));
+    // Each part says where the bar is, so that a reader hears the page on entering the bar and
+    // when it changes under the focus.
+    const QString where = tr("Page %1 of %2").arg(m_iCurPage).arg(m_iTotalPage);
+    const auto set = [&](QWidget* part, const QString& strName, const QString& strPurpose) {
+        if (part != pSkip)
+            SetAccessibleTexts(part, strName, tr("%1. %2", "a page bar part: where the bar is, then what the part does").arg(where, strPurpose));
+    };
+    set(ui->btnPageFirst, tr("First page"), tr("Goes to the first page"));
+    set(ui->btnPrev, tr("Previous page"), tr("Goes back one page"));
+    set(ui->btnNext, tr("Next page"), tr("Goes forward one page"));
+    set(ui->btnPageEnd, tr("Last page"), tr("Goes to the last page"));
+    set(ui->cmbPerPage, tr("Records per page"), tr("How many records one page shows"));
+    set(ui->edtGoto, tr("Page number"), tr("Type a page number and press Return to go to it"));
 }
 
 bool QPagingControl::focusNextPrevChild(bool bNext)
@@ -112,16 +119,16 @@ bool QPagingControl::focusNextPrevChild(bool bNext)
     }
 }
 
-void QPagingControl::SetBackEnabled(bool bEnable)
+void QPagingControl::SetStepsEnabled(bool bBack, bool bForward)
 {
-    ui->btnPrev->setEnabled(bEnable);
-    ui->btnPageFirst->setEnabled(bEnable);
-}
-
-void QPagingControl::SetForwardEnabled(bool bEnable)
-{
-    ui->btnNext->setEnabled(bEnable);
-    ui->btnPageEnd->setEnabled(bEnable);
+    // The parts without the focus say the new page first: one that takes the focus below says it
+    // when it gets it, and the focused one, if it keeps the focus, once when renamed below.
+    UpdateAccessibleTexts(QApplication::focusWidget());
+    // A button that disables itself under the focus hands it to the nearest page button left
+    // enabled, else to the page-size box.
+    AccessibleParts::SetEnabledKeepingFocus({{ui->btnPageFirst, bBack}, {ui->btnPrev, bBack}, {ui->btnNext, bForward}, {ui->btnPageEnd, bForward}},
+                                            ui->cmbPerPage);
+    UpdateAccessibleTexts();
 }
 
 void QPagingControl::UpdatePageText()
@@ -129,6 +136,9 @@ void QPagingControl::UpdatePageText()
     ui->edtGoto->setText(QString::number(m_iCurPage));
     ui->edtGoto->clearFocus();
     ui->lblCurPage->setText(QStringLiteral("/%1").arg(m_iTotalPage));
+    // The focused part is renamed by SetStepsEnabled, which every page change calls after or
+    // before this: once.
+    UpdateAccessibleTexts(QApplication::focusWidget());
 }
 
 void QPagingControl::SetTotalPage(int iTotal)
@@ -139,8 +149,7 @@ void QPagingControl::SetTotalPage(int iTotal)
         ORVEX_MISUSE << "QPagingControl::SetTotalPage: refused a negative page count, showing one page:" << iTotal;
     m_iTotalPage = m_iLastPage = qMax(1, iTotal);
     m_iCurPage = m_iFirstPage = 1;
-    if (iTotal > 1)
-        SetForwardEnabled(true);
+    SetStepsEnabled(ui->btnPrev->isEnabled(), iTotal > 1 || ui->btnNext->isEnabled());
     UpdatePageText();
 }
 
@@ -152,8 +161,7 @@ void QPagingControl::SetCurPage(int iPage)
     }
     m_iCurPage = iPage;
     // The buttons follow the page set, so that none offers a step beyond the first or last page.
-    SetBackEnabled(m_iCurPage > m_iFirstPage);
-    SetForwardEnabled(m_iCurPage < m_iLastPage);
+    SetStepsEnabled(m_iCurPage > m_iFirstPage, m_iCurPage < m_iLastPage);
     UpdatePageText();
 }
 
@@ -204,26 +212,28 @@ void QPagingControl::OnPerPageChanged(int iIndex)
 void QPagingControl::OnPrev()
 {
     // Compared before stepping: the page never passes the first one, nor the edge of int.
+    bool bBack = ui->btnPrev->isEnabled();
     if (m_iCurPage <= m_iFirstPage + 1) {
         m_iCurPage = m_iFirstPage;
-        SetBackEnabled(false);
+        bBack = false;
     } else {
         --m_iCurPage;
     }
-    SetForwardEnabled(true);
+    SetStepsEnabled(bBack, true);
     UpdatePageText();
     emit SignalOnPage(m_iCurPage);
 }
 
 void QPagingControl::OnNext()
 {
+    bool bForward = ui->btnNext->isEnabled();
     if (m_iCurPage >= m_iLastPage - 1) {
         m_iCurPage = m_iLastPage;
-        SetForwardEnabled(false);
+        bForward = false;
     } else {
         ++m_iCurPage;
     }
-    SetBackEnabled(true);
+    SetStepsEnabled(true, bForward);
     UpdatePageText();
     emit SignalOnPage(m_iCurPage);
 }
@@ -233,8 +243,7 @@ void QPagingControl::OnPageFirst()
     m_iCurPage = m_iFirstPage;
     emit SignalOnPage(m_iCurPage);
     UpdatePageText();
-    SetBackEnabled(false);
-    SetForwardEnabled(true);
+    SetStepsEnabled(false, true);
 }
 
 void QPagingControl::OnPageEnd()
@@ -242,8 +251,7 @@ void QPagingControl::OnPageEnd()
     m_iCurPage = m_iLastPage;
     emit SignalOnPage(m_iCurPage);
     UpdatePageText();
-    SetBackEnabled(true);
-    SetForwardEnabled(false);
+    SetStepsEnabled(true, false);
 }
 
 void QPagingControl::OnPage()
@@ -264,16 +272,12 @@ void QPagingControl::OnGoto()
         return;
     }
     m_iCurPage = page;
-    if (page == 1) {
-        SetBackEnabled(false);
-        SetForwardEnabled(true);
-    } else if (page == m_iLastPage) {
-        SetForwardEnabled(false);
-        SetBackEnabled(true);
-    } else {
-        SetBackEnabled(true);
-        SetForwardEnabled(true);
-    }
+    if (page == 1)
+        SetStepsEnabled(false, true);
+    else if (page == m_iLastPage)
+        SetStepsEnabled(true, false);
+    else
+        SetStepsEnabled(true, true);
     UpdatePageText();
     emit SignalOnPage(page);
 }

@@ -50,12 +50,12 @@ private:
     // The texts this code sets, in the language in force.
     void RetranslateTexts();
     // Names for a screen reader: the buttons show only a picture, the page input only a number.
-    void UpdateAccessibleTexts();
+    void UpdateAccessibleTexts(const QWidget* pSkip = nullptr);
     // The page-size label is as wide as its text, the box beside it.
     void PlacePerPage();
     void UpdatePageText();
-    void SetBackEnabled(bool bEnable);
-    void SetForwardEnabled(bool bEnable);
+    // First and previous page (back), next and last page (forward).
+    void SetStepsEnabled(bool bBack, bool bForward);
 
     Ui::QPagingControl* ui;
     int m_iTotalPage = 1;

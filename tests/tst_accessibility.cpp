@@ -3,6 +3,7 @@
 #include "AlarmHostStateDialog.h"
 #include "CAlarmOutCtrlMenu.h"
 #include "ChartTableCheck.h"
+#include "Contrast.h"
 #include "FakeAlarmHost.h"
 #include "FakeDeviceManager.h"
 #include "GolfGroupTreeCtrl.h"
@@ -19,10 +20,12 @@
 #include "VideoIntercomTreeCtrl.h"
 #include "alarm/AlarmOutChannelCtrl.h"
 #include "alarm/AlarmOutCtrl.h"
+#include "tables/QPageComponent.h"
 #include "tables/QPagingControl.h"
 #include "trees/TreeViewBase.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -30,8 +33,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QToolButton>
 #include <QToolTip>
+#include <QTranslator>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 #include <QStandardItemModel>
 #include <QtTest>
@@ -126,12 +132,17 @@ private Q_SLOTS:
     void theStateDialogNamesItsValuesWithTheirFields();
     void treeRowsReportTheirCheckStates_data();
     void treeRowsReportTheirCheckStates();
+    void treeRowsSayTheirCheckStateOpeningLevelAndPlace_data();
+    void treeRowsSayTheirCheckStateOpeningLevelAndPlace();
+    void openingAndClosingARowFromTheKeyboardChangesWhatItSays();
     void treeExposesTheLaidOutRowsAndTheCurrentRowOnly();
     void treeRowsAreTableCellsOfTheTree();
     void treeRowToggleActionTicksAsAClickDoes();
     void chartsReadAsATableOfTheirSeries_data();
     void chartsReadAsATableOfTheirSeries();
     void chartTableFollowsItsData();
+    void aChartsSummarySaysEachSeriesAndItsExtremes_data();
+    void aChartsSummarySaysEachSeriesAndItsExtremes();
     void chartTableAsLargeAsAnIntCountsAndIndexesItsCells_data();
     void chartTableAsLargeAsAnIntCountsAndIndexesItsCells();
     void aHostsNameForAChartWins();
@@ -148,7 +159,18 @@ private Q_SLOTS:
     void comboBoxesAreLabelledByTheirBuddies_data();
     void comboBoxesAreLabelledByTheirBuddies();
     void theRenameEditorIsNamedAndFocusReturnsToTheRow();
+    void theSplitButtonsAreOneGroupUnderKeyboardUse();
+    void theCurrentSplitReadsAsCheckedAndAPressChangesIt_data();
+    void theCurrentSplitReadsAsCheckedAndAPressChangesIt();
+    void theGolfTreesViewModeReadsAsAChoice();
     void theStateDialogsCloseButtonIsNamed();
+    void theStateDialogsCloseButtonIsNotThePowerState();
+    void tabReachesTheStateDialogsCloseButtonAndValues();
+    void aPageButtonThatDisablesItselfKeepsTheFocusInItsBar_data();
+    void aPageButtonThatDisablesItselfKeepsTheFocusInItsBar();
+    void aPageChangeIsToldByTheFocusedPart_data();
+    void aPageChangeIsToldByTheFocusedPart();
+    void theTwoPageBarsButtonsAreToldApart();
     void theRecordsReadAsATable();
     void chartsAreReadPointByPointFromTheKeyboard_data();
     void chartsAreReadPointByPointFromTheKeyboard();
@@ -320,6 +342,82 @@ void TestAccessibility::treeRowsReportTheirCheckStates()
     QVERIFY(view->viewport()->rect().translated(view->viewport()->mapToGlobal(QPoint(0, 0))).contains(found->rect().center()));
 }
 
+void TestAccessibility::treeRowsSayTheirCheckStateOpeningLevelAndPlace_data()
+{
+    QTest::addColumn<bool>("checkBoxes");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("description");
+    // [G1 [D2 [C3* C4~] D5-]]: a device and its channel of the same name would read alike
+    // without their levels.
+    QTest::addRow("top group") << true << "G1" << "not checked, expanded, level 1, 1 of 1";
+    QTest::addRow("first device") << true << "D2" << "not checked, expanded, level 2, 1 of 2";
+    QTest::addRow("second device, disabled") << true << "D5" << "not checked, level 2, 2 of 2";
+    QTest::addRow("checked channel") << true << "C3" << "checked, level 3, 1 of 2";
+    QTest::addRow("partly checked channel") << true << "C4" << "partly checked, level 3, 2 of 2";
+    QTest::addRow("no check boxes") << false << "C4" << "level 3, 2 of 2";
+    QTest::addRow("no check boxes, a node") << false << "D2" << "expanded, level 2, 1 of 2";
+}
+
+void TestAccessibility::treeRowsSayTheirCheckStateOpeningLevelAndPlace()
+{
+    QFETCH(bool, checkBoxes);
+    QFETCH(QString, row);
+    QFETCH(QString, description);
+    std::vector<Holder> keep;
+    QStandardItemModel* model = GroupModel(keep);
+    GroupTreeCtrl ctrl;
+    ctrl.SetModel(model);
+    ctrl.EnableCheckBox(checkBoxes);
+    ctrl.ExpandAllItem(TreeNotation::Find(*model, QStringLiteral("G1")));
+    ctrl.resize(300, 400);
+    ctrl.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ctrl));
+    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(ctrl.findChild<TreeViewBase*>(QStringLiteral("tvDevTree")));
+    QAccessibleInterface* found = RowNamed(tree, row);
+    QVERIFY(found);
+    QCOMPARE(found->text(QAccessible::Description), description);
+}
+
+// Left and Right close and open the current row: its state and what it says follow, and a tick
+// with Space changes what it says too (the events a reader gets are counted over the real bus).
+void TestAccessibility::openingAndClosingARowFromTheKeyboardChangesWhatItSays()
+{
+    std::vector<Holder> keep;
+    QStandardItemModel* model = GroupModel(keep);
+    GroupTreeCtrl ctrl;
+    ctrl.SetModel(model);
+    ctrl.EnableCheckBox(true);
+    ctrl.SetKeyboardNavigation(true);
+    ctrl.ExpandAllItem(TreeNotation::Find(*model, QStringLiteral("G1")));
+    ctrl.resize(300, 400);
+    QVERIFY(ShowActive(ctrl));
+    auto* view = ctrl.findChild<TreeViewBase*>(QStringLiteral("tvDevTree"));
+    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(view);
+    ctrl.SelectItem(TreeNotation::Find(*model, QStringLiteral("D2")));
+    view->setFocus();
+    QTRY_VERIFY(view->hasFocus());
+    struct Step
+    {
+        Qt::Key key;
+        bool expanded;
+        QString description;
+    };
+    const QList<Step> steps = {
+        {Qt::Key_Left, false, QStringLiteral("not checked, collapsed, level 2, 1 of 2")},
+        {Qt::Key_Right, true, QStringLiteral("not checked, expanded, level 2, 1 of 2")},
+        {Qt::Key_Space, true, QStringLiteral("checked, expanded, level 2, 1 of 2")},
+    };
+    for (const Step& step : steps) {
+        QTest::keyClick(view, step.key);
+        QAccessibleInterface* row = tree->focusChild();
+        QVERIFY(row);
+        QCOMPARE(row->text(QAccessible::Name), QStringLiteral("D2"));
+        QCOMPARE(bool(row->state().expanded), step.expanded);
+        QCOMPARE(bool(row->state().collapsed), !step.expanded);
+        QCOMPARE(row->text(QAccessible::Description), step.description);
+    }
+}
+
 void TestAccessibility::treeExposesTheLaidOutRowsAndTheCurrentRowOnly()
 {
     // A tall tree: far more rows than the viewport shows.
@@ -485,6 +583,59 @@ void TestAccessibility::chartsReadAsATableOfTheirSeries()
     QCOMPARE(iface->child(2)->text(QAccessible::Name), QStringLiteral("Mon"));
 }
 
+void TestAccessibility::aChartsSummarySaysEachSeriesAndItsExtremes_data()
+{
+    QTest::addColumn<bool>("bars");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("said");     // in the chart's description
+    QTest::addColumn<QStringList>("series");   // each series header's description
+    QTest::addColumn<QString>("cell");         // the first point
+    const QStringList english = {"X axis: 01:00 to 05:00.", "Y axis: 0.0 /h to 10.0 /h.",
+                                 "North gate: least 2.0 /h at 02:00, greatest 9.5 /h at 03:00.", "South gate: no values."};
+    QTest::addRow("bars, English") << true << "en" << english << QStringList{english.at(2), english.at(3)} << "6.0 /h";
+    QTest::addRow("lines, English") << false << "en" << english << QStringList{english.at(2), english.at(3)} << "6.0 /h";
+    // The figures as the language writes them; the words are the catalogue's.
+    QTest::addRow("lines, German figures") << false << "de" << QStringList{"0,0 /h", "10,0 /h", "2,0 /h at 02:00", "9,5 /h at 03:00"}
+                                           << QStringList{"North gate: least 2,0 /h at 02:00, greatest 9,5 /h at 03:00."} << "6,0 /h";
+}
+
+void TestAccessibility::aChartsSummarySaysEachSeriesAndItsExtremes()
+{
+    QFETCH(bool, bars);
+    QFETCH(QString, language);
+    QFETCH(QStringList, said);
+    QFETCH(QStringList, series);
+    QFETCH(QString, cell);
+    const QLocale before;
+    QLocale::setDefault(QLocale(language));
+    const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+    std::unique_ptr<QBaseGraph> chart(bars ? static_cast<QBaseGraph*>(new QBarGraph) : new QLineChart);
+    chart->setYLabel(QStringLiteral(" /h")); // a unit only: the axis has no name of its own
+    QVERIFY(chart->setYRange(0, 10));
+    chart->setXTitles({QStringLiteral("01:00"), QStringLiteral("02:00"), QStringLiteral("03:00"), QStringLiteral("04:00"), QStringLiteral("05:00")}, 5);
+    lineChartData north;
+    north.name = QStringLiteral("North gate");
+    // The least value twice: the first is told. A point that is not drawn is no extreme.
+    north.points = {{true, 6, QString()}, {true, 2, QString()}, {true, 9.5, QString()}, {true, 2, QString()}};
+    north.points.append({false, 50, QString()});
+    lineChartData south;
+    south.name = QStringLiteral("South gate");
+    south.points = {{false, 1, QString()}, {false, 3, QString()}};
+    chart->setChartData({north, south});
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(chart.get());
+    const QString description = iface->text(QAccessible::Description);
+    for (const QString& part : qAsConst(said))
+        QVERIFY2(description.contains(part), qPrintable(description));
+    QVERIFY2(!description.contains(QLatin1String("  ")) && !description.contains(QLatin1String(" :")), qPrintable(description));
+    QAccessibleTableInterface* table = iface->tableInterface();
+    for (int column = 0; column < series.size(); ++column) {
+        QAccessibleInterface* headerCell = table->cellAt(0, column)->tableCellInterface()->columnHeaderCells().value(0);
+        QVERIFY(headerCell);
+        QCOMPARE(headerCell->text(QAccessible::Description), series.at(column));
+    }
+    QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), cell);
+}
+
 void TestAccessibility::chartTableFollowsItsData()
 {
     QLineChart chart;
@@ -599,6 +750,152 @@ void TestAccessibility::tabLeavesTheSecondPageBarBothWays()
     }
 }
 
+void TestAccessibility::aPageButtonThatDisablesItselfKeepsTheFocusInItsBar_data()
+{
+    QTest::addColumn<bool>("second");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("pressed");
+    QTest::addColumn<QString>("focused");
+    // The pages are 1 to 3; a press that reaches the first or last page disables its button.
+    QTest::addRow("first bar, last page") << false << 2 << "btnLast" << "btnPre";
+    QTest::addRow("first bar, next to the last page") << false << 2 << "btnNext" << "btnPre";
+    QTest::addRow("first bar, first page") << false << 2 << "btnFirst" << "btnNext";
+    QTest::addRow("first bar, previous to the first page") << false << 2 << "btnPre" << "btnNext";
+    QTest::addRow("first bar, a step that stays enabled") << false << 1 << "btnNext" << "btnNext";
+    QTest::addRow("second bar, last page") << true << 2 << "btnPageEnd" << "btnPrev";
+    QTest::addRow("second bar, next to the last page") << true << 2 << "btnNext" << "btnPrev";
+    QTest::addRow("second bar, first page") << true << 2 << "btnPageFirst" << "btnNext";
+    QTest::addRow("second bar, previous to the first page") << true << 2 << "btnPrev" << "btnNext";
+    QTest::addRow("second bar, from the first page to the last") << true << 1 << "btnPageEnd" << "btnPrev";
+}
+
+void TestAccessibility::aPageButtonThatDisablesItselfKeepsTheFocusInItsBar()
+{
+    QFETCH(bool, second);
+    QFETCH(int, page);
+    QFETCH(QString, pressed);
+    QFETCH(QString, focused);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    // The window's first control, where Qt's own walk would take the focus.
+    auto* first = new QComboBox(&window);
+    layout->addWidget(first);
+    QWidget* bar = nullptr;
+    if (second) {
+        auto* paging = new QPagingControl(&window);
+        paging->SetNavigationVisible(true);
+        paging->SetTotalPage(3);
+        paging->SetCurPage(page);
+        bar = paging;
+    } else {
+        auto* navigator = new QPageComponent(&window);
+        navigator->SetKeyboardNavigation(true);
+        navigator->SetTotalPage(3);
+        navigator->SetCurPage(page);
+        bar = navigator;
+    }
+    layout->addWidget(bar);
+    QVERIFY(ShowActive(window));
+    auto* button = bar->findChild<QAbstractButton*>(pressed);
+    QVERIFY(button);
+    button->setFocus();
+    QTRY_VERIFY(button->hasFocus());
+    QTest::keyClick(button, Qt::Key_Space);
+    QWidget* now = QApplication::focusWidget();
+    QVERIFY2(now, "the focus left the window");
+    QCOMPARE(now->objectName(), focused);
+    QVERIFY(now->isEnabled());
+}
+
+void TestAccessibility::aPageChangeIsToldByTheFocusedPart_data()
+{
+    QTest::addColumn<bool>("second");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("pressed");
+    QTest::addColumn<QString>("heard");
+    // Pages 1 to 20. Where the focus stays, its new description says the page; where the pressed
+    // button disables itself, the button that takes the focus says it.
+    QTest::addRow("first bar, next") << false << 1 << "btnNext" << "page 2 of 20";
+    QTest::addRow("first bar, last") << false << 1 << "btnLast" << "page 20 of 20";
+    QTest::addRow("first bar, previous to the first") << false << 2 << "btnPre" << "page 1 of 20";
+    QTest::addRow("second bar, next") << true << 1 << "btnNext" << "page 2 of 20";
+    QTest::addRow("second bar, last") << true << 1 << "btnPageEnd" << "page 20 of 20";
+    QTest::addRow("second bar, previous") << true << 5 << "btnPrev" << "page 4 of 20";
+    QTest::addRow("second bar, first") << true << 5 << "btnPageFirst" << "page 1 of 20";
+}
+
+void TestAccessibility::aPageChangeIsToldByTheFocusedPart()
+{
+    QFETCH(bool, second);
+    QFETCH(int, page);
+    QFETCH(QString, pressed);
+    QFETCH(QString, heard);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    QWidget* bar = nullptr;
+    if (second) {
+        auto* paging = new QPagingControl(&window);
+        paging->SetNavigationVisible(true);
+        paging->SetTotalPage(20);
+        paging->SetCurPage(page);
+        bar = paging;
+    } else {
+        auto* navigator = new QPageComponent(&window);
+        navigator->SetKeyboardNavigation(true);
+        navigator->SetTotalPage(20);
+        navigator->SetCurPage(page);
+        bar = navigator;
+    }
+    layout->addWidget(bar);
+    QVERIFY(ShowActive(window));
+    auto* button = bar->findChild<QAbstractButton*>(pressed);
+    QVERIFY(button);
+    button->setFocus();
+    QTRY_VERIFY(button->hasFocus());
+    QList<QWidget*> focused;
+    const QMetaObject::Connection watch = connect(qApp, &QApplication::focusChanged, &window, [&focused](QWidget*, QWidget* now) { focused << now; });
+    QTest::keyClick(button, Qt::Key_Space);
+    disconnect(watch);
+    // The focus stays on the button, or moves once to its neighbour, and that part says the new
+    // page (its description: a reader speaks it on the focus change, or when it changes under the
+    // focus). The events a reader gets, once each, are counted over the real bus by the end-to-end test.
+    QVERIFY(focused.size() <= 1);
+    QWidget* now = QApplication::focusWidget();
+    QVERIFY(now && bar->isAncestorOf(now));
+    QCOMPARE(focused.isEmpty(), now == button);
+    const QString description = QAccessible::queryAccessibleInterface(now)->text(QAccessible::Description);
+    QVERIFY2(description.contains(heard, Qt::CaseInsensitive), qPrintable(description));
+    // Every part of the bar says the same page.
+    for (QWidget* part : bar->findChildren<QWidget*>()) {
+        if (part->focusPolicy() == Qt::NoFocus || !part->isVisible())
+            continue;
+        QVERIFY2(part->accessibleDescription().contains(heard, Qt::CaseInsensitive), qPrintable(Describe(part)));
+    }
+}
+
+void TestAccessibility::theTwoPageBarsButtonsAreToldApart()
+{
+    QPageComponent first;
+    first.SetKeyboardNavigation(true);
+    QPagingControl second;
+    second.SetNavigationVisible(true);
+    // At the same page, a reader still tells which bar a button is in.
+    first.SetTotalPage(3);
+    second.SetTotalPage(3);
+    const QList<QPair<const char*, const char*>> pairs = {
+        {"btnFirst", "btnPageFirst"}, {"btnPre", "btnPrev"}, {"btnNext", "btnNext"}, {"btnLast", "btnPageEnd"}};
+    for (const auto& pair : pairs) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(first.findChild<QWidget*>(QLatin1String(pair.first)));
+        QAccessibleInterface* b = QAccessible::queryAccessibleInterface(second.findChild<QWidget*>(QLatin1String(pair.second)));
+        QVERIFY(a && b);
+        QCOMPARE(a->text(QAccessible::Name), b->text(QAccessible::Name)); // the same step
+        QVERIFY2(a->text(QAccessible::Description) != b->text(QAccessible::Description), pair.first);
+        // Each says where its bar is.
+        QVERIFY2(a->text(QAccessible::Description).contains(QLatin1String("page 1 of 3"), Qt::CaseInsensitive), pair.first);
+        QVERIFY2(b->text(QAccessible::Description).contains(QLatin1String("Page 1 of 3")), pair.second);
+    }
+}
+
 void TestAccessibility::theAlarmOutputPanelInAMenuIsUsedFromTheKeyboard()
 {
     FakeDeviceManager dm;
@@ -703,6 +1000,21 @@ void TestAccessibility::focusChangesThePixelsOfEveryPartItReaches()
     QTRY_VERIFY(target->hasFocus());
     const QImage with = target->grab().toImage();
     QVERIFY2(without != with, "the focus changes no pixel");
+    // Enough to see: as many pixels as a one-pixel line round the part, just inside its edge,
+    // change at 3:1 or more.
+    QCOMPARE(with.size(), without.size());
+    int seen = 0;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            const QColor a = without.pixelColor(x, y), b = with.pixelColor(x, y);
+            seen += a != b && ContrastRatio(a, b) >= 3.0;
+        }
+    }
+    // A view shows the ring on its viewport, inside its frame.
+    const auto* area = qobject_cast<QAbstractScrollArea*>(target);
+    const QSize surface = area ? area->viewport()->size() : with.size();
+    const int needed = 2 * (surface.width() - 2 + surface.height() - 2) - 4;
+    QVERIFY2(seen >= needed, qPrintable(QStringLiteral("%1 pixels change at 3:1, %2 needed").arg(seen).arg(needed)));
 }
 
 void TestAccessibility::alarmOutputsAreSwitchesWithAToggleAndAState()
@@ -787,9 +1099,21 @@ void TestAccessibility::theRegionTreesViewSquaresReadAsUnavailable()
         QVERIFY2(iface->actionInterface() == nullptr || iface->actionInterface()->actionNames().isEmpty(), name);
         QVERIFY(!iface->text(QAccessible::Name).isEmpty());
     }
-    QAccessibleInterface* refresh = QAccessible::queryAccessibleInterface(ctrl.findChild<QWidget*>(QStringLiteral("btnRefresh")));
+    auto* button = ctrl.findChild<QAbstractButton*>(QStringLiteral("btnRefresh"));
+    QAccessibleInterface* refresh = QAccessible::queryAccessibleInterface(button);
     QVERIFY(!refresh->state().disabled);
     QVERIFY(!refresh->actionInterface()->actionNames().isEmpty());
+    // A refresh is an action: a push button that does not latch, and no check box.
+    QCOMPARE(refresh->role(), QAccessible::Button);
+    for (int press = 0; press < 2; ++press) {
+        refresh->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(!refresh->state().checkable);
+        QVERIFY(!refresh->state().checked);
+        QVERIFY(!button->isChecked());
+    }
+    // A click lets go as well.
+    button->click();
+    QVERIFY(!button->isChecked());
 }
 
 void TestAccessibility::aSpaceIsAnnouncedOncePerRowInItsFinalState_data()
@@ -900,6 +1224,141 @@ void TestAccessibility::theRenameEditorIsNamedAndFocusReturnsToTheRow()
     QVERIFY(row->state().focused);
 }
 
+namespace {
+
+// The Tab stops from `start` round to it again (at most `limit`), forwards or backwards.
+QList<QWidget*> TabStops(QWidget* start, bool forward, int limit = 40)
+{
+    QList<QWidget*> stops;
+    start->setFocus();
+    for (int step = 0; step < limit; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), forward ? Qt::Key_Tab : Qt::Key_Backtab);
+        QWidget* now = QApplication::focusWidget();
+        if (!now || now == start)
+            break;
+        stops << now;
+    }
+    return stops;
+}
+
+} // namespace
+
+void TestAccessibility::theSplitButtonsAreOneGroupUnderKeyboardUse()
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* before = new QLineEdit(&window);
+    auto* bar = new SplitToolBar(&window);
+    layout->addWidget(before);
+    layout->addWidget(bar);
+    QVERIFY(ShowActive(window));
+    const auto named = [bar](const char* name) { return bar->findChild<QWidget*>(QLatin1String(name)); };
+    const int plainStops = TabStops(before, true).size();
+    QCOMPARE(plainStops, 12); // nine splits, custom, ratio box, full screen
+    bar->SetKeyboardNavigation(true);
+    bar->SetCurrentSplit(9);
+    // Tab enters at the current split and leaves the group for the ratio box, both ways the same.
+    const QList<QWidget*> forward = TabStops(before, true);
+    QCOMPARE(forward, (QList<QWidget*>{named("btnSplit_9"), named("cmbScale"), named("btnFullScreen")}));
+    QList<QWidget*> backward = TabStops(before, false);
+    std::reverse(backward.begin(), backward.end());
+    QCOMPARE(backward, forward);
+    // The arrows move through the group, round at its ends.
+    named("btnSplit_9")->setFocus();
+    struct Step
+    {
+        Qt::Key key;
+        const char* focused;
+    };
+    const QList<Step> steps = {{Qt::Key_Right, "btnSplit_16"}, {Qt::Key_Left, "btnSplit_9"}, {Qt::Key_Up, "btnSplit_8"},
+                               {Qt::Key_End, "btnCustom"}, {Qt::Key_Right, "btnSplit_1"}, {Qt::Key_Left, "btnCustom"},
+                               {Qt::Key_Home, "btnSplit_1"}, {Qt::Key_Down, "btnSplit_4"}};
+    for (const Step& step : steps) {
+        QTest::keyClick(QApplication::focusWidget(), step.key);
+        QCOMPARE(QApplication::focusWidget(), named(step.focused));
+    }
+    // Tab leaves from where the arrows left the focus, and Shift+Tab comes back there.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), named("cmbScale"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), named("btnSplit_4"));
+    // Buttons that the host no longer offers are skipped, and the group stays reachable.
+    before->setFocus();
+    bar->ShowSplit({1, 16});
+    QStringList names;
+    for (QWidget* w : TabStops(before, true))
+        names << w->objectName();
+    QCOMPARE(names, QStringList{"btnSplit_1"});
+    named("btnSplit_1")->setFocus();
+    QTest::keyClick(named("btnSplit_1"), Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), named("btnSplit_16"));
+    QTest::keyClick(named("btnSplit_16"), Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), named("btnCustom"));
+    // Off again: every button is a Tab stop as before.
+    bar->SetKeyboardNavigation(false);
+    QCOMPARE(TabStops(before, true).size(), 3);
+}
+
+void TestAccessibility::theCurrentSplitReadsAsCheckedAndAPressChangesIt_data()
+{
+    QTest::addColumn<bool>("keyboard");
+    QTest::addColumn<int>("current");
+    QTest::addRow("keyboard use, 9 current") << true << 9;
+    QTest::addRow("keyboard use, none named") << true << 0;
+    QTest::addRow("no keyboard use") << false << 9;
+}
+
+void TestAccessibility::theCurrentSplitReadsAsCheckedAndAPressChangesIt()
+{
+    QFETCH(bool, keyboard);
+    QFETCH(int, current);
+    SplitToolBar bar;
+    bar.SetKeyboardNavigation(keyboard);
+    bar.SetCurrentSplit(current);
+    QSignalSpy splits(&bar, &SplitToolBar::SignalSplit);
+    const auto read = [&bar](int split) {
+        return QAccessible::queryAccessibleInterface(bar.findChild<QWidget*>(QStringLiteral("btnSplit_%1").arg(split)));
+    };
+    for (int split : {1, 4, 6, 8, 9, 16, 25, 36, 64}) {
+        QAccessibleInterface* iface = read(split);
+        QCOMPARE(iface->role(), keyboard ? QAccessible::RadioButton : QAccessible::Button);
+        QCOMPARE(bool(iface->state().checkable), keyboard);
+        QCOMPARE(bool(iface->state().checked), keyboard && split == current);
+    }
+    // A press through the reader's action, as Space would: the signal, and the state moves.
+    read(16)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(splits.count(), 1);
+    QCOMPARE(splits.at(0).at(0).toInt(), 16);
+    QCOMPARE(bool(read(16)->state().checked), keyboard);
+    QVERIFY(!read(9)->state().checked);
+    // The custom split is no choice: it stays a push button.
+    QCOMPARE(QAccessible::queryAccessibleInterface(bar.findChild<QWidget*>(QStringLiteral("btnCustom")))->role(), QAccessible::Button);
+}
+
+void TestAccessibility::theGolfTreesViewModeReadsAsAChoice()
+{
+    GolfGroupTreeCtrl ctrl(nullptr, 0);
+    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(ctrl.findChild<QWidget*>(QStringLiteral("btnPicture")));
+    QAccessibleInterface* vertical = QAccessible::queryAccessibleInterface(ctrl.findChild<QWidget*>(QStringLiteral("btnVertical")));
+    QCOMPARE(picture->role(), QAccessible::RadioButton);
+    QCOMPARE(vertical->role(), QAccessible::RadioButton);
+    struct Case
+    {
+        int mode;
+        bool picture;
+        bool vertical;
+    };
+    for (const Case& c : {Case{0, false, false}, Case{2, true, false}, Case{1, false, true}, Case{0, false, false}}) {
+        ctrl.ChangeGroupTreeMode(c.mode);
+        QCOMPARE(bool(picture->state().checked), c.picture);
+        QCOMPARE(bool(vertical->state().checked), c.vertical);
+    }
+    // A press picks its mode.
+    picture->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(picture->state().checked);
+    QVERIFY(!vertical->state().checked);
+}
+
 void TestAccessibility::theStateDialogsCloseButtonIsNamed()
 {
     AlarmHostStateDialog dialog;
@@ -908,6 +1367,62 @@ void TestAccessibility::theStateDialogsCloseButtonIsNamed()
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(close);
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Close"));
     QVERIFY(!iface->text(QAccessible::Description).isEmpty());
+}
+
+// A catalogue that turns the power state "Close" into "Off" leaves the button's name alone: the
+// two are different messages.
+void TestAccessibility::theStateDialogsCloseButtonIsNotThePowerState()
+{
+    class PowerOnly : public QTranslator
+    {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char* context, const char* source, const char* disambiguation, int) const override
+        {
+            if (qstrcmp(context, "QObject") == 0 && qstrcmp(source, "Close") == 0 && !disambiguation)
+                return QStringLiteral("Off");
+            return QString();
+        }
+    };
+    PowerOnly translator;
+    QCoreApplication::installTranslator(&translator);
+    const auto remove = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    AlarmHostStateDialog dialog;
+    QCOMPARE(QObject::tr("Close"), QStringLiteral("Off")); // the power state's message is translated
+    auto* close = dialog.findChild<QToolButton*>(QStringLiteral("kivClose"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(close)->text(QAccessible::Name), QStringLiteral("Close"));
+}
+
+// Tab and Shift+Tab go round the whole dialog: the title bar's close button, each value and the
+// two buttons, each once, in the same number of presses both ways.
+void TestAccessibility::tabReachesTheStateDialogsCloseButtonAndValues()
+{
+    AlarmHostStateDialog dialog;
+    QVERIFY(ShowActive(dialog));
+    auto* close = dialog.findChild<QToolButton*>(QStringLiteral("kivClose"));
+    close->setFocus();
+    QTRY_VERIFY(close->hasFocus());
+    QList<QWidget*> expected;
+    expected << dialog.GetButton(KivGUI::KivCustomDialog::Ok) << dialog.GetButton(KivGUI::KivCustomDialog::Cancel);
+    for (const char* name : {"m_labelHostName", "labelTime", "m_labelVersion", "label_7", "m_labelPowerState", "m_labelPower"})
+        expected << dialog.findChild<QWidget*>(QLatin1String(name));
+    QVERIFY(!expected.contains(nullptr));
+    for (bool forward : {true, false}) {
+        QList<QWidget*> met;
+        for (int step = 0; step < 30; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), forward ? Qt::Key_Tab : Qt::Key_Backtab);
+            QWidget* now = QApplication::focusWidget();
+            QVERIFY(now);
+            if (now == close)
+                break;
+            met << now;
+        }
+        QCOMPARE(QApplication::focusWidget(), close);
+        // The six values and the two buttons, each once, and nothing else.
+        QCOMPARE(met.size(), expected.size());
+        for (QWidget* part : qAsConst(expected))
+            QVERIFY2(met.count(part) == 1, qPrintable(Describe(part)));
+    }
 }
 
 void TestAccessibility::theRecordsReadAsATable()

@@ -288,9 +288,20 @@
         <translation>X axis %1: %2 to %3.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Y axis %1: %2 to %3.</source>
-        <translation>Y axis %1: %2 to %3.</translation>
+        <source>X axis: %1 to %2.</source>
+        <translation>X axis: %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Y axis: %1 to %2.</source>
+        <translation>Y axis: %1 to %2.</translation>
+    </message>
+    <message>
+        <source>%1: no values.</source>
+        <translation>%1: no values.</translation>
+    </message>
+    <message>
+        <source>%1: least %2 at %3, greatest %4 at %5.</source>
+        <translation>%1: least %2 at %3, greatest %4 at %5.</translation>
     </message>
 </context>
 <context>
@@ -408,6 +419,15 @@
         <source>The number is beyond the range!</source>
         <translation>The page number is out of range!</translation>
     </message>
+    <message>
+        <source>Table page %1 of %2</source>
+        <translation>Table page %1 of %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>a page bar part: where the bar is, then what the part does</comment>
+        <translation>%1. %2</translation>
+    </message>
 </context>
 <context>
     <name>OrvexComponent::QPagingControl</name>
@@ -500,6 +520,15 @@
         <location line="+5"/>
         <source>The number is beyond the range!</source>
         <translation>The page number is out of range!</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>a page bar part: where the bar is, then what the part does</comment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -774,6 +803,11 @@
         <source>NULL</source>
         <translation>Unknown</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <comment>the title bar&apos;s button that closes the dialog</comment>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>QPageComponent</name>
@@ -843,6 +877,37 @@
         <location filename="../tables/StyledCopyTableView.cpp" line="+25"/>
         <source>Copy</source>
         <translation>Copy</translation>
+    </message>
+</context>
+<context>
+    <name>OrvexComponent::TreeAccessibility</name>
+    <message>
+        <source>checked</source>
+        <translation>checked</translation>
+    </message>
+    <message>
+        <source>partly checked</source>
+        <translation>partly checked</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>not checked</translation>
+    </message>
+    <message>
+        <source>expanded</source>
+        <translation>expanded</translation>
+    </message>
+    <message>
+        <source>collapsed</source>
+        <translation>collapsed</translation>
+    </message>
+    <message>
+        <source>level %1, %2 of %3</source>
+        <translation>level %1, %2 of %3</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 </TS>

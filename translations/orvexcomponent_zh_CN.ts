@@ -287,9 +287,20 @@
         <translation>X 轴 %1：%2 至 %3。</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Y axis %1: %2 to %3.</source>
-        <translation>Y 轴 %1：%2 至 %3。</translation>
+        <source>X axis: %1 to %2.</source>
+        <translation>X 轴：%1 至 %2。</translation>
+    </message>
+    <message>
+        <source>Y axis: %1 to %2.</source>
+        <translation>Y 轴：%1 至 %2。</translation>
+    </message>
+    <message>
+        <source>%1: no values.</source>
+        <translation>%1：无数值。</translation>
+    </message>
+    <message>
+        <source>%1: least %2 at %3, greatest %4 at %5.</source>
+        <translation>%1：最小值 %2（%3），最大值 %4（%5）。</translation>
     </message>
 </context>
 <context>
@@ -407,6 +418,15 @@
         <source>The number is beyond the range!</source>
         <translation>页码超出范围！</translation>
     </message>
+    <message>
+        <source>Table page %1 of %2</source>
+        <translation>表格第 %1 页，共 %2 页</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>a page bar part: where the bar is, then what the part does</comment>
+        <translation>%1。%2</translation>
+    </message>
 </context>
 <context>
     <name>OrvexComponent::QPagingControl</name>
@@ -499,6 +519,15 @@
         <location line="+5"/>
         <source>The number is beyond the range!</source>
         <translation>页码超出范围！</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>第 %1 页，共 %2 页</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>a page bar part: where the bar is, then what the part does</comment>
+        <translation>%1。%2</translation>
     </message>
 </context>
 <context>
@@ -772,6 +801,11 @@
         <source>NULL</source>
         <translation>未知</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <comment>the title bar&apos;s button that closes the dialog</comment>
+        <translation>关闭</translation>
+    </message>
 </context>
 <context>
     <name>QPageComponent</name>
@@ -841,6 +875,37 @@
         <location filename="../tables/StyledCopyTableView.cpp" line="+25"/>
         <source>Copy</source>
         <translation>复制</translation>
+    </message>
+</context>
+<context>
+    <name>OrvexComponent::TreeAccessibility</name>
+    <message>
+        <source>checked</source>
+        <translation>已勾选</translation>
+    </message>
+    <message>
+        <source>partly checked</source>
+        <translation>部分勾选</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>未勾选</translation>
+    </message>
+    <message>
+        <source>expanded</source>
+        <translation>已展开</translation>
+    </message>
+    <message>
+        <source>collapsed</source>
+        <translation>已折叠</translation>
+    </message>
+    <message>
+        <source>level %1, %2 of %3</source>
+        <translation>第 %1 级，第 %2 项，共 %3 项</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>，</translation>
     </message>
 </context>
 </TS>

@@ -142,6 +142,9 @@ GolfGroupTreeCtrl::GolfGroupTreeCtrl(QWidget* parent, int mode)
     connect(ui->btnPicture, &QPushButton::clicked, this, &GolfGroupTreeCtrl::OnBtnPictureClicked);
     connect(ui->btnRefresh, &QPushButton::clicked, this, &GolfGroupTreeCtrl::OnRefreshSnapshot);
     ui->btnGrid->hide();
+    // The two mode buttons read as a choice: the one of the mode shown is checked.
+    AccessibleParts::MarkChoice(ui->btnPicture);
+    AccessibleParts::MarkChoice(ui->btnVertical);
 
     // The skin's sheet dresses the tool strip; without one the control keeps Qt's look.
     setObjectName(QStringLiteral("GolfGroupTreeCtrl"));
@@ -226,6 +229,8 @@ void GolfGroupTreeCtrl::UpdateAccessibleTexts()
     SetAccessibleTexts(ui->btnVertical, tr("List with pictures"),
                        m_iGroupTreeMode == ToInt(TreeMode::VerticalPictures) ? tr("Shows a list with small snapshot pictures; shown now")
                                              : tr("Shows a list with small snapshot pictures"));
+    AccessibleParts::SetChoiceCurrent(ui->btnPicture, m_iGroupTreeMode == ToInt(TreeMode::BigPictures));
+    AccessibleParts::SetChoiceCurrent(ui->btnVertical, m_iGroupTreeMode == ToInt(TreeMode::VerticalPictures));
     SetAccessibleTexts(ui->btnGrid, tr("Grid view"), tr("Shows the snapshot pictures in a grid"));
     SetAccessibleTexts(ui->btnRefresh, tr("Refresh snapshots"), tr("Takes the snapshot pictures again"));
 }

@@ -65,6 +65,13 @@ RegionTreeCtrl::RegionTreeCtrl(QWidget* parent)
     m_pCore = std::make_unique<TreeControl<RegionTreeCtrl>>(this, parts);
     // The vertical, picture and grid buttons have no function in this tree.
     connect(ui->btnRefresh, &QPushButton::clicked, this, &RegionTreeCtrl::OnRefreshSnapshot);
+    // The form makes the four buttons checkable alike, but a refresh is an action, not a state:
+    // the flag stays, the button lets go of each press and reads as a push button.
+    connect(ui->btnRefresh, &QPushButton::toggled, ui->btnRefresh, [this](bool bOn) {
+        if (bOn)
+            ui->btnRefresh->setChecked(false);
+    });
+    AccessibleParts::MarkPushButton(ui->btnRefresh);
     // The skin's sheet dresses the tool strip, whose buttons have no text; without one the
     // control keeps Qt's look.
     const QString sheet = Skin::ModuleSheet(QStringLiteral("RegionTreeCtrl"), QStringLiteral("RegionTreeCtrl.qss"));

@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPointer>
@@ -57,10 +58,8 @@ public:
             const QString name = m_index.data(Qt::AccessibleTextRole).toString();
             return name.isEmpty() ? m_index.data(Qt::DisplayRole).toString().trimmed() : name;
         }
-        case QAccessible::Description: {
-            const QString description = m_index.data(Qt::AccessibleDescriptionRole).toString();
-            return description.isEmpty() ? m_index.data(Qt::ToolTipRole).toString() : description;
-        }
+        case QAccessible::Description:
+            return TreeAccessibility::RowDescription(m_pView, m_index);
         default:
             return QString();
         }
@@ -400,15 +399,80 @@ void TreeAccessibility::NotifyStateChanged(TreeViewBase* pView, const QVector<QP
         QAccessibleStateChangeEvent event(cell, changed);
         QAccessible::updateAccessibility(&event);
     };
+    // The current row says its new check state in its description too: the bridge carries
+    // no checkable state, so a reader says nothing of "checked" on a tree item.
+    const QModelIndex current = pView->currentIndex();
+    const QModelIndex currentRow = current.sibling(current.row(), 0);
+    bool currentChanged = false;
     if (bAllKnown) {
-        for (TreeRowAccessible* cell : tree->KnownRows())
+        for (TreeRowAccessible* cell : tree->KnownRows()) {
             tell(cell);
+            currentChanged = currentChanged || cell->Index() == currentRow;
+        }
+    } else {
+        for (const QPersistentModelIndex& row : rows) {
+            if (TreeRowAccessible* cell = row.isValid() ? tree->KnownRow(row) : nullptr) {
+                tell(cell);
+                currentChanged = currentChanged || cell->Index() == currentRow;
+            }
+        }
+    }
+    if (currentChanged && pView->hasFocus()) {
+        if (TreeRowAccessible* cell = tree->KnownRow(currentRow)) {
+            QAccessibleEvent description(cell, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&description);
+        }
+    }
+}
+
+QString TreeAccessibility::RowDescription(const TreeViewBase* pView, const QModelIndex& index)
+{
+    if (!pView || !index.isValid() || !pView->model())
+        return QString();
+    static const char* const kContext = "OrvexComponent::TreeAccessibility";
+    const auto tr = [](const char* text) { return QCoreApplication::translate(kContext, text); };
+    QStringList parts;
+    if (pView->ShowsCheckBox(index)) {
+        const auto check = Qt::CheckState(index.data(Qt::CheckStateRole).toInt());
+        parts << tr(check == Qt::Checked            ? QT_TRANSLATE_NOOP("OrvexComponent::TreeAccessibility", "checked")
+                    : check == Qt::PartiallyChecked ? QT_TRANSLATE_NOOP("OrvexComponent::TreeAccessibility", "partly checked")
+                                                    : QT_TRANSLATE_NOOP("OrvexComponent::TreeAccessibility", "not checked"));
+    }
+    if (pView->model()->hasChildren(index)) {
+        parts << tr(pView->isExpanded(index) ? QT_TRANSLATE_NOOP("OrvexComponent::TreeAccessibility", "expanded")
+                                             : QT_TRANSLATE_NOOP("OrvexComponent::TreeAccessibility", "collapsed"));
+    }
+    // The level among the shown rows (the top rows are level 1) and the place among the siblings shown.
+    int level = 1;
+    for (QModelIndex up = index.parent(); up.isValid() && up != pView->rootIndex(); up = up.parent())
+        ++level;
+    parts << tr(QT_TRANSLATE_NOOP("OrvexComponent::TreeAccessibility", "level %1, %2 of %3"))
+                 .arg(level)
+                 .arg(index.row() + 1)
+                 .arg(pView->model()->rowCount(index.parent()));
+    QString own = index.data(Qt::AccessibleDescriptionRole).toString();
+    if (own.isEmpty())
+        own = index.data(Qt::ToolTipRole).toString();
+    if (!own.isEmpty())
+        parts << own;
+    return parts.join(tr(QT_TRANSLATE_NOOP("OrvexComponent::TreeAccessibility", ", ")));
+}
+
+void TreeAccessibility::NotifyExpansion(TreeViewBase* pView, const QModelIndex& index)
+{
+    TreeAccessible* tree = treeOf(pView);
+    if (!tree || !index.isValid())
         return;
-    }
-    for (const QPersistentModelIndex& row : rows) {
-        if (TreeRowAccessible* cell = row.isValid() ? tree->KnownRow(row) : nullptr)
-            tell(cell);
-    }
+    TreeRowAccessible* cell = tree->Row(index);
+    if (!cell)
+        return;
+    QAccessible::State changed;
+    changed.expanded = true;
+    changed.collapsed = true;
+    QAccessibleStateChangeEvent state(cell, changed);
+    QAccessible::updateAccessibility(&state);
+    QAccessibleEvent description(cell, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&description);
 }
 
 void TreeAccessibility::NotifyFocus(TreeViewBase* pView, const QModelIndex& current)

@@ -4,7 +4,9 @@
 // and handles the check box), and it knows no partly checked state. The tree views get their own
 // interface instead: role Tree, and as children the rows a reader can reach, each a TreeItem with
 // its name, place and states (checkable, checked, partly checked, expanded, selected, focused,
-// unavailable), and the table-cell relations that readers walk a tree by.
+// unavailable), and the table-cell relations that readers walk a tree by. Qt's bridge carries
+// neither the checkable state, nor expansion events, nor a row's level to a reader on Linux:
+// the row's description says them, and changes (with an event) when they change.
 //
 // A tree may hold 170,000 rows: the children are the rows laid out in the viewport plus the
 // current row, never a walk over the model. Row interfaces are made when a reader asks and kept
@@ -28,6 +30,13 @@ void Install();
 // A check state changed on these rows of the view's model (or on any, with bAllKnown): readers
 // that met one of them hear of it.
 void NotifyStateChanged(TreeViewBase* pView, const QVector<QPersistentModelIndex>& rows, bool bAllKnown);
+// The current row `index` opened or closed: readers hear its state, and a reader on it its new
+// description.
+void NotifyExpansion(TreeViewBase* pView, const QModelIndex& index);
+// What a reader hears of a row after its name: its check state (a row with a check box), whether
+// it is open, its level (1 for the top rows) and its place among its siblings, then the host's
+// description of it.
+QString RowDescription(const TreeViewBase* pView, const QModelIndex& index);
 // The current row changed: readers hear the focus move to it.
 void NotifyFocus(TreeViewBase* pView, const QModelIndex& current);
 // The selection changed: the first row selected and the first row left.

@@ -493,9 +493,14 @@ void TreeViewBase::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Enter:
         emit doubleClicked(current);
         break;
-    default:
+    default: {
+        // Qt's view opens and closes a node (Left, Right, +, -) without telling readers.
+        const bool wasExpanded = isExpanded(current);
         KivGUI::KivTreeView::keyPressEvent(event);
+        if (currentIndex() == current && isExpanded(current) != wasExpanded)
+            TreeAccessibility::NotifyExpansion(this, current);
         return;
+    }
     }
     event->accept();
 }

@@ -3,14 +3,25 @@
 driven with real keys (xdotool). Started by run_atspi.sh, which owns the display and the buses.
 
 Checks, tab by tab: every focusable or interactive object that shows has a name (a combo box,
-which Qt names by its value on Linux, a label it is labelled by); Tab goes round the whole
-window (out of every widget and back to where it started) and the focus changes the pixels of
-every object it reaches. Then: Space on a tree row tells each row whose state changed once,
-with its final state; the charts' tables hold the values the gallery feeds them; an alarm
-output switches from the keyboard and through its toggle action and reports its state.
+which Qt names by its value on Linux, a label it is labelled by); Tab and Shift+Tab each go
+round the whole window in the same stops (out of every widget and back to where they started),
+and the focus changes the pixels of every object it reaches enough to see: enough pixels of
+its area change at 3:1 or more between the object without and with the focus. Then, as a
+reader would speak them (what Orca says on a focus change, and on a change of the focused
+object's state, name or description): a tree row says its check state, its opening and its
+level, and Space, Left and Right are heard; Space on a tree row tells each row whose state
+changed once, with its final state; the region tree's refresh is a push button that does not
+latch; a page button that disables itself leaves the focus in its bar, and a page change is
+heard once; the split buttons are one Tab stop, read as a choice and a press is heard; entering
+a chart speaks its first point and the arrows the next; the charts' summaries name each series
+with its least and greatest value; the charts' tables hold the values the gallery feeds them;
+an alarm output switches from the keyboard and through its toggle action and reports its state;
+the state dialog's close button and values are reached by Tab, and its close button keeps its
+own name after a live switch to German, where the charts write their figures in German.
 Each failure is printed; the exit status is 1 when there is one."""
 import argparse
 import math
+import os
 import mmap
 import struct
 import subprocess
@@ -40,8 +51,66 @@ EVENTS = []
 def on_event(event):
     try:
         EVENTS.append((event.type, event.source, event.detail1))
+        DATA.append(event.any_data if isinstance(event.any_data, str) else None)
     except Exception:  # an object gone meanwhile
         pass
+
+
+DATA = []  # each event's text (a new name or description), beside EVENTS
+
+
+def clear_events():
+    global FOCUS_BEFORE
+    LAST_FOCUS[0] = focused_object()
+    FOCUS_BEFORE = identity(LAST_FOCUS[0]) if LAST_FOCUS[0] is not None else None
+    del EVENTS[:]
+    del DATA[:]
+
+
+FOCUS_BEFORE = None
+
+
+def spoken():
+    """What a reader says for the events since the last clear_events, as Orca does: on a focus
+    change the object's name, role, states and description; on a change of the focused object's
+    name or description the new text; on a change of its checked or expanded state the object
+    again. Returns the texts in order."""
+    said, focus = [], FOCUS_BEFORE
+    for (kind, source, detail), data in zip(EVENTS, DATA):
+        try:
+            if kind.startswith("object:state-changed:focused") and detail == 1:
+                focus = identity(source)
+                said.append(speech(source))
+            elif identity(source) != focus:
+                continue
+            elif kind.startswith("object:property-change:accessible-description"):
+                # Qt 6 sends the new text; Qt 5 the object, whose text a reader reads then.
+                text = data if data else source.description
+                if text:
+                    said.append(text)
+            elif kind.startswith("object:property-change:accessible-name"):
+                text = data if data else source.name
+                if text:
+                    said.append(text)
+            elif kind.startswith("object:state-changed:checked") or kind.startswith("object:state-changed:expanded"):
+                said.append(speech(source))
+        except Exception:
+            pass
+    return said
+
+
+def speech(obj):
+    """An object as a reader speaks it on a focus change."""
+    st = state_of(obj)
+    words = [obj.name, obj.getRoleName()]
+    if st is not None:
+        if st.contains(pyatspi.STATE_CHECKABLE) or obj.getRole() in (pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_RADIO_BUTTON):
+            words.append("checked" if st.contains(pyatspi.STATE_CHECKED) else "not checked")
+        if st.contains(pyatspi.STATE_EXPANDABLE):
+            words.append("expanded" if st.contains(pyatspi.STATE_EXPANDED) else "collapsed")
+    if obj.description and obj.description != obj.name:
+        words.append(obj.description)
+    return " ".join(w for w in words if w)
 
 
 def pump(seconds):
@@ -77,6 +146,56 @@ class Screen:
             start = self.offset + row * self.bpl + x * step
             rows.append(self.map[start:start + w * step])
         return b"".join(rows)
+
+
+def luminance(r, g, b):
+    def channel(c):
+        c /= 255.0
+        return c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4
+    return 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b)
+
+
+LUMINANCE = {}
+
+
+def seen_contrast(before, after, step=4):
+    """How many pixels of two crops of the same area change at 3:1 or more (the WCAG 2 ratio of
+    their colours, as common/Contrast.h works it out); the screen holds BGRX pixels."""
+    count = 0
+    for i in range(0, min(len(before), len(after)) - step + 1, step):
+        if before[i:i + 3] == after[i:i + 3]:
+            continue
+        lums = []
+        for pixel in (before[i:i + 3], after[i:i + 3]):
+            lum = LUMINANCE.get(pixel)
+            if lum is None:
+                lum = LUMINANCE[pixel] = luminance(pixel[2], pixel[1], pixel[0])
+            lums.append(lum)
+        hi, lo = max(lums), min(lums)
+        if (hi + 0.05) / (lo + 0.05) >= 3.0:
+            count += 1
+    return count
+
+
+def dump(area, unfocused, focused, what):
+    """Keeps both pictures of a faint focus (ORVEX_ATSPI_DUMP=folder), as PPM files."""
+    x, y, w, h = area
+    folder = os.environ["ORVEX_ATSPI_DUMP"]
+    base = os.path.join(folder, "%d-%d-%s" % (x, y, "".join(c if c.isalnum() else "_" for c in what)[:40]))
+    for suffix, data in (("without", unfocused), ("with", focused)):
+        rgb = bytearray()
+        for i in range(0, len(data), 4):
+            rgb += bytes((data[i + 2], data[i + 1], data[i]))
+        with open("%s-%s.ppm" % (base, suffix), "wb") as out:
+            out.write(b"P6 %d %d 255\n" % (len(data) // 4 // max(1, h), h) + bytes(rgb))
+
+
+def needed_pixels(area):
+    """A focus indication as large as half a one-pixel line round the object two pixels inside
+    its edge, at least (the area has three pixels more on each side): a ring may lie partly
+    under a neighbour (a tab bar's under the page)."""
+    x, y, w, h = area
+    return max(8, (w - 10) + (h - 10))
 
 
 # --- the tree of objects ------------------------------------------------------------------------
@@ -187,11 +306,14 @@ def key(name):
 
 
 def focused_object():
-    """The object that last told it took the focus."""
+    """The object that last told it took the focus (before the events were last cleared, too)."""
     for kind, source, detail in reversed(EVENTS):
         if kind.startswith("object:state-changed:focused") and detail == 1:
             return source
-    return None
+    return LAST_FOCUS[0]
+
+
+LAST_FOCUS = [None]
 
 
 def identity(obj):
@@ -224,13 +346,14 @@ def ring_area(obj):
     return x - 3, y - 3, w + 6, h + 6
 
 
-def tab_cycle(window, screen, outside, limit):
-    """Presses Tab until the focus is back where it started. Returns the stops, in order."""
+def tab_cycle(window, screen, outside, limit, backwards=False, judge=True):
+    """Presses Tab (Shift+Tab) until the focus is back where it started. Returns the stops, in
+    order, and whether it came back; each stop's focus must be seen (see seen_contrast)."""
     stops, pictures = [], {}
     start = None
     for _ in range(limit):
         before = focused_object()
-        key("Tab")
+        key("shift+Tab" if backwards else "Tab")
         pump(0.35)
         now = focused_object()
         if now is None:
@@ -240,8 +363,17 @@ def tab_cycle(window, screen, outside, limit):
             kb = identity(before)
             if kb in pictures and pictures[kb][1] is not None:
                 area, focused = pictures[kb][0], pictures[kb][1]
-                if screen.crop(*area) == focused:
+                unfocused = screen.crop(*area)
+                if not judge:
+                    pass
+                elif unfocused == focused:
                     fail("focus changes no pixel: %s" % describe(before))
+                else:
+                    seen, needed = seen_contrast(unfocused, focused), needed_pixels(area)
+                    if seen < needed and os.environ.get("ORVEX_ATSPI_DUMP"):
+                        dump(area, unfocused, focused, describe(before))
+                    if seen < needed:
+                        fail("focus is faint: %s changes %d pixels at 3:1, it needs %d" % (describe(before), seen, needed))
                 pictures[kb] = (area, None)
         k = identity(now)
         if start is None:
@@ -365,6 +497,242 @@ def check_tree_space(page, screen):
     fail("no row reached whose parents change on Space")
 
 
+def focus_on(obj):
+    obj.queryComponent().grabFocus()
+    pump(0.4)
+
+
+def by_name(root, role, name):
+    return find(root, lambda o: o.getRole() == role and o.name == name)
+
+
+def check_tree_reading(page):
+    """Down to a row with a check box, then Space twice, Left and Right: what a reader says."""
+    tree = find(page, lambda o: o.getRole() == pyatspi.ROLE_TREE)
+    if tree is None:
+        return
+    focus_on(tree)
+    key("Home")
+    pump(0.3)
+    for _ in range(3):
+        key("Down")
+        pump(0.25)
+    row = focused_object()
+    if row is None:
+        fail("tree: no row has the focus after Down")
+        return
+    levels = {child.description.split("level ")[1].split(",")[0] for child in children(tree) if "level " in child.description}
+    if len(levels) < 2:
+        fail("tree: the rows say no levels: %s" % [c.description for c in children(tree)[:4]])
+    said = speech(row)
+    note("tree: on %s a reader says %r" % (row.name, said))
+    if not any(word in said for word in ("not checked", "partly checked", "checked")):
+        fail("tree: the row's check state is not said: %r" % said)
+    # A row whose check the device manager allows (Space changes it), with children.
+    for _ in range(30):
+        st = state_of(row)
+        before = st.contains(pyatspi.STATE_CHECKED) if st else None
+        key("space")
+        pump(0.6)
+        st = state_of(row)
+        if st and st.contains(pyatspi.STATE_CHECKED) != before and st.contains(pyatspi.STATE_EXPANDABLE):
+            key("space")
+            pump(0.6)
+            break
+        if st and st.contains(pyatspi.STATE_CHECKED) != before:
+            key("space")
+            pump(0.6)
+        key("Down")
+        pump(0.25)
+        row = focused_object()
+    note("tree: the row for Space, Left and Right: %s" % speech(row))
+    for press, words in (("space", ("checked",)), ("space", ("checked",)), ("Right", ("expanded",)), ("Left", ("collapsed",))):
+        clear_events()
+        key(press)
+        pump(0.8)
+        heard = spoken()
+        note("tree: %s -> %r" % (press, heard))
+        if not any(w in " ".join(heard) for w in words):
+            fail("tree: %s on %s is not heard (%r)" % (press, row.name, heard))
+
+
+def check_region_refresh(page):
+    button = find(page, lambda o: o.name == "Refresh snapshots")
+    if button is None:
+        fail("region tree: no refresh button")
+        return
+    if button.getRole() != pyatspi.ROLE_PUSH_BUTTON:
+        fail("region tree: the refresh reads as %s" % button.getRoleName())
+    action = button.queryAction()
+    for _ in range(2):
+        action.doAction(0)
+        pump(0.4)
+        st = state_of(button)
+        if st.contains(pyatspi.STATE_CHECKED) or st.contains(pyatspi.STATE_PRESSED):
+            fail("region tree: the refresh latches")
+
+
+def check_page_bars(page):
+    """In each bar: Next page is heard once as a page change, Last page leaves the focus in the
+    bar, and the two bars' buttons read apart."""
+    nexts = find_all(page, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON and o.name == "Next page")
+    lasts = find_all(page, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON and o.name == "Last page")
+    if len(nexts) != 2 or len(lasts) != 2:
+        fail("paged table: %d next and %d last page buttons, not 2 each" % (len(nexts), len(lasts)))
+        return
+    if nexts[0].description == nexts[1].description:
+        fail("paged table: the two bars' next page buttons read alike: %r" % nexts[0].description)
+    for nxt, last in zip(nexts, lasts):
+        focus_on(nxt)
+        clear_events()
+        key("space")
+        pump(0.8)
+        heard = [t for t in spoken() if "age 2 of" in t]
+        note("paged table: Next page -> %r" % spoken())
+        if len(heard) != 1:
+            fail("paged table: a page change is heard %d times, not once: %r" % (len(heard), spoken()))
+        focus_on(last)
+        clear_events()
+        key("space")
+        pump(0.8)
+        now = focused_object()
+        heard = spoken()
+        note("paged table: Last page -> focus on %s, heard %r" % (describe(now), heard))
+        if now is None or now.name not in ("Previous page", "First page", "Next page", "Last page"):
+            fail("paged table: Last page threw the focus out of its bar, to %s" % describe(now))
+        if len([t for t in heard if " of " in t and "age" in t]) != 1:
+            fail("paged table: the last page is heard %d times: %r" % (len(heard), heard))
+
+
+def check_split_group(page, screen, toolbar):
+    splits = find_all(page, lambda o: o.getRole() == pyatspi.ROLE_RADIO_BUTTON and o.name.startswith(("One window", "Split into")))
+    if len(splits) != 9:
+        fail("video wall: %d split buttons read as a choice, not 9" % len(splits))
+        return
+    current = [o.name for o in splits if state_of(o).contains(pyatspi.STATE_CHECKED)]
+    if current != ["Split into 4"]:
+        fail("video wall: the current split reads as %s, not Split into 4" % current)
+    focus_on(splits[1])
+    clear_events()
+    key("Right")
+    pump(0.4)
+    now = focused_object()
+    if now is None or now.name != "Split into 6":
+        fail("video wall: Right in the split group went to %s" % describe(now))
+    clear_events()
+    key("space")
+    pump(0.8)
+    heard = spoken()
+    note("video wall: Space on Split into 6 -> %r" % heard)
+    if not any("Split into 6" in t and "not checked" not in t for t in heard):
+        fail("video wall: the press that makes Split into 6 current is not heard: %r" % heard)
+
+
+def check_chart_reading(page):
+    charts = find_all(page, lambda o: o.getRole() == pyatspi.ROLE_CHART)
+    for chart in charts:
+        description = chart.description
+        if "  " in description or " :" in description or "least" not in description or "greatest" not in description:
+            fail("%s: the summary %r" % (describe(chart), description))
+        for attempt in range(2):
+            clear_events()
+            focus_on(chart)
+            pump(0.6)
+            now = focused_object()
+            try:
+                if now is not None and now.name:
+                    break
+            except Exception:  # a cell made again since: enter once more
+                key("shift+Tab")
+                pump(0.4)
+        first = chart.queryTable().getAccessibleAt(0, 0)
+        try:
+            landed = now is not None and now.getRole() == pyatspi.ROLE_TABLE_CELL and now.name == first.name
+        except Exception:  # the chart's data changed meanwhile and its cells were made again
+            landed = state_of(first) is not None and state_of(first).contains(pyatspi.STATE_FOCUSED)
+        if not landed:
+            fail("%s: entering it lands on %s, not its first point %r" % (describe(now), describe(chart), first.name))
+        clear_events()
+        key("Right")
+        pump(0.4)
+        heard = spoken()
+        second = chart.queryTable().getAccessibleAt(1, 0).name
+        if not heard or second not in heard[-1]:
+            fail("%s: Right says %r, not the second point %r" % (describe(chart), heard, second))
+        note("%s: entering says %r, Right %r" % (describe(chart), speech(now) if now else None, heard))
+
+
+def check_state_dialog(app, page, screen, toolbar, pid, main_window):
+    """After a live switch to German, opens the state dialog: its close button is named as one
+    ("Schließen"), not as the power state ("Aus"), and Tab reaches it and the values."""
+    language = find(toolbar, lambda o: o.getRole() == pyatspi.ROLE_COMBO_BOX and labelled_name(o) == "Language:")
+    if language is None:
+        fail("no language box")
+        return
+    subprocess.run(["xdotool", "windowfocus", "--sync", main_window], check=False)
+    focus_on(language)
+    # Tab to it when grabbing the focus did not reach it (a box in a tool bar).
+    for _ in range(40):
+        now = focused_object()
+        try:
+            if now is not None and now.getRole() == pyatspi.ROLE_COMBO_BOX and labelled_name(now) == "Language:":
+                break
+        except Exception:
+            pass
+        key("Tab")
+        pump(0.3)
+    note("the language box has the focus: %s" % describe(focused_object()))
+    key("End")
+    pump(2.0)
+    note("the language box reads %r" % language.name)
+    opener = find(page, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON and "state dialog" in o.name)
+    if opener is None:
+        fail("alarm host: no button opens the state dialog")
+        return
+    opener.queryAction().doAction(0)
+    pump(1.5)
+    dialog = None
+    for frame in children(app):
+        if find(frame, lambda o: o.name == "Aktualisieren" or o.name == "Refresh"):
+            dialog = frame
+    if dialog is None:
+        fail("the state dialog did not open")
+        return
+    names = [o.name for o in find_all(dialog, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON)]
+    note("state dialog in German: its buttons read %s" % names)
+    if "Schließen" not in names or "Aus" in names:
+        fail("state dialog in German: the close button is not named Schließen: %s" % names)
+    windows = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)], capture_output=True, text=True).stdout.split()
+    for w in windows:
+        if w != main_window:
+            subprocess.run(["xdotool", "windowfocus", "--sync", w], check=False)
+    pump(0.5)
+    close = find(dialog, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON and o.name == "Schließen")
+    if close is not None:
+        focus_on(close)
+    stops, closed = tab_cycle(None, screen, None, 30)
+    note("state dialog: Tab cycle of %d stops: %s" % (len(stops), stops))
+    if not closed or len(stops) != 9:
+        fail("state dialog: Tab goes round %d stops (the close button, six values and two buttons make 9)" % len(stops))
+    key("Escape")
+    pump(0.5)
+    subprocess.run(["xdotool", "windowfocus", "--sync", main_window], check=False)
+    pump(0.5)
+
+
+def check_german_figures(frame, tablist, tabs):
+    for index, tab in enumerate(tabs):
+        if tab.name in ("Charts", "Diagramme"):
+            select_tab(tablist, index)
+    page = current_page(frame)
+    for chart in find_all(page, lambda o: o.getRole() == pyatspi.ROLE_CHART):
+        text = chart.queryTable().getAccessibleAt(0, 0).name
+        if "," not in text or "." in text.replace("/h", ""):
+            fail("%s in German: a value reads %r" % (describe(chart), text))
+        else:
+            note("%s in German: a value reads %r" % (describe(chart), text))
+
+
 def expected_chart_values():
     values = []
     for s in range(3):
@@ -451,7 +819,9 @@ def main():
     if app is None:
         print("FAIL: the gallery did not register with the accessibility bus")
         return 1
-    pyatspi.Registry.registerEventListener(on_event, "object:state-changed:focused", "object:state-changed:checked")
+    pyatspi.Registry.registerEventListener(on_event, "object:state-changed:focused", "object:state-changed:checked",
+                                           "object:state-changed:expanded", "object:property-change:accessible-description",
+                                           "object:property-change:accessible-name")
     frame = find(app, lambda o: o.getRole() == pyatspi.ROLE_FRAME)
     window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(args.pid)],
                             capture_output=True, text=True).stdout.split()
@@ -466,7 +836,10 @@ def main():
         print("FAIL: no tabs")
         return 1
     toolbar = find(frame, lambda o: o.getRole() == pyatspi.ROLE_TOOL_BAR)
+    only = os.environ.get("ORVEX_ATSPI_TABS", "")
     for index, tab in enumerate(tabs):
+        if only and tab.name not in only.split(","):
+            continue
         select_tab(tablist, index)
         page = current_page(frame)
         name = tab.name
@@ -482,12 +855,28 @@ def main():
              (name, met + bar_met, len(unnamed) + len(bar_unnamed), len(stops), "" if closed else " (not closed)"))
         if not closed:
             fail("tab %s: Tab does not come back round after %d presses; the last stops: %s" % (name, args.tab_limit, stops[-8:]))
+        # Shift+Tab: the same stops, the other way round.
+        tab.queryComponent().grabFocus()
+        pump(0.3)
+        back, back_closed = tab_cycle(window[0], screen, toolbar, args.tab_limit, backwards=True, judge=False)
+        if not back_closed or sorted(back) != sorted(stops):
+            fail("tab %s: Shift+Tab goes round %d stops%s, Tab %d" % (name, len(back), "" if back_closed else " (not closed)", len(stops)))
         if name == "Group tree":
+            check_tree_reading(page)
             check_tree_space(page, screen)
+        elif name == "Region tree":
+            check_region_refresh(page)
+        elif name == "Paged table":
+            check_page_bars(page)
         elif name == "Charts":
             check_charts(page)
+            check_chart_reading(page)
+        elif name == "Video wall":
+            check_split_group(page, screen, toolbar)
         elif name == "Alarm host":
             check_outputs(page)
+            check_state_dialog(app, page, screen, toolbar, args.pid, window[0])
+            check_german_figures(frame, tablist, tabs)
     if FAILURES:
         print("%d failures" % len(FAILURES))
         return 1
