@@ -176,6 +176,8 @@ private Q_SLOTS:
     void propagation();
     void setCheckStateRecomputesFromShownChildren_data();
     void setCheckStateRecomputesFromShownChildren();
+    void hostChangingTheModelFromACallbackLeavesTheRestSettled_data();
+    void hostChangingTheModelFromACallbackLeavesTheRestSettled();
 
     void renames_data();
     void renames();
@@ -621,6 +623,88 @@ void TestGroupTreeCtrl::propagation()
         QVERIFY2(f.dm.calls.contains(call), qPrintable(call + QStringLiteral(" was not asked; asked: ") + f.dm.calls.join(QStringLiteral(", "))));
     for (const QString& name : notAsked)
         QVERIFY2(f.dm.CallsOf(name).isEmpty(), qPrintable(name + QStringLiteral(" was asked: ") + f.dm.calls.join(QStringLiteral(", "))));
+}
+
+using HostChange = std::function<void(Fixture&)>;
+Q_DECLARE_METATYPE(HostChange)
+
+void TestGroupTreeCtrl::hostChangingTheModelFromACallbackLeavesTheRestSettled_data()
+{
+    // `when`: a device-manager call as the manager logs it, or "itemChanged Cn" (the host's
+    // itemChanged of a write to that node). The change runs once, inside that callback.
+    QTest::addColumn<QString>("click");
+    QTest::addColumn<QString>("when");
+    QTest::addColumn<HostChange>("change");
+    QTest::addColumn<QString>("after");
+    const auto removeNode = [](int type, __int64 id) {
+        return HostChange([=](Fixture& f) { QVERIFY(f.model.RemoveNode(type, id)); });
+    };
+    QTest::addRow("a device listed beside the one asked about goes")
+        << "G1" << "IsDeviceSelectable(2)" << removeNode(DeviceNode, 6) << "[G1* [D2* [C3* C4* C5*] D9* [C10*]]]";
+    QTest::addRow("the device whose channels are walked goes")
+        << "G1" << "GetChannelStatus(2, 0)" << removeNode(DeviceNode, 2) << "[G1* [D6* [C7* C8*] D9* [C10*]]]";
+    QTest::addRow("a written channel's sibling goes")
+        << "G1" << "itemChanged C3" << removeNode(ChannelNode, 4) << "[G1* [D2* [C3* C5*] D6* [C7* C8*] D9* [C10*]]]";
+    QTest::addRow("the clicked device goes; its group follows what is left")
+        << "D6" << "GetChannelStatus(6, 0)" << removeNode(DeviceNode, 6) << "[G1 [D2 [C3 C4 C5] D9 [C10]]]";
+    QTest::addRow("the clicked group goes")
+        << "G1" << "IsDeviceSelectable(6)" << removeNode(GroupNode, 1) << "[]";
+    QTest::addRow("the model is cleared")
+        << "G1" << "GetChannelStatus(6, 1)" << HostChange([](Fixture& f) { f.model.clear(); }) << "[]";
+    QTest::addRow("a channel is replaced in place (setChild)")
+        << "G1" << "itemChanged C3" << HostChange([](Fixture& f) {
+               auto* replacement = new QStandardItem(QStringLiteral("C11"));
+               replacement->setData(int(ChannelNode), NodeTypeRole);
+               replacement->setData(11, NodeIdRole);
+               replacement->setData(int(ChannelTypeVideo), ChannelTypeRole);
+               replacement->setCheckState(Qt::Unchecked);
+               QStandardItem* c4 = f.item("C4");
+               c4->parent()->setChild(c4->row(), replacement);
+           })
+        << "[G1~ [D2~ [C3* C11 C5*] D6* [C7* C8*] D9* [C10*]]]";
+    QTest::addRow("a device is added beside those listed")
+        << "G1" << "itemChanged C7" << HostChange([](Fixture& f) {
+               QStandardItem* device = f.model.AddNode(f.item("G1"), DeviceNode, 11, QStringLiteral("D11"));
+               f.model.AddNode(device, ChannelNode, 12, QStringLiteral("C12"))->setData(int(ChannelTypeVideo), ChannelTypeRole);
+           })
+        << "[G1~ [D2* [C3* C4* C5*] D6* [C7* C8*] D9* [C10*] D11 [C12]]]";
+}
+
+void TestGroupTreeCtrl::hostChangingTheModelFromACallbackLeavesTheRestSettled()
+{
+    QFETCH(QString, click);
+    QFETCH(QString, when);
+    QFETCH(HostChange, change);
+    QFETCH(QString, after);
+    Fixture f(QStringLiteral("[G1 [D2 [C3 C4 C5] D6 [C7 C8] D9 [C10]]]"));
+    for (__int64 channel : {3, 4, 5})
+        f.dm.AddVideoChannel(channel, 2, int(channel - 3));
+    for (__int64 channel : {7, 8})
+        f.dm.AddVideoChannel(channel, 6, int(channel - 7));
+    f.dm.AddVideoChannel(10, 9, 0);
+    int fired = 0;
+    const auto once = [&] {
+        if (fired++ == 0)
+            change(f);
+    };
+    f.dm.onCall = [&](const QString& call) {
+        if (call == when)
+            once();
+    };
+    const QString changedPrefix = QStringLiteral("itemChanged ");
+    QObject::connect(&f.model, &QStandardItemModel::itemChanged, [&](QStandardItem* item) {
+        if (when == changedPrefix + item->text())
+            once();
+    });
+    QStandardItem* clicked = f.item(qPrintable(click));
+    clicked->setCheckState(Qt::Checked);
+    f.ctrl.UpdateSelectedState(clicked, true);
+    f.dm.onCall = nullptr;
+    QCOMPARE(fired, 1);
+    QCOMPARE(Describe(f.model), after);
+    // The control's rows are still those of the model (the proxy's tester watched meanwhile).
+    f.view->doItemsLayout();
+    QCOMPARE(Describe(*f.proxy), after);
 }
 
 void TestGroupTreeCtrl::setCheckStateRecomputesFromShownChildren_data()
