@@ -191,6 +191,8 @@ private Q_SLOTS:
     void emptySearchShowsAllAndExpandsTheRoot();
     void searchCollapsesThenOpensTheWayToMatches();
     void filterResearchRunsTheLastSearchAgain();
+    void checkingARowTheSearchHidesLeavesTheProxyWhole_data();
+    void checkingARowTheSearchHidesLeavesTheProxyWhole();
     void deviceNameFilterReachesTheProxy_data();
     void deviceNameFilterReachesTheProxy();
 #if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
@@ -994,6 +996,57 @@ void TestGroupTreeCtrl::searchCollapsesThenOpensTheWayToMatches()
     emit f.search->SignalSearchBtnClicked(text);
     QVERIFY(!f.view->isExpanded(f.index("D2")));
     QVERIFY(f.view->isExpanded(f.index("G9")));
+}
+
+void TestGroupTreeCtrl::checkingARowTheSearchHidesLeavesTheProxyWhole_data()
+{
+    QTest::addColumn<QString>("clicked");
+    QTest::addColumn<CtrlStep>("restyle");
+    QTest::addColumn<QString>("shown"); // once the host's device is added
+    const CtrlStep font = [](GroupTreeCtrl& ctrl) {
+        QFont bigger = ctrl.font();
+        bigger.setPointSize(bigger.pointSize() + 3);
+        ctrl.setFont(bigger);
+    };
+    const CtrlStep style = [](GroupTreeCtrl& ctrl) { ctrl.setStyleSheet(QStringLiteral("QTreeView { padding: 2px; }")); };
+    QTest::addRow("a device, then the font") << "D6" << font << "[G1 [D11 [ch12]]]";
+    QTest::addRow("a device, then the style") << "D6" << style << "[G1 [D11 [ch12]]]";
+    QTest::addRow("a channel, then the font") << "C7" << font << "[G1 [D11 [ch12]]]";
+    QTest::addRow("the group, then the style") << "G1" << style << "[G1* [D11 [ch12]]]";
+}
+
+void TestGroupTreeCtrl::checkingARowTheSearchHidesLeavesTheProxyWhole()
+{
+    QFETCH(QString, clicked);
+    QFETCH(CtrlStep, restyle);
+    QFETCH(QString, shown);
+    Fixture f(QStringLiteral("[G1 [D2 [C3 C4 C5] D6 [C7 C8] D9 [C10]]]"));
+    f.ctrl.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.ctrl));
+    QString text = QStringLiteral("ch");
+    emit f.search->SignalSearchBtnClicked(text);
+    QCOMPARE(f.proxy->rowCount(), 0);
+    // The host checks a row the search hides, then adds a device whose channel matches and
+    // removes it again.
+    QStandardItem* item = f.item(qPrintable(clicked));
+    item->setCheckState(Qt::Checked);
+    f.ctrl.UpdateSelectedState(item, true);
+    QStandardItem* device = f.model.AddNode(f.item("G1"), DeviceNode, 11, QStringLiteral("D11"));
+    f.model.AddNode(device, ChannelNode, 12, QStringLiteral("ch12"))->setData(int(ChannelTypeVideo), ChannelTypeRole);
+    QCOMPARE(Describe(*f.proxy), shown);
+    QVERIFY(f.model.RemoveNode(DeviceNode, 11));
+    QCOMPARE(f.proxy->rowCount(), 0);
+    restyle(f.ctrl);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.proxy->columnCount(), 1);
+    QCOMPARE(f.view->header()->count(), f.proxy->columnCount());
+    QVERIFY(!f.ctrl.grab().isNull());
+    // The search cleared, every row is back, the checked one as the host left it.
+    text.clear();
+    emit f.search->SignalSearchBtnClicked(text);
+    f.view->doItemsLayout();
+    QCOMPARE(Describe(*f.proxy), Describe(f.model));
+    QCOMPARE(f.view->header()->count(), 1);
 }
 
 void TestGroupTreeCtrl::filterResearchRunsTheLastSearchAgain()
