@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QRandomGenerator>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QtTest>
 #include <functional>
@@ -168,6 +169,8 @@ private Q_SLOTS:
     void collapseAllClosesTheNodeAndAllBelowIt();
     void collapseAllClosesANodeWhoseChildrenAreHidden();
     void selectItemOpensItsAncestors();
+    void selectItemScrollsTheParentsRowInAtOnce_data();
+    void selectItemScrollsTheParentsRowInAtOnce();
     void nullItemsAndForeignIndexesAreIgnored();
     void enableAllItemReachesHiddenRows();
     void checkSignalsReachTheHost();
@@ -437,6 +440,42 @@ void TestGroupTreeCtrl::selectItemOpensItsAncestors()
     QVERIFY(f.view->isExpanded(f.index("D7")));
     QCOMPARE(f.ctrl.GetSelectedItem(), f.item("C8"));
     QVERIFY(f.view->viewport()->rect().intersects(f.view->visualRect(f.index("C8"))));
+}
+
+void TestGroupTreeCtrl::selectItemScrollsTheParentsRowInAtOnce_data()
+{
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<QString>("selected");
+    QTest::addRow("closed ancestors, deep") << true << "C8";
+    QTest::addRow("open ancestors, deep") << false << "C8";
+    QTest::addRow("closed ancestors, a device") << true << "D7";
+}
+
+void TestGroupTreeCtrl::selectItemScrollsTheParentsRowInAtOnce()
+{
+    QFETCH(bool, closed);
+    QFETCH(QString, selected);
+    Fixture f(QStringLiteral("[G1 [G2 [G3 [G4 [G5 [G6 [D7 [C8]]]]]]]]"));
+    QStandardItem* item = f.item(qPrintable(selected));
+    QStandardItem* parentItem = item->parent();
+    item->setText(QStringLiteral("A node whose name is far wider than the view it is shown in"));
+    f.ctrl.resize(220, 300);
+    f.ctrl.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.ctrl));
+    if (closed)
+        f.ctrl.CollapseAllItem(f.item("G1"));
+    else
+        f.ctrl.ExpandAllItem(f.item("G1"));
+    QCoreApplication::processEvents();
+    const QModelIndex parent = f.proxy->mapFromSource(parentItem->index());
+    f.ctrl.SelectItem(item);
+    const int first = f.view->visualRect(parent).left();
+    QCoreApplication::processEvents();
+    QCOMPARE(f.view->visualRect(parent).left(), first); // nothing pending moves it later
+    f.ctrl.SelectItem(item);
+    QCOMPARE(f.view->visualRect(parent).left(), first);
+    QCOMPARE(first, 20);
+    QCOMPARE(f.view->currentIndex(), f.proxy->mapFromSource(item->index()));
 }
 
 void TestGroupTreeCtrl::nullItemsAndForeignIndexesAreIgnored()

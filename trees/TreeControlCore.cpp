@@ -99,6 +99,8 @@ void TreeControlCore::SelectItem(const QStandardItem* pItem)
     m_pView->setCurrentIndex(index);
     for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
         m_pView->expand(up);
+    // The rows just opened widen the scroll range only once the view has refitted it.
+    m_pView->FitScrollRanges();
     const QModelIndex anchor = index.parent().isValid() ? index.parent() : index;
     QScrollBar* bar = m_pView->horizontalScrollBar();
     const int position = bar->sliderPosition();
