@@ -9,6 +9,7 @@
 //                           deferred layout of the control's view, no rules at all
 //   FloorUncheck/<tree>/N   the same for UncheckRoot
 //   RulesAnswers/Region/N   the device manager's answers the region tree's rules need for CheckRoot, alone
+//   RulesAnswers/Group/N    the same for the group tree
 //   QtAutoTristate/N        a QTreeWidget of the group tree's shape with auto-tristate, root checked, unchecked
 //   AllChecked/N            GetAllCheckedItem with half of the channels checked
 //   WalkBaseline/N          a plain recursive walk of the proxy collecting the same items
@@ -659,3 +660,58 @@ BENCHMARK(CollapseAllBaseline)->Name("CollapseAllBaseline")->Arg(1000)->Arg(1000
 BENCHMARK(ExpandAll)->Name("ExpandAll") ORVEX_SITE_SIZES;
 BENCHMARK(ExpandAllBaseline)->Name("ExpandAllBaseline") ORVEX_SITE_SIZES;
 BENCHMARK(RelayoutBaseline)->Name("RelayoutBaseline") ORVEX_SITE_SIZES;
+
+namespace {
+
+// The device manager's answers that the group tree's rules need for CheckRoot, alone, in the
+// order the walk asks them with the control's defaults: for each shown device its selectability
+// and type, then, for a selectable device, each shown channel's record and, for a video channel,
+// its status. What CheckRoot/Group costs beyond these and its floor is
+// the control's own.
+void RulesAnswersGroup(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    CheckScene& s = checkScene(Tree::Group, n);
+    OrvexLogic::IDeviceManager* dm = &siteFor(n);
+    struct Device
+    {
+        __int64 id;
+        std::vector<__int64> channels;
+    };
+    std::vector<Device> devices;
+    for (const QStandardItem* item : s.items) {
+        const int type = item->data(NodeTypeRole).toInt();
+        if (type == DeviceNode && s.Shown(item))
+            devices.push_back({item->data(NodeIdRole).toLongLong(), {}});
+        else if (type == ChannelNode && !devices.empty() && item->parent()
+                 && item->parent()->data(NodeIdRole).toLongLong() == devices.back().id && s.Shown(item))
+            devices.back().channels.push_back(item->data(NodeIdRole).toLongLong());
+    }
+    int checkable = 0;
+    for (auto _ : state) {
+        OrvexLogic::ChannelInfo info;
+        checkable = 0;
+        for (const Device& device : devices) {
+            const bool selectable = dm->IsDeviceSelectable(device.id);
+            // Its type, for the user-control and storage rules; with the control's defaults
+            // neither refuses a device nor spares a channel its status.
+            benchmark::DoNotOptimize(dm->GetDeviceType(device.id));
+            if (!selectable)
+                continue;
+            for (__int64 channel : device.channels) {
+                const bool readable = dm->GetChannelInfo(channel, info) == 0;
+                checkable += !readable || info.channelType != 1 || dm->GetChannelStatus(info.deviceId, info.channelNo) == 2 ? 1 : 0;
+            }
+        }
+        benchmark::DoNotOptimize(checkable);
+    }
+    // As many channels may be checked as CheckRoot checks.
+    int checked = 0;
+    for (const auto& [item, checkState] : expectedChecked(s))
+        checked += checkState == Qt::Checked && item->data(NodeTypeRole).toInt() == ChannelNode ? 1 : 0;
+    Check(state, checkable == checked, QStringLiteral("%1 checkable channels answered, CheckRoot checks %2").arg(checkable).arg(checked));
+}
+
+} // namespace
+
+BENCHMARK(RulesAnswersGroup)->Name("RulesAnswers/Group") ORVEX_SITE_SIZES;

@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QRandomGenerator>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QtTest>
 #include <functional>
@@ -168,6 +169,8 @@ private Q_SLOTS:
     void collapseAllClosesTheNodeAndAllBelowIt();
     void collapseAllClosesANodeWhoseChildrenAreHidden();
     void selectItemOpensItsAncestors();
+    void selectItemScrollsTheParentsRowInAtOnce_data();
+    void selectItemScrollsTheParentsRowInAtOnce();
     void nullItemsAndForeignIndexesAreIgnored();
     void enableAllItemReachesHiddenRows();
     void checkSignalsReachTheHost();
@@ -176,6 +179,8 @@ private Q_SLOTS:
     void propagation();
     void setCheckStateRecomputesFromShownChildren_data();
     void setCheckStateRecomputesFromShownChildren();
+    void hostChangingTheModelFromACallbackLeavesTheRestSettled_data();
+    void hostChangingTheModelFromACallbackLeavesTheRestSettled();
 
     void renames_data();
     void renames();
@@ -189,6 +194,8 @@ private Q_SLOTS:
     void emptySearchShowsAllAndExpandsTheRoot();
     void searchCollapsesThenOpensTheWayToMatches();
     void filterResearchRunsTheLastSearchAgain();
+    void checkingARowTheSearchHidesLeavesTheProxyWhole_data();
+    void checkingARowTheSearchHidesLeavesTheProxyWhole();
     void deviceNameFilterReachesTheProxy_data();
     void deviceNameFilterReachesTheProxy();
 #if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
@@ -435,6 +442,42 @@ void TestGroupTreeCtrl::selectItemOpensItsAncestors()
     QVERIFY(f.view->viewport()->rect().intersects(f.view->visualRect(f.index("C8"))));
 }
 
+void TestGroupTreeCtrl::selectItemScrollsTheParentsRowInAtOnce_data()
+{
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<QString>("selected");
+    QTest::addRow("closed ancestors, deep") << true << "C8";
+    QTest::addRow("open ancestors, deep") << false << "C8";
+    QTest::addRow("closed ancestors, a device") << true << "D7";
+}
+
+void TestGroupTreeCtrl::selectItemScrollsTheParentsRowInAtOnce()
+{
+    QFETCH(bool, closed);
+    QFETCH(QString, selected);
+    Fixture f(QStringLiteral("[G1 [G2 [G3 [G4 [G5 [G6 [D7 [C8]]]]]]]]"));
+    QStandardItem* item = f.item(qPrintable(selected));
+    QStandardItem* parentItem = item->parent();
+    item->setText(QStringLiteral("A node whose name is far wider than the view it is shown in"));
+    f.ctrl.resize(220, 300);
+    f.ctrl.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.ctrl));
+    if (closed)
+        f.ctrl.CollapseAllItem(f.item("G1"));
+    else
+        f.ctrl.ExpandAllItem(f.item("G1"));
+    QCoreApplication::processEvents();
+    const QModelIndex parent = f.proxy->mapFromSource(parentItem->index());
+    f.ctrl.SelectItem(item);
+    const int first = f.view->visualRect(parent).left();
+    QCoreApplication::processEvents();
+    QCOMPARE(f.view->visualRect(parent).left(), first); // nothing pending moves it later
+    f.ctrl.SelectItem(item);
+    QCOMPARE(f.view->visualRect(parent).left(), first);
+    QCOMPARE(first, 20);
+    QCOMPARE(f.view->currentIndex(), f.proxy->mapFromSource(item->index()));
+}
+
 void TestGroupTreeCtrl::nullItemsAndForeignIndexesAreIgnored()
 {
     Fixture f;
@@ -621,6 +664,88 @@ void TestGroupTreeCtrl::propagation()
         QVERIFY2(f.dm.calls.contains(call), qPrintable(call + QStringLiteral(" was not asked; asked: ") + f.dm.calls.join(QStringLiteral(", "))));
     for (const QString& name : notAsked)
         QVERIFY2(f.dm.CallsOf(name).isEmpty(), qPrintable(name + QStringLiteral(" was asked: ") + f.dm.calls.join(QStringLiteral(", "))));
+}
+
+using HostChange = std::function<void(Fixture&)>;
+Q_DECLARE_METATYPE(HostChange)
+
+void TestGroupTreeCtrl::hostChangingTheModelFromACallbackLeavesTheRestSettled_data()
+{
+    // `when`: a device-manager call as the manager logs it, or "itemChanged Cn" (the host's
+    // itemChanged of a write to that node). The change runs once, inside that callback.
+    QTest::addColumn<QString>("click");
+    QTest::addColumn<QString>("when");
+    QTest::addColumn<HostChange>("change");
+    QTest::addColumn<QString>("after");
+    const auto removeNode = [](int type, __int64 id) {
+        return HostChange([=](Fixture& f) { QVERIFY(f.model.RemoveNode(type, id)); });
+    };
+    QTest::addRow("a device listed beside the one asked about goes")
+        << "G1" << "IsDeviceSelectable(2)" << removeNode(DeviceNode, 6) << "[G1* [D2* [C3* C4* C5*] D9* [C10*]]]";
+    QTest::addRow("the device whose channels are walked goes")
+        << "G1" << "GetChannelStatus(2, 0)" << removeNode(DeviceNode, 2) << "[G1* [D6* [C7* C8*] D9* [C10*]]]";
+    QTest::addRow("a written channel's sibling goes")
+        << "G1" << "itemChanged C3" << removeNode(ChannelNode, 4) << "[G1* [D2* [C3* C5*] D6* [C7* C8*] D9* [C10*]]]";
+    QTest::addRow("the clicked device goes; its group follows what is left")
+        << "D6" << "GetChannelStatus(6, 0)" << removeNode(DeviceNode, 6) << "[G1 [D2 [C3 C4 C5] D9 [C10]]]";
+    QTest::addRow("the clicked group goes")
+        << "G1" << "IsDeviceSelectable(6)" << removeNode(GroupNode, 1) << "[]";
+    QTest::addRow("the model is cleared")
+        << "G1" << "GetChannelStatus(6, 1)" << HostChange([](Fixture& f) { f.model.clear(); }) << "[]";
+    QTest::addRow("a channel is replaced in place (setChild)")
+        << "G1" << "itemChanged C3" << HostChange([](Fixture& f) {
+               auto* replacement = new QStandardItem(QStringLiteral("C11"));
+               replacement->setData(int(ChannelNode), NodeTypeRole);
+               replacement->setData(11, NodeIdRole);
+               replacement->setData(int(ChannelTypeVideo), ChannelTypeRole);
+               replacement->setCheckState(Qt::Unchecked);
+               QStandardItem* c4 = f.item("C4");
+               c4->parent()->setChild(c4->row(), replacement);
+           })
+        << "[G1~ [D2~ [C3* C11 C5*] D6* [C7* C8*] D9* [C10*]]]";
+    QTest::addRow("a device is added beside those listed")
+        << "G1" << "itemChanged C7" << HostChange([](Fixture& f) {
+               QStandardItem* device = f.model.AddNode(f.item("G1"), DeviceNode, 11, QStringLiteral("D11"));
+               f.model.AddNode(device, ChannelNode, 12, QStringLiteral("C12"))->setData(int(ChannelTypeVideo), ChannelTypeRole);
+           })
+        << "[G1~ [D2* [C3* C4* C5*] D6* [C7* C8*] D9* [C10*] D11 [C12]]]";
+}
+
+void TestGroupTreeCtrl::hostChangingTheModelFromACallbackLeavesTheRestSettled()
+{
+    QFETCH(QString, click);
+    QFETCH(QString, when);
+    QFETCH(HostChange, change);
+    QFETCH(QString, after);
+    Fixture f(QStringLiteral("[G1 [D2 [C3 C4 C5] D6 [C7 C8] D9 [C10]]]"));
+    for (__int64 channel : {3, 4, 5})
+        f.dm.AddVideoChannel(channel, 2, int(channel - 3));
+    for (__int64 channel : {7, 8})
+        f.dm.AddVideoChannel(channel, 6, int(channel - 7));
+    f.dm.AddVideoChannel(10, 9, 0);
+    int fired = 0;
+    const auto once = [&] {
+        if (fired++ == 0)
+            change(f);
+    };
+    f.dm.onCall = [&](const QString& call) {
+        if (call == when)
+            once();
+    };
+    const QString changedPrefix = QStringLiteral("itemChanged ");
+    QObject::connect(&f.model, &QStandardItemModel::itemChanged, [&](QStandardItem* item) {
+        if (when == changedPrefix + item->text())
+            once();
+    });
+    QStandardItem* clicked = f.item(qPrintable(click));
+    clicked->setCheckState(Qt::Checked);
+    f.ctrl.UpdateSelectedState(clicked, true);
+    f.dm.onCall = nullptr;
+    QCOMPARE(fired, 1);
+    QCOMPARE(Describe(f.model), after);
+    // The control's rows are still those of the model (the proxy's tester watched meanwhile).
+    f.view->doItemsLayout();
+    QCOMPARE(Describe(*f.proxy), after);
 }
 
 void TestGroupTreeCtrl::setCheckStateRecomputesFromShownChildren_data()
@@ -910,6 +1035,57 @@ void TestGroupTreeCtrl::searchCollapsesThenOpensTheWayToMatches()
     emit f.search->SignalSearchBtnClicked(text);
     QVERIFY(!f.view->isExpanded(f.index("D2")));
     QVERIFY(f.view->isExpanded(f.index("G9")));
+}
+
+void TestGroupTreeCtrl::checkingARowTheSearchHidesLeavesTheProxyWhole_data()
+{
+    QTest::addColumn<QString>("clicked");
+    QTest::addColumn<CtrlStep>("restyle");
+    QTest::addColumn<QString>("shown"); // once the host's device is added
+    const CtrlStep font = [](GroupTreeCtrl& ctrl) {
+        QFont bigger = ctrl.font();
+        bigger.setPointSize(bigger.pointSize() + 3);
+        ctrl.setFont(bigger);
+    };
+    const CtrlStep style = [](GroupTreeCtrl& ctrl) { ctrl.setStyleSheet(QStringLiteral("QTreeView { padding: 2px; }")); };
+    QTest::addRow("a device, then the font") << "D6" << font << "[G1 [D11 [ch12]]]";
+    QTest::addRow("a device, then the style") << "D6" << style << "[G1 [D11 [ch12]]]";
+    QTest::addRow("a channel, then the font") << "C7" << font << "[G1 [D11 [ch12]]]";
+    QTest::addRow("the group, then the style") << "G1" << style << "[G1* [D11 [ch12]]]";
+}
+
+void TestGroupTreeCtrl::checkingARowTheSearchHidesLeavesTheProxyWhole()
+{
+    QFETCH(QString, clicked);
+    QFETCH(CtrlStep, restyle);
+    QFETCH(QString, shown);
+    Fixture f(QStringLiteral("[G1 [D2 [C3 C4 C5] D6 [C7 C8] D9 [C10]]]"));
+    f.ctrl.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.ctrl));
+    QString text = QStringLiteral("ch");
+    emit f.search->SignalSearchBtnClicked(text);
+    QCOMPARE(f.proxy->rowCount(), 0);
+    // The host checks a row the search hides, then adds a device whose channel matches and
+    // removes it again.
+    QStandardItem* item = f.item(qPrintable(clicked));
+    item->setCheckState(Qt::Checked);
+    f.ctrl.UpdateSelectedState(item, true);
+    QStandardItem* device = f.model.AddNode(f.item("G1"), DeviceNode, 11, QStringLiteral("D11"));
+    f.model.AddNode(device, ChannelNode, 12, QStringLiteral("ch12"))->setData(int(ChannelTypeVideo), ChannelTypeRole);
+    QCOMPARE(Describe(*f.proxy), shown);
+    QVERIFY(f.model.RemoveNode(DeviceNode, 11));
+    QCOMPARE(f.proxy->rowCount(), 0);
+    restyle(f.ctrl);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.proxy->columnCount(), 1);
+    QCOMPARE(f.view->header()->count(), f.proxy->columnCount());
+    QVERIFY(!f.ctrl.grab().isNull());
+    // The search cleared, every row is back, the checked one as the host left it.
+    text.clear();
+    emit f.search->SignalSearchBtnClicked(text);
+    f.view->doItemsLayout();
+    QCOMPARE(Describe(*f.proxy), Describe(f.model));
+    QCOMPARE(f.view->header()->count(), 1);
 }
 
 void TestGroupTreeCtrl::filterResearchRunsTheLastSearchAgain()

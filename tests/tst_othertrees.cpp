@@ -122,6 +122,8 @@ private Q_SLOTS:
     void regionSearchCollapsesTheListedRegions();
 
     void intercomGroupingOverUnselectableDevicesEndsUnchecked();
+    void hostRemovingRowsFromACallbackLeavesTheRestSettled_data();
+    void hostRemovingRowsFromACallbackLeavesTheRestSettled();
 
     void nodeStateMatchesItsShownRowsWhateverTheirOrder_data();
     void nodeStateMatchesItsShownRowsWhateverTheirOrder();
@@ -389,6 +391,65 @@ void TestOtherTrees::regionSearchCollapsesTheListedRegions()
     QCOMPARE(f.dm.CallsOf(QStringLiteral("GetRegionIdList")), QStringList{"GetRegionIdList(-1)"});
     QCOMPARE(Describe(*f.proxy, f.letters), QStringLiteral("[R1 [R5 [C6]]]"));
     QVERIFY(f.view->isExpanded(f.index("R5")));
+}
+
+void TestOtherTrees::hostRemovingRowsFromACallbackLeavesTheRestSettled_data()
+{
+    // The node named `removed` goes inside the device-manager call `when`.
+    QTest::addColumn<bool>("region"); // else the intercom tree
+    QTest::addColumn<QString>("when");
+    QTest::addColumn<QString>("removed");
+    QTest::addColumn<QString>("after");
+    QTest::addRow("region: a region listed after the channel asked about")
+        << true << "IsDeviceSelectable(30)" << "R5" << "[R1* [C2* C3*]]";
+    QTest::addRow("region: a channel's sibling while its record is read")
+        << true << "GetChannelInfo(6)" << "C7" << "[R1* [C2* C3* R5* [C6*]]]";
+    QTest::addRow("region: the channel whose record is read")
+        << true << "GetChannelInfo(6)" << "C6" << "[R1* [C2* C3* R5* [C7*]]]";
+    QTest::addRow("intercom: a device listed beside the one asked about")
+        << false << "IsDeviceSelectable(3)" << "D4" << "[A1* [B2* [D3*] B5* [D6*]]]";
+    QTest::addRow("intercom: a grouping listed after the device asked about")
+        << false << "IsDeviceSelectable(3)" << "B5" << "[A1* [B2* [D3* D4*]]]";
+}
+
+namespace {
+// Clicks `clicked` checked while the host removes `removed` inside the call `when`.
+template <class F>
+void clickWhileTheHostRemoves(F& f, const char* clicked, const QString& when, const QString& removed)
+{
+    int fired = 0;
+    f.dm.onCall = [&](const QString& call) {
+        if (call != when || fired++ > 0)
+            return;
+        QStandardItem* gone = f.item(qPrintable(removed));
+        QVERIFY(gone);
+        (gone->parent() ? gone->parent() : f.model.invisibleRootItem())->removeRow(gone->row());
+    };
+    f.click(clicked, true);
+    f.dm.onCall = nullptr;
+    QCOMPARE(fired, 1);
+}
+} // namespace
+
+void TestOtherTrees::hostRemovingRowsFromACallbackLeavesTheRestSettled()
+{
+    QFETCH(bool, region);
+    QFETCH(QString, when);
+    QFETCH(QString, removed);
+    QFETCH(QString, after);
+    if (region) {
+        Region f(QStringLiteral("[R1 [C2 C3 R5 [C6 C7]]]"));
+        f.dm.AddVideoChannel(2, 20, 1);
+        f.dm.AddVideoChannel(3, 30, 1);
+        f.dm.AddVideoChannel(6, 20, 2);
+        f.dm.AddVideoChannel(7, 40, 1);
+        clickWhileTheHostRemoves(f, "R1", when, removed);
+        QCOMPARE(f.tree(), after);
+    } else {
+        Intercom f;
+        clickWhileTheHostRemoves(f, "A1", when, removed);
+        QCOMPARE(f.tree(), after);
+    }
 }
 
 void TestOtherTrees::intercomGroupingOverUnselectableDevicesEndsUnchecked()

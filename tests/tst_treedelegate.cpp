@@ -7,6 +7,7 @@
 #include "TreeProxyModels.h"
 #include "trees/DeferredLayout.h"
 #include "trees/GroupTreeView.h"
+#include "trees/RowSizeCache.h"
 #include "trees/TreeItemDelegate.h"
 #include "trees/TreeRowGeometry.h"
 
@@ -164,6 +165,8 @@ private Q_SLOTS:
     void keptRowSizesAreTheSizesMeasuredAfresh_data();
     void keptRowSizesAreTheSizesMeasuredAfresh();
     void aRenameMeasuresOnlyTheRenamedRow();
+    void noSizeIsKeptForAnItemThatWent_data();
+    void noSizeIsKeptForAnItemThatWent();
     void pictureFileFillsTheImageRectangle();
     void missingPictureShowsTheLoadFailureImage_data();
     void missingPictureShowsTheLoadFailureImage();
@@ -289,6 +292,53 @@ void TestTreeDelegate::keptRowSizesAreTheSizesMeasuredAfresh()
     t.delegate->ForgetSizes();
     t.view.resizeColumnToContents(0);
     QCOMPARE(width, t.view.header()->sectionSize(0));
+}
+
+using ModelChange = std::function<void(QStandardItemModel&)>;
+Q_DECLARE_METATYPE(ModelChange)
+
+void TestTreeDelegate::noSizeIsKeptForAnItemThatWent_data()
+{
+    // Each change deletes the item in row 0 of the group without removing a row: a new item may
+    // then be allocated where it was, so no size may be kept under its address. The test looks at
+    // what is kept, not at which address a new item gets.
+    QTest::addColumn<ModelChange>("change");
+    QTest::addColumn<bool>("emptyAtRow0"); // the group (new or not) has no item in row 0 afterwards
+    QTest::addColumn<int>("mostKept"); // the sizes of items still there
+    QTest::addRow("replaced with setChild")
+        << ModelChange([](QStandardItemModel& m) { m.item(0)->setChild(0, new QStandardItem(QStringLiteral("new"))); }) << false << 2;
+    QTest::addRow("top-level row replaced with setItem, and all below it")
+        << ModelChange([](QStandardItemModel& m) { m.setItem(0, new QStandardItem(QStringLiteral("new group"))); }) << true << 0;
+    QTest::addRow("deleted on its own") << ModelChange([](QStandardItemModel& m) { delete m.item(0)->child(0); }) << true << 2;
+}
+
+void TestTreeDelegate::noSizeIsKeptForAnItemThatWent()
+{
+    QFETCH(ModelChange, change);
+    QFETCH(bool, emptyAtRow0);
+    QFETCH(int, mostKept);
+    QStandardItemModel model;
+    auto* group = new QStandardItem(QStringLiteral("group"));
+    model.appendRow(group);
+    QStandardItem* gone = new QStandardItem(QStringLiteral("a device with a long name"));
+    QStandardItem* kept = new QStandardItem(QStringLiteral("short"));
+    group->appendRow(gone);
+    group->appendRow(kept);
+    RowSizeCache cache;
+    QStyleOptionViewItem option;
+    cache.Insert(gone, option, QSize(467, 30));
+    cache.Insert(kept, option, QSize(37, 30));
+    cache.Insert(group, option, QSize(60, 30));
+    QCOMPARE(cache.Count(), 3);
+    change(model);
+    // No size of an item deleted is kept (those of the others may be).
+    QVERIFY2(cache.Count() <= mostKept, qPrintable(QStringLiteral("%1 sizes kept").arg(cache.Count())));
+    for (const QStandardItem* item : {model.item(0), model.item(0)->child(1), model.item(0)->child(0)}) {
+        const QSize size = cache.Find(item, option);
+        QVERIFY(!size.isValid() || (item == kept && size == QSize(37, 30)));
+    }
+    // The cache put nothing into the host's model (itemFromIndex fills an empty place).
+    QCOMPARE(model.item(0)->child(0) == nullptr, emptyAtRow0);
 }
 
 void TestTreeDelegate::aRenameMeasuresOnlyTheRenamedRow()

@@ -3,7 +3,9 @@
 #include "trees/TreeControlCore.h"
 #include "TreeRoles.h"
 
-#include <QStandardItem>
+#include <QSet>
+#include <QStandardItemModel>
+#include <algorithm>
 
 namespace OrvexComponent {
 
@@ -85,38 +87,170 @@ void CheckPropagation::SetCheckState(QStandardItem* item) const
 
 void CheckPropagation::RecomputeAncestors(QStandardItem* item) const
 {
-    for (QStandardItem* up = item ? item->parent() : nullptr; up; up = up->parent())
-        SetCheckState(up);
+    if (!item)
+        return;
+    const Walk walk(*this, item);
+    RecomputeHeld(m_vecPath.size() - 2);
+}
+
+void CheckPropagation::RecomputeUpFrom(QStandardItem* item) const
+{
+    if (!item)
+        return;
+    const Walk walk(*this, item);
+    RecomputeHeld(m_vecPath.size() - 1);
+}
+
+void CheckPropagation::RecomputeHeld(size_t from) const
+{
+    // Position 0 is the model's root, which is not recomputed.
+    for (size_t position = from; position >= 1 && position < m_vecPath.size(); --position) {
+        if (!Gone(position))
+            SetCheckState(m_vecPath[position]);
+    }
+}
+
+CheckPropagation::Walk::Walk(const CheckPropagation& propagation, QStandardItem* item)
+    : m_propagation(propagation)
+{
+    const CheckPropagation& p = m_propagation;
+    p.m_vecPath.clear();
+    for (QStandardItem* up = item; up; up = up->parent())
+        p.m_vecPath.push_back(up);
+    QStandardItemModel* model = item->model();
+    p.m_vecPath.push_back(model ? model->invisibleRootItem() : nullptr);
+    std::reverse(p.m_vecPath.begin(), p.m_vecPath.end());
+    p.m_pModel = model;
+    p.m_iChanges = p.m_iSeen = 0;
+    if (!model)
+        return;
+    // Connected only while the walk runs: the walk's own writes cost nothing more.
+    const auto count = [&p] { ++p.m_iChanges; };
+    p.m_vecWatches = {
+        QObject::connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, count),
+        QObject::connect(model, &QAbstractItemModel::rowsInserted, count),
+        QObject::connect(model, &QAbstractItemModel::columnsAboutToBeRemoved, count),
+        QObject::connect(model, &QAbstractItemModel::modelAboutToBeReset, count),
+        QObject::connect(model, &QAbstractItemModel::layoutAboutToBeChanged, count),
+        QObject::connect(model, &QObject::destroyed, count),
+    };
+}
+
+CheckPropagation::Walk::~Walk()
+{
+    const CheckPropagation& p = m_propagation;
+    for (const QMetaObject::Connection& watch : p.m_vecWatches)
+        QObject::disconnect(watch);
+    p.m_vecWatches.clear();
+    p.m_vecPath.clear();
+    p.m_pModel = nullptr;
+}
+
+namespace {
+bool holds(const QStandardItem* parent, const QStandardItem* child)
+{
+    for (int row = 0; row < parent->rowCount(); ++row) {
+        for (int column = 0; column < parent->columnCount(); ++column) {
+            if (parent->child(row, column) == child)
+                return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+void CheckPropagation::Recheck() const
+{
+    m_iSeen = m_iChanges;
+    // From the root down: a node is still there when its holder is and still holds it. Only
+    // pointers are compared until then, and only a node found there is read.
+    size_t kept = m_pModel && !m_vecPath.empty() && m_vecPath[0] == m_pModel->invisibleRootItem() ? 1 : 0;
+    while (kept > 0 && kept < m_vecPath.size() && m_vecPath[kept] && holds(m_vecPath[kept - 1], m_vecPath[kept]))
+        ++kept;
+    std::fill(m_vecPath.begin() + qint64(kept), m_vecPath.end(), nullptr);
+    for (size_t position = 0; position < m_vecChildren.size(); ++position) {
+        std::vector<QStandardItem*>& children = m_vecChildren[position];
+        if (children.empty())
+            continue;
+        if (position >= kept) {
+            children.clear();
+            continue;
+        }
+        QSet<const QStandardItem*> there;
+        const QStandardItem* holder = m_vecPath[position];
+        for (int row = 0; row < holder->rowCount(); ++row) {
+            for (int column = 0; column < holder->columnCount(); ++column)
+                there.insert(holder->child(row, column));
+        }
+        for (QStandardItem*& child : children) {
+            if (child && !there.contains(child))
+                child = nullptr;
+        }
+    }
+}
+
+template <class Visit, class Take>
+void CheckPropagation::VisitShown(QStandardItem* item, Visit visit, Take take) const
+{
+    // The children are listed before any is visited: a visit writes, and the proxy may then
+    // show other rows. The lists of each level keep their storage from one node to the next.
+    const size_t position = m_vecPath.size() - 1;
+    Q_ASSERT(m_vecPath[position] == item);
+    if (m_vecChildren.size() <= position + 1)
+        m_vecChildren.resize(position + 2);
+    m_vecChildren[position].clear();
+    m_core.ShownChildren(item, m_vecChildren[position]);
+    // The list may move when a deeper level grows the list of lists, and loses the children
+    // that go away: walked by position.
+    for (size_t i = 0; i < m_vecChildren[position].size(); ++i) {
+        if (m_iChanges != m_iSeen)
+            Recheck();
+        if (i >= m_vecChildren[position].size())
+            break;
+        QStandardItem* child = m_vecChildren[position][i];
+        if (!child)
+            continue;
+        m_vecPath.push_back(child);
+        const Qt::CheckState state = visit(child);
+        if (!Gone()) {
+            Q_ASSERT(state == StateOf(child));
+            take(state);
+        }
+        m_vecPath.pop_back();
+    }
+    m_vecChildren[position].clear();
 }
 
 template <class Visit>
 Qt::CheckState CheckPropagation::PassDown(QStandardItem* item, Given given, Visit visit) const
 {
-    // The children are listed before any is visited: a visit writes, and the proxy may then
-    // show other rows. The lists of each level keep their storage from one node to the next.
-    if (m_vecChildren.size() <= m_iDepth)
-        m_vecChildren.resize(m_iDepth + 1);
-    std::vector<QStandardItem*>& children = m_vecChildren[m_iDepth];
-    children.clear();
-    m_core.ShownChildren(item, children);
-    if (children.empty()) {
-        Settle(item, given);
-        return StateOf(item);
-    }
-    ++m_iDepth;
+    if (Gone())
+        return Qt::Unchecked;
+    const unsigned changesBefore = m_iChanges;
+    bool any = false;
     bool allChecked = true;
     bool allUnchecked = true;
-    // `children` may move when a deeper level grows the list of lists: walked by position.
-    for (size_t i = 0; i < m_vecChildren[m_iDepth - 1].size(); ++i) {
-        QStandardItem* child = m_vecChildren[m_iDepth - 1][i];
-        const Qt::CheckState state = visit(child);
-        Q_ASSERT(state == StateOf(child));
+    VisitShown(item, visit, [&](Qt::CheckState state) {
+        any = true;
         allChecked = allChecked && state == Qt::Checked;
         allUnchecked = allUnchecked && state == Qt::Unchecked;
+    });
+    if (Gone())
+        return Qt::Unchecked;
+    Qt::CheckState state = allChecked ? Qt::Checked : allUnchecked ? Qt::Unchecked : Qt::PartiallyChecked;
+    if (m_iChanges != changesBefore) {
+        // The host changed the rows meanwhile: the node follows the children it shows now.
+        std::vector<Qt::CheckState> states;
+        for (QStandardItem* child : ShownChildren(item))
+            states.push_back(StateOf(child));
+        any = !states.empty();
+        state = FromChildren(states);
     }
-    --m_iDepth;
+    if (!any) {
+        Settle(item, given);
+        return Gone() ? Qt::Unchecked : StateOf(item);
+    }
     // Recomputed only once every child has its new state, so that the row order cannot matter.
-    const Qt::CheckState state = allChecked ? Qt::Checked : allUnchecked ? Qt::Unchecked : Qt::PartiallyChecked;
     Write(item, state);
     return state;
 }
@@ -147,8 +281,10 @@ void GroupCheckPropagation::UpdateSelectedState(QStandardItem* item, bool bCheck
 {
     if (!item)
         return;
+    const Walk walk(*this, item);
+    const size_t clicked = HeldCount() - 1; // its position
     if (Visit(item, bCheck, ByClick(item)).bAncestorsFollow)
-        RecomputeAncestors(item);
+        RecomputeHeld(clicked - 1);
 }
 
 CheckPropagation::Outcome GroupCheckPropagation::Visit(QStandardItem* item, bool bCheck, Given given,
@@ -161,7 +297,7 @@ CheckPropagation::Outcome GroupCheckPropagation::Visit(QStandardItem* item, bool
     default:
         // E-maps and other nodes keep the state they were given.
         Settle(item, given);
-        return {StateOf(item), false};
+        return {Gone() ? Qt::Unchecked : StateOf(item), false};
     }
 }
 
@@ -186,9 +322,12 @@ CheckPropagation::Outcome GroupCheckPropagation::VisitDevice(QStandardItem* devi
     if (m_dm && !CheckRules::NoUserTypeAllowsCheck(type, m_bNoUserControlCheck) && !m_dm->HasUserControl(d)) {
         // A device the user may not control is refused outright: its channels and its
         // ancestors stay as they are.
-        Write(device, Qt::Unchecked);
+        if (!Gone())
+            Write(device, Qt::Unchecked);
         return {Qt::Unchecked, false};
     }
+    if (Gone())
+        return {Qt::Unchecked, true};
     const DeviceRules rules{selectable, m_dm && CheckRules::StorageTypeAllowsCheck(type, m_bOfflineChannelCheck)};
     const Qt::CheckState state = PassDown(device, given, [&](QStandardItem* channel) {
         bool b = bCheck;
@@ -196,9 +335,11 @@ CheckPropagation::Outcome GroupCheckPropagation::VisitDevice(QStandardItem* devi
         if (bCheck && (!m_bOfflineChannelCheck || rules.storage)) {
             b = CheckRules::CheckChannelStatus(m_dm, idOf(channel), bCheck, m_records);
             status = b ? 1 : 0;
+            if (Gone())
+                return Qt::Unchecked;
         }
         Qt::CheckState channelState = Visit(channel, b, ByParent(b), &rules, status).state;
-        if (!selectable && channelState != Qt::Unchecked) {
+        if (!selectable && channelState != Qt::Unchecked && !Gone()) {
             Write(channel, Qt::Unchecked);
             channelState = Qt::Unchecked;
         }
@@ -212,16 +353,19 @@ CheckPropagation::Outcome GroupCheckPropagation::VisitChannel(QStandardItem* cha
                                                               const DeviceRules* device, int status)
 {
     // A channel clicked on its own asks about its device; below a device it has the device's answers.
+    const __int64 id = idOf(channel);
     const __int64 d = device ? 0 : idOf(channel->parent());
     // A storage device's channels skip the status test while offline channels may be checked.
     if (!m_bOfflineChannelCheck || (device ? device->storage : Storage(d))) {
-        if (bCheck && !(status >= 0 ? status == 1 : CheckRules::CheckChannelStatus(m_dm, idOf(channel), bCheck, m_records)))
+        if (bCheck && !(status >= 0 ? status == 1 : CheckRules::CheckChannelStatus(m_dm, id, bCheck, m_records)))
             given = ByParent(false);
     }
     if (!(device ? device->selectable : Selectable(d)))
         given = ByParent(false);
+    if (Gone())
+        return {Qt::Unchecked, true};
     Settle(channel, given);
-    return {given.bWritten ? given.state : StateOf(channel), true};
+    return {given.bWritten ? given.state : Gone() ? Qt::Unchecked : StateOf(channel), true};
 }
 
 void GroupCheckPropagation::SetParentCheckState(int, QStandardItem* item) const
@@ -243,13 +387,15 @@ void RegionCheckPropagation::UpdateSelectedState(QStandardItem* item, bool bChec
     if (!item)
         return;
     const int type = item->data(NodeTypeRole).toInt();
+    if (type != RegionNode && type != RegionChannelNode)
+        return;
+    const Walk walk(*this, item);
+    const size_t clicked = HeldCount() - 1; // its position
     if (type == RegionNode)
         VisitRegion(item, bCheck);
-    else if (type == RegionChannelNode)
-        ChannelRule(item, bCheck);
     else
-        return;
-    SetParentCheckState(item->parent());
+        ChannelRule(item, bCheck);
+    RecomputeHeld(clicked - 1);
 }
 
 Qt::CheckState RegionCheckPropagation::VisitRegion(QStandardItem* region, bool bCheck)
@@ -264,20 +410,22 @@ Qt::CheckState RegionCheckPropagation::VisitChannel(QStandardItem* node, bool bC
 {
     const Qt::CheckState state = ChannelRule(node, bCheck);
     // Channels and e-maps hold nothing in a region model; should one, what it shows follows too.
-    if (!node->hasChildren())
+    if (Gone() || !node->hasChildren())
         return state;
-    for (QStandardItem* child : ShownChildren(node)) {
-        if (child->data(NodeTypeRole).toInt() == RegionNode)
-            VisitRegion(child, bCheck);
-        else
-            VisitChannel(child, bCheck);
-    }
-    return StateOf(node);
+    VisitShown(
+        node,
+        [&](QStandardItem* child) {
+            return child->data(NodeTypeRole).toInt() == RegionNode ? VisitRegion(child, bCheck) : VisitChannel(child, bCheck);
+        },
+        [](Qt::CheckState) {});
+    return Gone() ? Qt::Unchecked : StateOf(node);
 }
 
 Qt::CheckState RegionCheckPropagation::ChannelRule(QStandardItem* node, bool bCheck)
 {
     const OrvexLogic::ChannelInfo* info = m_records.Read(m_dm, idOf(node));
+    if (Gone())
+        return Qt::Unchecked;
     if (!info)
         return StateOf(node); // the node keeps its state
     const __int64 device = info->deviceId;
@@ -289,14 +437,15 @@ Qt::CheckState RegionCheckPropagation::ChannelRule(QStandardItem* node, bool bCh
     }
     const bool selectable = m_lastSelectable;
     const Qt::CheckState state = selectable && bCheck ? Qt::Checked : Qt::Unchecked;
+    if (Gone())
+        return Qt::Unchecked;
     Write(node, state);
     return state;
 }
 
 void RegionCheckPropagation::SetParentCheckState(QStandardItem* item) const
 {
-    for (QStandardItem* node = item; node; node = node->parent())
-        SetCheckState(node);
+    RecomputeUpFrom(item);
 }
 
 // --- video intercom tree ---------------------------------------------------------------------
@@ -313,8 +462,10 @@ void IntercomCheckPropagation::UpdateSelectedState(QStandardItem* item, bool bCh
 {
     if (!item)
         return;
+    const Walk walk(*this, item);
+    const size_t clicked = HeldCount() - 1; // its position
     if (Visit(item, bCheck, ByClick(item)).bAncestorsFollow)
-        RecomputeAncestors(item);
+        RecomputeHeld(clicked - 1);
 }
 
 CheckPropagation::Outcome IntercomCheckPropagation::Visit(QStandardItem* item, bool bCheck, Given given)
@@ -325,7 +476,7 @@ CheckPropagation::Outcome IntercomCheckPropagation::Visit(QStandardItem* item, b
     if (type >= IntercomGroupingFirst && type <= IntercomGroupingLast)
         return VisitGrouping(item, bCheck, given);
     Settle(item, given);
-    return {StateOf(item), false};
+    return {Gone() ? Qt::Unchecked : StateOf(item), false};
 }
 
 CheckPropagation::Outcome IntercomCheckPropagation::VisitGrouping(QStandardItem* grouping, bool bCheck, Given given)
@@ -345,11 +496,14 @@ CheckPropagation::Outcome IntercomCheckPropagation::VisitDevice(QStandardItem* d
     const __int64 d = idOf(device);
     if (m_dm && !m_dm->IsDeviceSelectable(d)) {
         // Refused: the grouping nodes above a clicked device are left as they were.
-        Write(device, Qt::Unchecked);
+        if (!Gone())
+            Write(device, Qt::Unchecked);
         return {Qt::Unchecked, false};
     }
+    if (Gone())
+        return {Qt::Unchecked, true};
     Settle(device, given);
-    return {given.bWritten ? given.state : StateOf(device), true};
+    return {given.bWritten ? given.state : Gone() ? Qt::Unchecked : StateOf(device), true};
 }
 
 void IntercomCheckPropagation::SetParentCheckState(int, QStandardItem* item) const

@@ -9,13 +9,23 @@
 // the state its rules gave it. Each item is written at most once, each device-manager question
 // is asked at most once per propagation (a device's answers are handed to its channels), and
 // "shown" is a constant-time test.
+//
+// The host may change its model from any callback of a propagation (a device-manager question,
+// the itemChanged of a write). A node that went away meanwhile is skipped and the rest settles;
+// nothing freed is read, and a node whose rows changed meanwhile follows the children it shows
+// then. The walk counts the model's changes to its rows (rows inserted, rows or columns about to
+// be removed, a reset, a layout change: setChild replaces items, the model going) and, only
+// after one, checks the nodes it holds against the model again.
 #include "trees/CheckRules.h"
 
 #include <QHash>
+#include <QObject>
+#include <QPointer>
 #include <Qt>
 #include <vector>
 
 class QStandardItem;
+class QStandardItemModel;
 
 namespace OrvexComponent {
 
@@ -36,6 +46,8 @@ public:
     void SetCheckState(QStandardItem* item) const;
     // SetCheckState of every ancestor, nearest first.
     void RecomputeAncestors(QStandardItem* item) const;
+    // SetCheckState of the item, then of every ancestor, nearest first.
+    void RecomputeUpFrom(QStandardItem* item) const;
 
     // Writes a state only where it changes: no signal for an unchanged row.
     static void Write(QStandardItem* item, Qt::CheckState state);
@@ -63,17 +75,60 @@ protected:
     // Writes `state` when something wrote the node at all.
     static void Settle(QStandardItem* item, Given given);
 
-    // Hands every shown child of `item` to `visit` (which returns the child's final state), then
-    // settles `item` from those states, or at `given` when no child is shown. Returns its state.
+    // Hands every shown child of `item` (the node at hand) to `visit` (which returns the child's
+    // final state), then settles `item` from the states of the children still there, or at
+    // `given` when none is. Returns its state.
     template <class Visit>
     Qt::CheckState PassDown(QStandardItem* item, Given given, Visit visit) const;
+    // Lists the shown children of `item` (the node at hand), then hands each that is still there
+    // to `visit` as the node at hand, and the state it returns, when the child is still there
+    // after its visit, to `take`.
+    template <class Visit, class Take>
+    void VisitShown(QStandardItem* item, Visit visit, Take take) const;
+
+    // One propagation from `item`: the walk holds the item and its ancestors, and watches the
+    // item's model while it runs.
+    class Walk
+    {
+    public:
+        Walk(const CheckPropagation& propagation, QStandardItem* item);
+        ~Walk();
+        Walk(const Walk&) = delete;
+        Walk& operator=(const Walk&) = delete;
+
+    private:
+        const CheckPropagation& m_propagation;
+    };
+    // How many nodes the walk holds; the last is the node at hand.
+    size_t HeldCount() const { return m_vecPath.size(); }
+    // Whether the node at hand went away (checked against the model only after a change).
+    bool Gone() const { return Gone(m_vecPath.size() - 1); }
+    // Recomputes, nearest first, the held nodes from position `from` up to the top-level one,
+    // skipping those that went away.
+    void RecomputeHeld(size_t from) const;
 
     const TreeControlCore& m_core;
 
 private:
-    // The shown children of the nodes being passed down, one list a level, kept for their storage.
+    bool Gone(size_t position) const
+    {
+        if (m_iChanges != m_iSeen)
+            Recheck();
+        return !m_vecPath[position];
+    }
+    // Drops the held nodes that are no longer where the walk found them.
+    void Recheck() const;
+
+    // The nodes held: the model's root (null for an item of no model), the ancestors of the
+    // node the walk started from, that node, then the nodes the walk passed down to, down to
+    // the node at hand. A node that went away is null.
+    mutable std::vector<QStandardItem*> m_vecPath;
+    // The shown children listed at each held node, by its position; kept for their storage.
     mutable std::vector<std::vector<QStandardItem*>> m_vecChildren;
-    mutable size_t m_iDepth = 0;
+    mutable QPointer<QStandardItemModel> m_pModel;
+    mutable std::vector<QMetaObject::Connection> m_vecWatches;
+    mutable unsigned m_iChanges = 0; // changes to the model's rows, counted while walking
+    mutable unsigned m_iSeen = 0;    // the count when the held nodes were last checked
 };
 
 // The group (and golf group) tree's propagation.

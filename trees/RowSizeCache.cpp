@@ -70,8 +70,10 @@ void RowSizeCache::Watch(QStandardItemModel* model)
                          [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) { Forget(topLeft, bottomRight); }),
         QObject::connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, context,
                          [this](const QModelIndex& parent, int first, int last) { ForgetRows(parent, first, last); }),
-        // Items that go all at once.
+        // Items that go all at once, or without being named: setChild and setItem delete the item
+        // they replace inside a layout change.
         QObject::connect(model, &QAbstractItemModel::modelAboutToBeReset, context, [this] { Clear(); }),
+        QObject::connect(model, &QAbstractItemModel::layoutAboutToBeChanged, context, [this] { Clear(); }),
         QObject::connect(model, &QAbstractItemModel::columnsAboutToBeRemoved, context, [this] { Clear(); }),
         QObject::connect(model, &QObject::destroyed, context, [this] { Clear(); }),
     };
@@ -86,9 +88,24 @@ void RowSizeCache::Forget(const QModelIndex& topLeft, const QModelIndex& bottomR
         Clear();
         return;
     }
+    // Read without itemFromIndex, which would put a new item where the model holds none.
+    const QModelIndex parent = topLeft.parent();
+    const QStandardItem* above = parent.isValid() ? m_pModel->itemFromIndex(parent) : m_pModel->invisibleRootItem();
+    if (!above) {
+        Clear();
+        return;
+    }
     for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
-        for (int column = topLeft.column(); column <= bottomRight.column(); ++column)
-            m_hashSizes.remove(m_pModel->itemFromIndex(topLeft.sibling(row, column)));
+        for (int column = topLeft.column(); column <= bottomRight.column(); ++column) {
+            const QStandardItem* item = above->child(row, column);
+            if (!item) {
+                // An item deleted on its own leaves an empty place and names no item: which one
+                // went is not known.
+                Clear();
+                return;
+            }
+            m_hashSizes.remove(item);
+        }
     }
 }
 

@@ -6,8 +6,10 @@
 // change; with this, a rename measures one row, not a thousand.
 //
 // The cache watches the model of the items it holds (the host's model behind the view's proxy)
-// for changed, removed and reset rows; it connects only while it holds sizes, so that a run of
-// writes costs it nothing once it has let go of them.
+// for changed, removed and reset rows and for layout changes (an item replaced in place goes
+// without a removal), so that a size is never served for an item other than the one measured.
+// It connects only while it holds sizes, so that a run of writes costs it nothing once it has
+// let go of them.
 #include <QFont>
 #include <QHash>
 #include <QObject>

@@ -6,6 +6,7 @@
 #include <QAbstractProxyModel>
 #include <QScrollBar>
 #include <QSet>
+#include <QVarLengthArray>
 #include <QStandardItemModel>
 #include <utility>
 
@@ -70,7 +71,19 @@ QModelIndex TreeControlCore::ProxyIndexOf(const QStandardItem* pItem) const
     QStandardItemModel* source = SourceModel();
     if (!pItem || !source || pItem->model() != source)
         return QModelIndex();
-    return MapFromSource(source->indexFromItem(pItem));
+    // Mapping a row makes the proxy map its parent's rows. A recursive-filtering proxy asked so
+    // for a parent it hides keeps a mapping that its later changes leave wrong (rows not shown,
+    // columns lost). So the ancestors are mapped first, from the top, and a hidden one ends it.
+    QVarLengthArray<const QStandardItem*, 8> path;
+    for (const QStandardItem* up = pItem; up; up = up->parent())
+        path.append(up);
+    QModelIndex index;
+    for (auto it = path.crbegin(); it != path.crend(); ++it) {
+        index = m_pProxy->mapFromSource(source->indexFromItem(*it));
+        if (!index.isValid())
+            break;
+    }
+    return index;
 }
 
 QStandardItem* TreeControlCore::SelectedItem() const
@@ -86,6 +99,8 @@ void TreeControlCore::SelectItem(const QStandardItem* pItem)
     m_pView->setCurrentIndex(index);
     for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
         m_pView->expand(up);
+    // The rows just opened widen the scroll range only once the view has refitted it.
+    m_pView->FitScrollRanges();
     const QModelIndex anchor = index.parent().isValid() ? index.parent() : index;
     QScrollBar* bar = m_pView->horizontalScrollBar();
     const int position = bar->sliderPosition();

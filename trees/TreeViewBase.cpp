@@ -151,6 +151,18 @@ bool TreeViewBase::viewportEvent(QEvent* event)
     }
 }
 
+void TreeViewBase::FitScrollRanges()
+{
+    if (m_deferral.IsOpen())
+        return;
+    executeDelayedItemsLayout();
+    // The header refits a column to its contents on a timer of its own, and the horizontal
+    // range follows the column's width.
+    if (header()->count() > 0)
+        QMetaObject::invokeMethod(header(), "resizeSections");
+    updateGeometries();
+}
+
 void TreeViewBase::DeferFullLayout()
 {
     if (m_deferral.WantsOwnLayout())

@@ -46,6 +46,10 @@ public:
     void CollapseSubtree(const QModelIndex& index);
     // Closes every node at once. Inside a bracket the rows are laid out at its end, once.
     void CollapseEverything();
+    // Lays out what is pending and refits the column and the scroll ranges to the rows now, as
+    // Qt's view would a moment later, so that a scroll to rows just opened is not cut short.
+    // Inside a bracket it does nothing: the rows are laid out at its end.
+    void FitScrollRanges();
     // Whether `index` is the only top-level row, with every other node below it.
     bool IsOnlyTopLevelRow(const QModelIndex& index) const;
     // Rows are about to be inserted, removed or moved inside the open bracket: the rows will be

@@ -14,6 +14,8 @@ QString t(const char* text)
 void FakeDeviceManager::Log(const QString& name, const QStringList& args)
 {
     calls.append(name + QLatin1Char('(') + args.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    if (onCall)
+        onCall(calls.last());
 }
 
 QStringList FakeDeviceManager::CallsOf(const QString& name) const

@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QPair>
 #include <QStringList>
+#include <functional>
 
 class FakeDeviceManager : public OrvexLogic::IDeviceManager
 {
@@ -45,6 +46,9 @@ public:
     // The renames asked for (the Rename… and Modify… calls), oldest first.
     QStringList RenameCalls() const;
     void ClearCalls() { calls.clear(); }
+    // Runs inside every call, once it is logged (as `calls` has it), before the answer: a host
+    // that changes its model while it is asked.
+    std::function<void(const QString& call)> onCall;
 
     // Adds a channel record of type 1 (video) with number `channelNo` on `deviceId`.
     void AddVideoChannel(__int64 channelId, __int64 deviceId, int channelNo, int status = 2, int type = 1);
