@@ -1,5 +1,6 @@
 #include "charts/ChartLayout.h"
 #include "charts/PixelColumns.h"
+#include "common/Diagnostics.h"
 
 #include <QLineF>
 #include <QVarLengthArray>
@@ -228,6 +229,16 @@ ChartLayout ChartLayout::Compute(const QSize& canvas, const ChartSettings& c, co
     } while (c.yMaximum >= value && L.rows.size() < kMaxLabelRows);
 
     ThinLabels(&L, metrics.height());
+    // Written labels never overlap: each is a line from the one below it.
+    const int lineHeight = qMax(1, metrics.height());
+    for (int i = 0, below = -1; i < L.rows.size(); ++i) {
+        if (!L.rows.at(i).labelled)
+            continue;
+        if (below >= 0) {
+            ORVEX_ASSERT(qAbs(qint64(L.rows.at(i).y) - L.rows.at(below).y) >= lineHeight, L.rows[i].labelled = false; continue);
+        }
+        below = i;
+    }
 
     const int limit = TitleLimit(width, c);
     int n = 24;
@@ -340,7 +351,8 @@ LineHit ChartLayout::LineHitAt(const QPoint& pos, const QList<lineChartData>& se
         return hit;
     if (q <= 0)
         return hit;
-    Q_ASSERT(drawable.size() == series.size());
+    // One list of drawable points per series; a shorter one is walked as far as both go.
+    ORVEX_ASSERT(drawable.size() == series.size(), (void)0);
     for (int i = qMin(series.size(), drawable.size()) - 1; i >= 0; --i) {
         const QList<pointData>& points = series.at(i).points;
         const QVector<int>& positions = drawable.at(i);
@@ -401,7 +413,8 @@ LineHit ChartLayout::DenseLineHitAt(const QPoint& pos, const QList<lineChartData
     };
     qint64 from = 0, to = -1;
     within(pens.dotSize + pens.dotLineWidth + 1, &from, &to);
-    Q_ASSERT(drawable.size() == series.size());
+    // One list of drawable points per series; a shorter one is walked as far as both go.
+    ORVEX_ASSERT(drawable.size() == series.size(), (void)0);
     const int n = qMin(series.size(), drawable.size());
     // The drawable points in reach, by position and then from the last series down, as the
     // test at the two positions around the mouse asks them; walking the drawable points rather

@@ -1,5 +1,6 @@
 #include "trees/CheckPropagation.h"
 
+#include "common/Diagnostics.h"
 #include "trees/TreeControlCore.h"
 #include "TreeRoles.h"
 
@@ -195,7 +196,8 @@ void CheckPropagation::VisitShown(QStandardItem* item, Visit visit, Take take) c
     // The children are listed before any is visited: a visit writes, and the proxy may then
     // show other rows. The lists of each level keep their storage from one node to the next.
     const size_t position = m_vecPath.size() - 1;
-    Q_ASSERT(m_vecPath[position] == item);
+    // The walk holds the path down to the node it lists.
+    ORVEX_ASSERT(m_vecPath[position] == item, return);
     if (m_vecChildren.size() <= position + 1)
         m_vecChildren.resize(position + 2);
     m_vecChildren[position].clear();
