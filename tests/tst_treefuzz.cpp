@@ -2,14 +2,17 @@
 // with QStandardItem::setChild, check states from the host and from a click, searches and their
 // clearing, font and skin changes, inside and outside nested layout brackets, and a host that
 // changes the model from the device manager's questions and from itemChanged. A model tester
-// watches the host's model and the control's proxy. After every round the control's view must
-// show what a second control on the same model shows after a full layout (rows, openness,
-// geometry, scroll range), its rows must be the proxy's rows below open parents, and outside a
+// watches the host's model and the control's proxy; a Qt warning fails the case. After every
+// round the view's rows must be the proxy's rows below open parents, and what they show (rows,
+// openness, row positions and heights) what the same view shows after a full layout; outside a
 // search every shown parent must agree with its shown rows.
 //
 // Each case builds a site of its own from its seed, so that a failing case runs again alone.
-// The suite runs fixed seeds; ./dev fuzz runs others (ORVEX_FUZZ_SEED, ORVEX_FUZZ_CASES). A host
-// that removes rows from inside a callback is generated only with ORVEX_FUZZ_CALLBACK_REMOVAL=1.
+// The suite runs fixed seeds; ./dev fuzz runs others (ORVEX_FUZZ_SEED, ORVEX_FUZZ_CASES). Off
+// unless asked for: a host that removes rows from inside a callback
+// (ORVEX_FUZZ_CALLBACK_REMOVAL=1), and the column's width and the scroll ranges held to a full
+// layout too (ORVEX_FUZZ_COLUMN_WIDTH=1). ORVEX_FUZZ_SHOWN_ONLY_IN_SEARCH=1 keeps the host's
+// checks during a search on the rows the search shows.
 #include "FakeDeviceManager.h"
 #include "GroupTreeCtrl.h"
 #include "KivSkin.h"
