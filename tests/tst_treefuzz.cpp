@@ -41,16 +41,22 @@ using namespace OrvexModel;
 
 namespace {
 
-// The case that runs, for the line a sanitizer's report ends with.
+// The case that runs and its steps so far, for the lines a sanitizer's report ends with.
 quint32 g_runningSeed = 0;
 bool g_running = false;
+const QStringList* g_runningLog = nullptr;
 
 #ifdef ORVEX_FUZZ_DEATH_CALLBACK
 void reportRunningCase()
 {
-    if (g_running)
-        fprintf(stderr, "tree fuzz: died in the case of seed %u; run it alone with ./dev fuzz --seed %u --cases 1\n",
-                g_runningSeed, g_runningSeed);
+    if (!g_running)
+        return;
+    fprintf(stderr, "tree fuzz: died in the case of seed %u; run it alone with ./dev fuzz --seed %u --cases 1\n",
+            g_runningSeed, g_runningSeed);
+    if (g_runningLog) {
+        for (const QString& line : *g_runningLog)
+            fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    }
 }
 #endif
 
@@ -103,6 +109,7 @@ public:
         , m_options(options)
         , m_messages(messages)
     {
+        g_runningLog = &m_log;
         m_dm.onQuestion = [this] { HostTurn(); };
         m_ctrl.SetDeviceManager(&m_dm);
         m_ctrl.EnableCheckBox(true);
@@ -124,6 +131,7 @@ public:
 
     ~FuzzCase()
     {
+        g_runningLog = nullptr;
         m_dm.onQuestion = nullptr;
         m_bHostTurns = false;
     }
