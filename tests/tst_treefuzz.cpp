@@ -51,7 +51,7 @@ void reportRunningCase()
 {
     if (!g_running)
         return;
-    fprintf(stderr, "tree fuzz: died in the case of seed %u; run it alone with ./dev fuzz --seed %u --cases 1\n",
+    fprintf(stderr, "tree fuzz: died in the case of seed %u; run it alone with ./dev fuzz --seed %u --cases 1 and the same options\n",
             g_runningSeed, g_runningSeed);
     if (g_runningLog) {
         for (const QString& line : *g_runningLog)
@@ -755,7 +755,7 @@ void TestTreeFuzz::randomHostChangesKeepTheViewAndTheStatesInStep()
             failure = QStringLiteral("Qt warned as the case ended: ") + messages.Messages().join(QStringLiteral("; "));
         if (!failure.isEmpty()) {
             failed << QString::number(seed);
-            fprintf(stderr, "%s\n", qPrintable(QStringLiteral("tree fuzz: the case of seed %1 failed; run it alone with ./dev fuzz --seed %1 --cases 1\n%2\n%3")
+            fprintf(stderr, "%s\n", qPrintable(QStringLiteral("tree fuzz: the case of seed %1 failed; run it alone with ./dev fuzz --seed %1 --cases 1 and the same options\n%2\n%3")
                                                      .arg(seed).arg(failure, log.join(QLatin1Char('\n')))));
             if (!keepGoing)
                 break;
