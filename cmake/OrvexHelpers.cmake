@@ -19,14 +19,16 @@ function(orvex_set_target_options target)
     endif()
 endfunction()
 
-# orvex_add_test(<name> SOURCES <files...> [LIBS <targets...>] [WITHOUT_PRODUCT] [THREADS])
+# orvex_add_test(<name> SOURCES <files...> [LIBS <targets...>] [WITHOUT_PRODUCT] [THREADS] [FULL_LEAK_STACKS])
 #
 # One QtTest program, registered with ctest under the offscreen platform. Sanitizer options
 # are set here so that running ctest by hand behaves like `./dev test`. THREADS marks a program
 # whose code runs on more than one thread (ctest label "threads"); a ThreadSanitizer build
-# builds and registers only those.
+# builds and registers only those. FULL_LEAK_STACKS records each allocation's whole stack (a
+# slower unwind that also walks system libraries built without frame pointers), for a program
+# whose leak suppressions name a caller deep inside Qt.
 function(orvex_add_test name)
-    cmake_parse_arguments(ARG "WITHOUT_PRODUCT;THREADS" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "WITHOUT_PRODUCT;THREADS;FULL_LEAK_STACKS" "" "SOURCES;LIBS" ${ARGN})
     set(skipped FALSE)
     if(ORVEX_SANITIZE_THREAD AND NOT ARG_THREADS)
         set(skipped TRUE)
@@ -49,11 +51,15 @@ function(orvex_add_test name)
     endif()
     add_test(NAME ${name} COMMAND ${name} -platform offscreen
              WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+    set(asan_options halt_on_error=1:abort_on_error=0:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1)
+    if(ARG_FULL_LEAK_STACKS)
+        string(APPEND asan_options :fast_unwind_on_malloc=0)
+    endif()
     set(env
         "QT_QPA_PLATFORM=offscreen"
         # A broken invariant of the library's own aborts the test that meets it.
         "ORVEX_FATAL_INVARIANTS=1"
-        "ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
+        "ASAN_OPTIONS=${asan_options}"
         "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/sanitizer-suppressions.txt:print_suppressions=0"
         "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"
         "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=${PROJECT_SOURCE_DIR}/tests/tsan-suppressions.txt")
