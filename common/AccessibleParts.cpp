@@ -19,27 +19,23 @@ namespace {
 
 const char* const kKind = "orvexAccessiblePart";
 
-class SwitchAccessible : public QAccessibleWidget
+// A part with one action of its own (`action`, carried out by invoking `slot`) and, while it
+// takes the focus, "SetFocus"; Space carries the action out.
+class OneActionAccessible : public QAccessibleWidget
 {
 public:
-    explicit SwitchAccessible(QWidget* pWidget)
-        : QAccessibleWidget(pWidget, QAccessible::CheckBox)
+    OneActionAccessible(QWidget* pWidget, QAccessible::Role role, const QString& action, const char* slot)
+        : QAccessibleWidget(pWidget, role)
+        , m_strAction(action)
+        , m_pSlot(slot)
     {
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State st = QAccessibleWidget::state();
-        st.checkable = true;
-        st.checked = widget()->property("checked").toBool();
-        return st;
     }
 
     QStringList actionNames() const override
     {
         QStringList names;
         if (widget()->isEnabled())
-            names << toggleAction();
+            names << m_strAction;
         if (widget()->isEnabled() && widget()->focusPolicy() != Qt::NoFocus)
             names << setFocusAction();
         return names;
@@ -49,17 +45,38 @@ public:
     {
         if (!widget()->isEnabled())
             return;
-        if (strAction == toggleAction())
-            QMetaObject::invokeMethod(widget(), "Toggle");
+        if (strAction == m_strAction)
+            QMetaObject::invokeMethod(widget(), m_pSlot);
         else if (strAction == setFocusAction())
             widget()->setFocus(Qt::OtherFocusReason);
     }
 
     QStringList keyBindingsForAction(const QString& strAction) const override
     {
-        if (strAction == toggleAction() && widget()->focusPolicy() != Qt::NoFocus)
+        if (strAction == m_strAction && widget()->focusPolicy() != Qt::NoFocus)
             return {QStringLiteral("Space")};
         return {};
+    }
+
+private:
+    QString m_strAction;
+    const char* m_pSlot;
+};
+
+class SwitchAccessible : public OneActionAccessible
+{
+public:
+    explicit SwitchAccessible(QWidget* pWidget)
+        : OneActionAccessible(pWidget, QAccessible::CheckBox, toggleAction(), "Toggle")
+    {
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State st = QAccessibleWidget::state();
+        st.checkable = true;
+        st.checked = widget()->property("checked").toBool();
+        return st;
     }
 };
 
@@ -83,11 +100,11 @@ public:
     void doAction(const QString&) override {}
 };
 
-class PushAccessible : public QAccessibleWidget
+class PushAccessible : public OneActionAccessible
 {
 public:
     explicit PushAccessible(QWidget* pWidget)
-        : QAccessibleWidget(pWidget, QAccessible::Button)
+        : OneActionAccessible(pWidget, QAccessible::Button, pressAction(), "click")
     {
     }
 
@@ -97,33 +114,6 @@ public:
         st.checkable = false;
         st.checked = false;
         return st;
-    }
-
-    QStringList actionNames() const override
-    {
-        QStringList names;
-        if (widget()->isEnabled())
-            names << pressAction();
-        if (widget()->isEnabled() && widget()->focusPolicy() != Qt::NoFocus)
-            names << setFocusAction();
-        return names;
-    }
-
-    void doAction(const QString& strAction) override
-    {
-        if (!widget()->isEnabled())
-            return;
-        if (strAction == pressAction())
-            QMetaObject::invokeMethod(widget(), "click");
-        else if (strAction == setFocusAction())
-            widget()->setFocus(Qt::OtherFocusReason);
-    }
-
-    QStringList keyBindingsForAction(const QString& strAction) const override
-    {
-        if (strAction == pressAction() && widget()->focusPolicy() != Qt::NoFocus)
-            return {QStringLiteral("Space")};
-        return {};
     }
 };
 
