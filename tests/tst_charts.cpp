@@ -1973,12 +1973,16 @@ void TestCharts::extremeSettersAndDataPaintSaveAndHoverInBoundedTime()
     QFETCH(quint32, seed);
     // Far above what a case takes (tens of milliseconds; a dense chart with outlines hundreds of
     // pixels wide about a second, as it paints every dot), far below what the faults took.
-    // AddressSanitizer's build runs such a paint about four times slower.
+    // AddressSanitizer's build runs such a paint about four times slower, and Qt 6's raster
+    // engine draws dense antialiased dots two to three times slower than Qt 5's (the line
+    // chart's paint benchmarks at 86,400 and 1,000,000 points).
 #if defined(__SANITIZE_ADDRESS__)
-    constexpr qint64 kBoundMs = 12000;
+    constexpr qint64 kSanitizerFactor = 4;
 #else
-    constexpr qint64 kBoundMs = 3000;
+    constexpr qint64 kSanitizerFactor = 1;
 #endif
+    constexpr qint64 kQtFactor = QT_VERSION >= QT_VERSION_CHECK(6, 0, 0) ? 3 : 1;
+    constexpr qint64 kBoundMs = 3000 * kSanitizerFactor * kQtFactor;
     QString fault;
     const qint64 bar = runExtremes<QBarGraph>(values, seed, &fault);
     QVERIFY2(bar < kBoundMs, qPrintable(QStringLiteral("the bar graph took %1 ms").arg(bar)));
