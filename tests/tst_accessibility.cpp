@@ -750,6 +750,28 @@ void TestAccessibility::tabLeavesTheSecondPageBarBothWays()
     }
 }
 
+namespace {
+
+// The table's own page bar (QPageComponent, under the keyboard opt-in) or the second one
+// (QPagingControl, its buttons shown), on `total` pages at `page`.
+QWidget* pageBarOn(QWidget* window, bool second, int total, int page)
+{
+    if (second) {
+        auto* paging = new QPagingControl(window);
+        paging->SetNavigationVisible(true);
+        paging->SetTotalPage(total);
+        paging->SetCurPage(page);
+        return paging;
+    }
+    auto* navigator = new QPageComponent(window);
+    navigator->SetKeyboardNavigation(true);
+    navigator->SetTotalPage(total);
+    navigator->SetCurPage(page);
+    return navigator;
+}
+
+} // namespace
+
 void TestAccessibility::aPageButtonThatDisablesItselfKeepsTheFocusInItsBar_data()
 {
     QTest::addColumn<bool>("second");
@@ -780,20 +802,7 @@ void TestAccessibility::aPageButtonThatDisablesItselfKeepsTheFocusInItsBar()
     // The window's first control, where Qt's own walk would take the focus.
     auto* first = new QComboBox(&window);
     layout->addWidget(first);
-    QWidget* bar = nullptr;
-    if (second) {
-        auto* paging = new QPagingControl(&window);
-        paging->SetNavigationVisible(true);
-        paging->SetTotalPage(3);
-        paging->SetCurPage(page);
-        bar = paging;
-    } else {
-        auto* navigator = new QPageComponent(&window);
-        navigator->SetKeyboardNavigation(true);
-        navigator->SetTotalPage(3);
-        navigator->SetCurPage(page);
-        bar = navigator;
-    }
+    QWidget* bar = pageBarOn(&window, second, 3, page);
     layout->addWidget(bar);
     QVERIFY(ShowActive(window));
     auto* button = bar->findChild<QAbstractButton*>(pressed);
@@ -832,20 +841,7 @@ void TestAccessibility::aPageChangeIsToldByTheFocusedPart()
     QFETCH(QString, heard);
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
-    QWidget* bar = nullptr;
-    if (second) {
-        auto* paging = new QPagingControl(&window);
-        paging->SetNavigationVisible(true);
-        paging->SetTotalPage(20);
-        paging->SetCurPage(page);
-        bar = paging;
-    } else {
-        auto* navigator = new QPageComponent(&window);
-        navigator->SetKeyboardNavigation(true);
-        navigator->SetTotalPage(20);
-        navigator->SetCurPage(page);
-        bar = navigator;
-    }
+    QWidget* bar = pageBarOn(&window, second, 20, page);
     layout->addWidget(bar);
     QVERIFY(ShowActive(window));
     auto* button = bar->findChild<QAbstractButton*>(pressed);
