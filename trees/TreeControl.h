@@ -343,11 +343,15 @@ private:
         // device) would otherwise cost a pass over the proxy's whole table of persistent indexes
         // for each of them. Filtering the rows afresh costs more than refiltering them when few
         // rows move, but it grows with the site, not with its square. On Qt 5, whose table
-        // shrinks, the mapped rows are refiltered.
+        // shrinks, the mapped rows are refiltered. Between the two, the proxy maps the upper
+        // levels again under the old text (the groups' and the devices' rows), so that the new
+        // text is filtered over them in the proxy's own pass, where few runs of rows go; only the
+        // lowest rows (the channels) are left to be filtered as the view opens their parents.
         if (Compat::FilterPatternOf(*m_pProxy) != strFilter
-            && (everything ? View()->ExpandedNodes().size() : listed.size()) > kRemapAboveOpenNodes) {
+            && (everything ? View()->HasMoreOpenNodesThan(kRemapAboveOpenNodes) : listed.size() > kRemapAboveOpenNodes)) {
             closeListed();
             m_pProxy->invalidate();
+            MapUpperLevels();
             m_pProxy->Search(strFilter);
         } else
 #endif

@@ -304,6 +304,27 @@ std::vector<QModelIndex> TreeControlCore::OpenNodesUnder(const std::vector<const
     return nodes;
 }
 
+void TreeControlCore::MapUpperLevels() const
+{
+    // Asking a proxy for a node's rows maps them; a filtering proxy filters them then. A node is
+    // asked when its first row has rows of its own, from the top down.
+    const QAbstractItemModel* source = m_pProxy->sourceModel();
+    if (!source)
+        return;
+    std::vector<QModelIndex> pending{QModelIndex()};
+    while (!pending.empty()) {
+        const QModelIndex parent = pending.back();
+        pending.pop_back();
+        const int rows = m_pProxy->rowCount(parent);
+        for (int row = 0; row < rows; ++row) {
+            const QModelIndex shown = m_pProxy->index(row, 0, parent);
+            const QModelIndex first = source->index(0, 0, m_pProxy->mapToSource(shown));
+            if (first.isValid() && source->hasChildren(first))
+                pending.push_back(shown);
+        }
+    }
+}
+
 bool TreeControlCore::BeforeRowsMove(const std::function<void()>& change, const std::function<void()>& beforeRows) const
 {
     bool ran = false;

@@ -73,6 +73,9 @@ public:
     std::vector<QModelIndex> OpenNodesUnder(const std::vector<const QStandardItem*>& items) const;
     // Runs `change`. If the proxy is about to insert, remove or move rows meanwhile, `beforeRows`
     // runs once first, while every proxy index is still what it was. Returns whether it ran.
+    // Has the proxy map the rows of every node whose children have children of their own (the
+    // levels above the lowest), under the filter it has now.
+    void MapUpperLevels() const;
     bool BeforeRowsMove(const std::function<void()>& change, const std::function<void()>& beforeRows) const;
 
     // A bracket announced by the delegate or the host's model (OnDelayUpdate): true opens one,

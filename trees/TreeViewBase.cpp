@@ -252,6 +252,19 @@ std::vector<QModelIndex> TreeViewBase::ExpandedNodes() const
     return nodes;
 }
 
+bool TreeViewBase::HasMoreOpenNodesThan(size_t count) const
+{
+    const QAbstractItemModel* m = model();
+    if (!m)
+        return false;
+    size_t open = 0;
+    for (const QModelIndex& index : PersistentIndexes::Of(m)) {
+        if (index.isValid() && index.column() == 0 && isExpanded(index) && ++open > count)
+            return true;
+    }
+    return false;
+}
+
 bool TreeViewBase::IsOnlyTopLevelRow(const QModelIndex& index) const
 {
     return index.isValid() && index.model() == model() && index.parent() == rootIndex() && model()->rowCount(rootIndex()) == 1;

@@ -41,6 +41,8 @@ public:
     // The nodes the view has open (by the control, by the user's clicks and keys, or by any of
     // QTreeView's own ways), in no particular order.
     std::vector<QModelIndex> ExpandedNodes() const;
+    // Whether more than `count` nodes are open, without listing them.
+    bool HasMoreOpenNodesThan(size_t count) const;
     // Closes `index` and every node below it. Only the nodes the view has open are visited, not
     // every row below `index`.
     void CollapseSubtree(const QModelIndex& index);
