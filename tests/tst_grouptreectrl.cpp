@@ -408,6 +408,10 @@ void TestGroupTreeCtrl::collapseAllClosesTheNodeAndAllBelowIt()
         laidOut << f.view->visualRect(f.proxy->mapFromSource(item->index()));
     QCOMPARE(rects, laidOut);
     QCOMPARE(f.view->ExpandedNodes().size(), size_t(open.size()));
+    // The count that stops at its bound agrees with the list.
+    QVERIFY(!f.view->HasMoreOpenNodesThan(size_t(open.size())));
+    if (!open.isEmpty())
+        QVERIFY(f.view->HasMoreOpenNodesThan(size_t(open.size()) - 1));
 }
 
 void TestGroupTreeCtrl::collapseAllClosesANodeWhoseChildrenAreHidden()
