@@ -295,11 +295,15 @@ void TestSkin::skinTestSelectsWhiteByName()
 {
     QFETCH(QString, name);
     QFETCH(bool, white);
-    QCOMPARE(Skin::IsWhiteName(name), white);
+    const QString folder = white ? QStringLiteral("White") : QStringLiteral("DustyBlue");
+    QCOMPARE(Skin::ForName(name).name, folder);
     KivGUI::SetSkinVersion(name);
-    QCOMPARE(Skin::IsWhite(), white);
-    QCOMPARE(Skin::Folder(), white ? QStringLiteral("White") : QStringLiteral("DustyBlue"));
-    QCOMPARE(Skin::Pick(QStringLiteral("d"), QStringLiteral("w")), white ? QStringLiteral("w") : QStringLiteral("d"));
+    QCOMPARE(Skin::Current().name, folder);
+    QCOMPARE(Skin::Folder(), folder);
+    QCOMPARE(Skin::Current().Sheet("TamuTableView"),
+             white ? QStringLiteral(":/OrvexComponent/CSS/TamuTableViewWhite.css") : QStringLiteral(":/OrvexComponent/CSS/TamuTableView.css"));
+    // The host's utilities choose the same folder for the same name.
+    QCOMPARE(KivGUI::SkinFolder(name), folder);
     KivGUI::SetSkinVersion(QStringLiteral("DustyBlue"));
 }
 
@@ -864,9 +868,10 @@ void TestSkin::widgetsStartedElsewhereTakeTheirPicturesFromTheFoundFolder()
         }
     }
     // The split toolbar's and the trees' sheets are the found folder's own.
-    const QString folder = Skin::IsWhiteName(skin) ? QStringLiteral("White") : QStringLiteral("DustyBlue");
+    const bool white = skin == QLatin1String("White");
+    const QString folder = white ? QStringLiteral("White") : QStringLiteral("DustyBlue");
     const QString split = readAll(QStringLiteral("%1/%2/SplitToolBar/%3").arg(root, folder,
-                                  Skin::IsWhiteName(skin) ? QStringLiteral("SplitToolBarWhite.css") : QStringLiteral("SplitToolBar.css")));
+                                  white ? QStringLiteral("SplitToolBarWhite.css") : QStringLiteral("SplitToolBar.css")));
     QVERIFY(!split.isEmpty());
     QCOMPARE(sheetPictures(bar.styleSheet()).size(), sheetPictures(split).size());
     QVERIFY2(catcher.Messages().isEmpty(), qPrintable(catcher.Messages().join(QLatin1Char('\n'))));
