@@ -137,23 +137,33 @@ function(orvex_skin_descriptions_qrc qrc_file prefix)
         "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n    <qresource prefix=\"${prefix}\">\n${lines}    </qresource>\n</RCC>\n")
 endfunction()
 
-# orvex_build_skins(TARGET <name> SKIN_DIR <folder> SHEETS_DIR <folder> DESCRIPTIONS <file>...)
-# builds the described skins: their sheets (embedded with the descriptions, in <SHEETS_DIR>/
-# OrvexComponent.qrc, under ":/OrvexComponent/CSS" and ":/OrvexComponent/Skins"), and the custom
+# orvex_build_skins(TARGET <name> SKIN_DIR <folder> SHEETS_DIR <folder> [QRC <file>]
+#                   [FOR_KIT] DESCRIPTIONS <file>...)
+# builds the described skins: their sheets (embedded with the descriptions by the resource
+# collection QRC, <SHEETS_DIR>/OrvexComponent.qrc unless given, under ":/OrvexComponent/CSS" and
+# ":/OrvexComponent/Skins"; a program that adds skins of its own names another; FOR_KIT embeds the
+# descriptions for the widget kit's stand-in too, as a host's kit knows the host's skins), and the custom
 # target <name> that assembles their skin folders in <SKIN_DIR>, the sheets copied and the
 # pictures drawn by orvex-skinart. Sets <name>_QRC, <name>_OUTPUTS and <name>_STAMP.
 function(orvex_build_skins)
-    cmake_parse_arguments(ARG "" "TARGET;SKIN_DIR;SHEETS_DIR" "DESCRIPTIONS" ${ARGN})
+    cmake_parse_arguments(ARG "FOR_KIT" "TARGET;SKIN_DIR;SHEETS_DIR;QRC" "DESCRIPTIONS" ${ARGN})
     set(folder_files)
     set(sheet_lines "")
     foreach(description IN LISTS ARG_DESCRIPTIONS)
         orvex_write_skin_sheets(${description} ${ARG_SHEETS_DIR} folder_files sheet_lines)
     endforeach()
     orvex_descriptions_qrc_lines(description_lines ${ARG_DESCRIPTIONS})
+    set(kit_lines "")
+    if(ARG_FOR_KIT)
+        set(kit_lines "    <qresource prefix=\"/KivGui/Skins\">\n${description_lines}    </qresource>\n")
+    endif()
     set(qrc ${ARG_SHEETS_DIR}/OrvexComponent.qrc)
+    if(ARG_QRC)
+        set(qrc ${ARG_QRC})
+    endif()
     orvex_write_if_changed(${qrc} "<!DOCTYPE RCC>\n<RCC version=\"1.0\">
     <qresource prefix=\"/OrvexComponent/CSS\">\n${sheet_lines}    </qresource>
-    <qresource prefix=\"/OrvexComponent/Skins\">\n${description_lines}    </qresource>\n</RCC>\n")
+    <qresource prefix=\"/OrvexComponent/Skins\">\n${description_lines}    </qresource>\n${kit_lines}</RCC>\n")
 
     set(outputs)
     foreach(entry IN LISTS folder_files)
