@@ -5,6 +5,7 @@
 #include "GolfGroupTreeCtrl.h"
 #include "MessageCatcher.h"
 #include "RegionTreeCtrl.h"
+#include "SheetFiles.h"
 #include "SkinFolder.h"
 #include "SplitToolBar.h"
 #include "TamuTableView.h"
@@ -29,13 +30,7 @@ using namespace OrvexComponent;
 
 namespace {
 
-QString readAll(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(file.readAll());
-}
+using SheetFiles::ReadAll;
 
 // The rules of a sheet: selector (as written, white space folded) to its declarations.
 QMap<QString, QMap<QString, QString>> parseSheet(const QString& text)
@@ -112,16 +107,7 @@ private:
     QString m_strPrevious;
 };
 
-// The pictures a sheet names, as written in its url()s.
-QStringList sheetPictures(const QString& sheet)
-{
-    static const QRegularExpression url(QStringLiteral("url\\(\\s*[\"']?([^\"')]+?)[\"']?\\s*\\)"));
-    QStringList pictures;
-    QRegularExpressionMatchIterator it = url.globalMatch(sheet);
-    while (it.hasNext())
-        pictures << it.next().captured(1);
-    return pictures;
-}
+using SheetFiles::Pictures;
 
 // Catches what the "orvex.component" category says about the skin folder while it lives.
 class SkinFolderLog
@@ -363,7 +349,7 @@ void TestSkin::everyEmbeddedSheetIsReadable_data()
 void TestSkin::everyEmbeddedSheetIsReadable()
 {
     QFETCH(QString, sheet);
-    const QString text = readAll(QStringLiteral(":/OrvexComponent/CSS/%1.css").arg(sheet));
+    const QString text = ReadAll(QStringLiteral(":/OrvexComponent/CSS/%1.css").arg(sheet));
     QVERIFY2(!text.isEmpty(), qPrintable(QStringLiteral("%1 is not readable").arg(sheet)));
     QVERIFY(!parseSheet(text).isEmpty());
 }
@@ -397,7 +383,7 @@ void TestSkin::everySheetAppliesWithoutParseWarnings()
     for (const char* name : {"btnSplit_1", "btnSplit_64", "btnCustom", "btnFullScreen"})
         (new QToolButton(bar))->setObjectName(QLatin1String(name));
     new QComboBox(bar);
-    QString text = readAll(path);
+    QString text = ReadAll(path);
     QVERIFY(!text.isEmpty());
     text.replace(QStringLiteral("OrvexComponent--QPageComponent"), QStringLiteral("TstSheetPageHost"));
     text.replace(QStringLiteral("OrvexComponent--SplitToolBar"), QStringLiteral("TstSheetSplitHost"));
@@ -425,7 +411,7 @@ void TestSkin::pageButtonSpritesFollowTheFrameLayout()
     QFETCH(QString, sheet);
     QFETCH(QString, folder);
     QFETCH(bool, sizeRules);
-    const auto rules = parseSheet(readAll(QStringLiteral(":/OrvexComponent/CSS/%1.css").arg(sheet)));
+    const auto rules = parseSheet(ReadAll(QStringLiteral(":/OrvexComponent/CSS/%1.css").arg(sheet)));
     const QList<QPair<QString, QString>> buttons = {
         {QStringLiteral("btnPre"), QStringLiteral("previous.png")},
         {QStringLiteral("btnNext"), QStringLiteral("next.png")},
@@ -475,7 +461,7 @@ void TestSkin::splitToolBarSpritesFollowTheFrameLayout()
     QFETCH(QString, image);
     QFETCH(int, frame);
     const QString folder = sheet.endsWith(QLatin1String("White")) ? QStringLiteral("White") : QStringLiteral("DustyBlue");
-    const auto rules = parseSheet(readAll(QStringLiteral(":/OrvexComponent/CSS/%1.css").arg(sheet)));
+    const auto rules = parseSheet(ReadAll(QStringLiteral(":/OrvexComponent/CSS/%1.css").arg(sheet)));
     for (int k = 0; k < 4; ++k) {
         const QString selector = QStringLiteral("OrvexComponent--SplitToolBar QToolButton#%1%2").arg(button, QLatin1String(kStates[k]));
         QVERIFY2(rules.contains(selector), qPrintable(selector));
@@ -510,8 +496,8 @@ void TestSkin::splitToolBarSpritesFollowTheFrameLayout()
 
 void TestSkin::pageSheetsHoldTheirOwnColours()
 {
-    const auto dark = parseSheet(readAll(QStringLiteral(":/OrvexComponent/CSS/QPageComponent.css")));
-    const auto white = parseSheet(readAll(QStringLiteral(":/OrvexComponent/CSS/QPageComponentWhite.css")));
+    const auto dark = parseSheet(ReadAll(QStringLiteral(":/OrvexComponent/CSS/QPageComponent.css")));
+    const auto white = parseSheet(ReadAll(QStringLiteral(":/OrvexComponent/CSS/QPageComponentWhite.css")));
     const QString bg = QStringLiteral("OrvexComponent--QPageComponent QWidget#wndBg");
     QCOMPARE(dark[bg].value(QStringLiteral("background")), QStringLiteral("#2F3337"));
     QCOMPARE(white[bg].value(QStringLiteral("background")), QStringLiteral("#F6F6F6"));
@@ -520,8 +506,8 @@ void TestSkin::pageSheetsHoldTheirOwnColours()
         QCOMPARE(white[QLatin1String(selector)].value(QStringLiteral("color")), QStringLiteral("#4a4a4a"));
     }
 
-    const auto tamu = parseSheet(readAll(QStringLiteral(":/OrvexComponent/CSS/TamuTableView.css")));
-    const auto tamuWhite = parseSheet(readAll(QStringLiteral(":/OrvexComponent/CSS/TamuTableViewWhite.css")));
+    const auto tamu = parseSheet(ReadAll(QStringLiteral(":/OrvexComponent/CSS/TamuTableView.css")));
+    const auto tamuWhite = parseSheet(ReadAll(QStringLiteral(":/OrvexComponent/CSS/TamuTableViewWhite.css")));
     const auto block = tamu.value(QStringLiteral("OrvexComponent--QPageComponent"));
     QCOMPARE(block.value(QStringLiteral("font-size")), QStringLiteral("12px"));
     QCOMPARE(block.value(QStringLiteral("font-family")), QStringLiteral("\"微软雅黑\""));
@@ -538,8 +524,8 @@ void TestSkin::sheetPairsDifferOnlyInFolderAndTheirOwnRules()
                                   QStringLiteral("OrvexComponent--QPagingControl"), QStringLiteral("OrvexComponent--QPagingControl QLabel")};
     const QStringList ownColours = {QStringLiteral("background"), QStringLiteral("color")};
     for (const char* base : {"TamuTableView", "SplitToolBar"}) {
-        auto dark = parseSheet(readAll(QStringLiteral(":/OrvexComponent/CSS/%1.css").arg(QLatin1String(base))));
-        const auto white = parseSheet(readAll(QStringLiteral(":/OrvexComponent/CSS/%1White.css").arg(QLatin1String(base))));
+        auto dark = parseSheet(ReadAll(QStringLiteral(":/OrvexComponent/CSS/%1.css").arg(QLatin1String(base))));
+        const auto white = parseSheet(ReadAll(QStringLiteral(":/OrvexComponent/CSS/%1White.css").arg(QLatin1String(base))));
         for (const QString& rule : darkOnly)
             dark.remove(rule);
         QCOMPARE(dark.keys(), white.keys());
@@ -558,11 +544,11 @@ void TestSkin::sheetPairsDifferOnlyInFolderAndTheirOwnRules()
 
 void TestSkin::skinFolderSheetsHoldTheirEmbeddedTwinsRules()
 {
-    const QString dark = readAll(QStringLiteral("Skin/DustyBlue/SplitToolBar/SplitToolBar.css"));
-    const QString white = readAll(QStringLiteral("Skin/White/SplitToolBar/SplitToolBarWhite.css"));
+    const QString dark = ReadAll(QStringLiteral("Skin/DustyBlue/SplitToolBar/SplitToolBar.css"));
+    const QString white = ReadAll(QStringLiteral("Skin/White/SplitToolBar/SplitToolBarWhite.css"));
     QVERIFY2(!dark.isEmpty() && !white.isEmpty(), "the build places the split toolbar sheets in Skin/");
-    QCOMPARE(parseSheet(dark), parseSheet(readAll(QStringLiteral(":/OrvexComponent/CSS/SplitToolBar.css"))));
-    QCOMPARE(parseSheet(white), parseSheet(readAll(QStringLiteral(":/OrvexComponent/CSS/SplitToolBarWhite.css"))));
+    QCOMPARE(parseSheet(dark), parseSheet(ReadAll(QStringLiteral(":/OrvexComponent/CSS/SplitToolBar.css"))));
+    QCOMPARE(parseSheet(white), parseSheet(ReadAll(QStringLiteral(":/OrvexComponent/CSS/SplitToolBarWhite.css"))));
     QVERIFY(!dark.contains(QLatin1String("/White/")));
     QVERIFY(!white.contains(QLatin1String("/DustyBlue/")));
 }
@@ -581,7 +567,7 @@ void TestSkin::everyImageASheetNamesExistsWithItsFrames_data()
 void TestSkin::everyImageASheetNamesExistsWithItsFrames()
 {
     QFETCH(QString, path);
-    const auto rules = parseSheet(readAll(path));
+    const auto rules = parseSheet(ReadAll(path));
     QVERIFY(!rules.isEmpty());
     const QRegularExpression url(QStringLiteral("url\\(([^)]+)\\)(?: 0 (\\d+) 0 (\\d+))?"));
     int images = 0;
@@ -860,7 +846,7 @@ void TestSkin::widgetsStartedElsewhereTakeTheirPicturesFromTheFoundFolder()
     TamuTableView table;
     for (QWidget* widget : std::initializer_list<QWidget*>{&bar, &golf, &region, &table}) {
         const QString name = QString::fromLatin1(widget->metaObject()->className());
-        const QStringList pictures = sheetPictures(widget->styleSheet());
+        const QStringList pictures = Pictures(widget->styleSheet());
         QVERIFY2(!pictures.isEmpty(), qPrintable(name + QStringLiteral(" has no pictures")));
         for (const QString& picture : pictures) {
             QVERIFY2(picture.startsWith(root + QLatin1Char('/')), qPrintable(name + QStringLiteral(": ") + picture));
@@ -870,10 +856,10 @@ void TestSkin::widgetsStartedElsewhereTakeTheirPicturesFromTheFoundFolder()
     // The split toolbar's and the trees' sheets are the found folder's own.
     const bool white = skin == QLatin1String("White");
     const QString folder = white ? QStringLiteral("White") : QStringLiteral("DustyBlue");
-    const QString split = readAll(QStringLiteral("%1/%2/SplitToolBar/%3").arg(root, folder,
+    const QString split = ReadAll(QStringLiteral("%1/%2/SplitToolBar/%3").arg(root, folder,
                                   white ? QStringLiteral("SplitToolBarWhite.css") : QStringLiteral("SplitToolBar.css")));
     QVERIFY(!split.isEmpty());
-    QCOMPARE(sheetPictures(bar.styleSheet()).size(), sheetPictures(split).size());
+    QCOMPARE(Pictures(bar.styleSheet()).size(), Pictures(split).size());
     QVERIFY2(catcher.Messages().isEmpty(), qPrintable(catcher.Messages().join(QLatin1Char('\n'))));
 }
 
@@ -910,8 +896,8 @@ void TestSkin::builtInSheetsNameOnlyBuiltInPictures()
                     QDirIterator::Subdirectories);
     int sheets = 0;
     while (it.hasNext()) {
-        const QString sheet = readAll(it.next());
-        const QStringList pictures = sheetPictures(Skin::RelocatedTo(sheet, Skin::BuiltInFolder()));
+        const QString sheet = ReadAll(it.next());
+        const QStringList pictures = Pictures(Skin::RelocatedTo(sheet, Skin::BuiltInFolder()));
         QVERIFY(!pictures.isEmpty());
         for (const QString& picture : pictures) {
             QVERIFY2(picture.startsWith(Skin::BuiltInFolder() + QLatin1Char('/')), qPrintable(picture));

@@ -5,6 +5,7 @@
 #include "KivSkin.h"
 #include "MessageCatcher.h"
 #include "RegionTreeCtrl.h"
+#include "SheetFiles.h"
 #include "SkinFolder.h"
 #include "SplitToolBar.h"
 #include "TamuTableView.h"
@@ -23,7 +24,6 @@
 #include <QDirIterator>
 #include <QLabel>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QTreeView>
 #include <QtTest>
 
@@ -44,21 +44,7 @@ const QColor kText(0xDC, 0xE6, 0xDF);
 const QColor kDisabledText(0x7C, 0x8A, 0x82);
 const QColor kInkNormal(0xB4, 0xC2, 0xB9);
 
-QString readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-QStringList sheetPictures(const QString& sheet)
-{
-    static const QRegularExpression url(QStringLiteral("url\\(\\s*[\"']?([^\"')]+?)[\"']?\\s*\\)"));
-    QStringList pictures;
-    QRegularExpressionMatchIterator it = url.globalMatch(sheet);
-    while (it.hasNext())
-        pictures << it.next().captured(1);
-    return pictures;
-}
+using SheetFiles::ReadAll;
 
 // Every file below `root`, relative to it, sorted.
 QStringList filesBelow(const QString& root)
@@ -213,8 +199,8 @@ void TestThirdSkin::itsFolderHoldsEveryFileOfTheDefaultSkinsFolder()
         QVERIFY2(ours.size() == QImage(QStringLiteral("Skin/DustyBlue/") + file).size(), qPrintable(file));
     }
     // The skin folder's split toolbar sheet is the embedded one.
-    QCOMPARE(readAll(kThirdSkinDir + QStringLiteral("/Moss/SplitToolBar/SplitToolBarMoss.css")),
-             readAll(QStringLiteral(":/OrvexComponent/CSS/SplitToolBarMoss.css")));
+    QCOMPARE(ReadAll(kThirdSkinDir + QStringLiteral("/Moss/SplitToolBar/SplitToolBarMoss.css")),
+             ReadAll(QStringLiteral(":/OrvexComponent/CSS/SplitToolBarMoss.css")));
 }
 
 void TestThirdSkin::itsPicturesAreDrawnInItsColours()
@@ -247,7 +233,7 @@ void TestThirdSkin::everySelfStylingFamilyTakesItsSheetAndPictures()
     widget->show();
     const QString sheet = widget->styleSheet();
     QVERIFY2(sheet.contains(ground), qPrintable(sheet.left(400)));
-    const QStringList pictures = sheetPictures(sheet);
+    const QStringList pictures = SheetFiles::Pictures(sheet);
     QVERIFY(!pictures.isEmpty());
     for (const QString& picture : pictures) {
         QVERIFY2(picture.startsWith(kThirdSkinDir + QStringLiteral("/Moss/")), qPrintable(picture));
