@@ -58,10 +58,28 @@ QMap<QString, QMap<QString, QString>> parseSheet(const QString& text)
     return rules;
 }
 
-const QStringList kSheets = {
-    QStringLiteral("TamuTableView"), QStringLiteral("TamuTableViewWhite"), QStringLiteral("QPageComponent"),
-    QStringLiteral("QPageComponentWhite"), QStringLiteral("SplitToolBar"), QStringLiteral("SplitToolBarWhite"),
-};
+// The embedded sheets of every registered skin ("TamuTableView", "TamuTableViewWhite", ...).
+QStringList embeddedSheets()
+{
+    QStringList sheets;
+    for (const Skin::Description& skin : Skin::Registered()) {
+        for (const char* widget : {"TamuTableView", "QPageComponent", "SplitToolBar"})
+            sheets << QLatin1String(widget) + skin.suffix;
+    }
+    return sheets;
+}
+
+// The sheets of every registered skin's folder, below Skin/.
+QStringList folderSheets()
+{
+    QStringList sheets;
+    for (const Skin::Description& skin : Skin::Registered()) {
+        sheets << QStringLiteral("%1/SplitToolBar/SplitToolBar%2.css").arg(skin.folder, skin.suffix)
+               << QStringLiteral("%1/GroupTreeCtrl/GolfGroupTreeCtrl.qss").arg(skin.folder)
+               << QStringLiteral("%1/RegionTreeCtrl/RegionTreeCtrl.qss").arg(skin.folder);
+    }
+    return sheets;
+}
 
 const char* const kStates[4] = {"", ":hover", ":pressed", ":disabled"};
 
@@ -307,7 +325,8 @@ void TestSkin::everyGeneratedSheetKeepsItsBytes_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QByteArray>("digest");
     const auto digests = sheetDigests();
-    QVERIFY2(digests.size() == kSheets.size() + 2, ORVEX_SHEET_DIGESTS " lists every embedded sheet and the two Skin/ copies");
+    QVERIFY2(digests.size() == embeddedSheets().size() + folderSheets().size(),
+             ORVEX_SHEET_DIGESTS " lists every embedded sheet and every sheet of the skin folders");
     for (const auto& entry : digests)
         QTest::addRow("%s", qPrintable(entry.first)) << entry.first << entry.second;
 }
@@ -342,7 +361,7 @@ void TestSkin::theEmbeddedSheetsAreTheDigestedOnes()
 void TestSkin::everyEmbeddedSheetIsReadable_data()
 {
     QTest::addColumn<QString>("sheet");
-    for (const QString& sheet : kSheets)
+    for (const QString& sheet : embeddedSheets())
         QTest::addRow("%s", qPrintable(sheet)) << sheet;
 }
 
@@ -357,14 +376,10 @@ void TestSkin::everyEmbeddedSheetIsReadable()
 void TestSkin::everySheetAppliesWithoutParseWarnings_data()
 {
     QTest::addColumn<QString>("path");
-    for (const QString& sheet : kSheets)
+    for (const QString& sheet : embeddedSheets())
         QTest::addRow("%s", qPrintable(sheet)) << QStringLiteral(":/OrvexComponent/CSS/%1.css").arg(sheet);
-    QTest::addRow("Skin/DustyBlue/SplitToolBar") << QStringLiteral("Skin/DustyBlue/SplitToolBar/SplitToolBar.css");
-    QTest::addRow("Skin/White/SplitToolBar") << QStringLiteral("Skin/White/SplitToolBar/SplitToolBarWhite.css");
-    QTest::addRow("Skin/DustyBlue/GolfGroupTreeCtrl") << QStringLiteral("Skin/DustyBlue/GroupTreeCtrl/GolfGroupTreeCtrl.qss");
-    QTest::addRow("Skin/White/GolfGroupTreeCtrl") << QStringLiteral("Skin/White/GroupTreeCtrl/GolfGroupTreeCtrl.qss");
-    QTest::addRow("Skin/DustyBlue/RegionTreeCtrl") << QStringLiteral("Skin/DustyBlue/RegionTreeCtrl/RegionTreeCtrl.qss");
-    QTest::addRow("Skin/White/RegionTreeCtrl") << QStringLiteral("Skin/White/RegionTreeCtrl/RegionTreeCtrl.qss");
+    for (const QString& sheet : folderSheets())
+        QTest::addRow("Skin/%s", qPrintable(sheet)) << QStringLiteral("Skin/") + sheet;
 }
 
 void TestSkin::everySheetAppliesWithoutParseWarnings()
@@ -556,7 +571,7 @@ void TestSkin::skinFolderSheetsHoldTheirEmbeddedTwinsRules()
 void TestSkin::everyImageASheetNamesExistsWithItsFrames_data()
 {
     QTest::addColumn<QString>("path");
-    for (const QString& sheet : kSheets)
+    for (const QString& sheet : embeddedSheets())
         QTest::addRow("%s", qPrintable(sheet)) << QStringLiteral(":/OrvexComponent/CSS/%1.css").arg(sheet);
     QTest::addRow("DustyBlue golf") << QStringLiteral("Skin/DustyBlue/GroupTreeCtrl/GolfGroupTreeCtrl.qss");
     QTest::addRow("White golf") << QStringLiteral("Skin/White/GroupTreeCtrl/GolfGroupTreeCtrl.qss");
@@ -905,7 +920,7 @@ void TestSkin::builtInSheetsNameOnlyBuiltInPictures()
         }
         ++sheets;
     }
-    QCOMPARE(sheets, 6); // the split toolbar's, the golf tree's and the region tree's, of each skin
+    QCOMPARE(sheets, folderSheets().size()); // the split toolbar's, the golf tree's and the region tree's, of each skin
 }
 
 void TestSkin::skinFolderInUseIsSaidOnceUntilItChanges()

@@ -168,10 +168,16 @@ void TestThirdSkin::theThirdSkinIsRegisteredBesideTheTwo()
 {
     QFETCH(QString, name);
     QFETCH(QString, skin);
+    // The library's own skins and this one: the default skin first, the others by name.
     QStringList registered;
     for (const Skin::Description& description : Skin::Registered())
         registered << description.name;
-    QCOMPARE(registered, (QStringList{QStringLiteral("DustyBlue"), QStringLiteral("Moss"), QStringLiteral("White")}));
+    QStringList expected = QString::fromUtf8(ORVEX_LIBRARY_SKINS).split(QLatin1Char(','));
+    expected.removeOne(QStringLiteral("DustyBlue"));
+    expected << QStringLiteral("Moss");
+    expected.sort();
+    expected.prepend(QStringLiteral("DustyBlue"));
+    QCOMPARE(registered, expected);
     QCOMPARE(Skin::ForName(name).name, skin);
     // The host's utilities, which know the skins their kit knows, name the same folder.
     QCOMPARE(KivGUI::SkinFolder(name), skin);
