@@ -16,14 +16,12 @@ AlarmOutChannelCtrl::AlarmOutChannelCtrl(QWidget* parent)
     : QWidget(parent)
 {
     ui.setupUi(this);
-    if (Skin::IsWhite()) {
-        m_strSelectedStyle = QStringLiteral("color:rgb(0,0,0);background:rgb(0,168,255)");
-        m_strUnselectedStyle = QStringLiteral("background-color: #ffffff;color: #4a4a4a;border: 1px solid #cccccc;");
-    } else {
-        // Black on the bright blue, as in the white skin: white reads only 2.4:1 on it.
-        m_strSelectedStyle = QStringLiteral("color:rgb(0,0,0);background:rgb(0,176,255)");
-        m_strUnselectedStyle = QStringLiteral("background-color: #545d6a;color: #ffffff;border: 1px solid #cccccc;");
-    }
+    // The skin's colours of an output that is on and one that is off (the dark skin writes its
+    // number in black on its bright blue too: white reads only 2.4:1 there).
+    const Skin::Description& skin = Skin::Current();
+    m_strSelectedStyle = QStringLiteral("color:%1;background:%2").arg(skin.Value("alarmOutput.onText"), skin.Value("alarmOutput.on"));
+    m_strUnselectedStyle = QStringLiteral("background-color: %1;color: %2;border: 1px solid %3;")
+                               .arg(skin.Value("alarmOutput.off"), skin.Value("alarmOutput.offText"), skin.Value("alarmOutput.edge"));
     ui.m_labelName->setStyleSheet(m_strUnselectedStyle);
     setMaximumSize(24, 24);
     // A switch for screen readers, with its state and a toggle action; the label fills the

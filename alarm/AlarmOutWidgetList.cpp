@@ -18,8 +18,10 @@ AlarmOutWidgetList::AlarmOutWidgetList(QWidget* parent)
     auto* layout = new QSelfAdaptingLayout(0, 10, 10);
     layout->setContentsMargins(16, 13, 16, 13);
     ui.wgtAlarmList->setLayout(layout);
-    if (!Skin::IsWhite())
-        setStyleSheet(QStringLiteral("background: #222528;"));
+    // A skin whose list has a ground of its own paints it; the others leave the list on the palette.
+    const QString ground = Skin::Current().Value("alarmOutputs");
+    if (!ground.isEmpty())
+        setStyleSheet(QStringLiteral("background: %1;").arg(ground));
     connect(this, &AlarmOutWidgetList::signalGetAlarmOutStatus, this, &AlarmOutWidgetList::SlotGetAlarmOutStatus);
     UpdateAccessibleTexts();
 }

@@ -3,7 +3,7 @@
 // step and precision controls, and a button per chart that saves it as a PNG.
 #include "GalleryPages.h"
 
-#include "KivSkin.h"
+#include "skin/SkinStyle.h"
 #include "QBarGraph.h"
 #include "QLineChart.h"
 
@@ -70,7 +70,7 @@ QList<GraphBackground> dayBands()
 }
 
 template <class Chart>
-void setUp(Chart* chart, bool white)
+void setUp(Chart* chart, const OrvexComponent::Skin::Description& skin)
 {
     QStringList hours;
     for (int hour = 0; hour < 24; ++hour)
@@ -83,10 +83,10 @@ void setUp(Chart* chart, bool white)
     chart->setBackground(dayBands());
     chart->setChartData(alarmsPerHour());
     chart->setMinimumHeight(260);
-    // The host chooses the chart's text and axis colours: ones that read (4.5:1 or more) on the
-    // skin's page, #F6F6F6 in the white skin and #2F3337 in the dark one.
-    chart->setFontColor(white ? QColor(0x4A, 0x4A, 0x4A) : QColor(0xDD, 0xDD, 0xDD));
-    chart->setXYColor(white ? QColor(0x5F, 0x66, 0x70) : QColor(0x9A, 0xA1, 0xAA));
+    // The host chooses the chart's text and axis colours: the skin's, which read (4.5:1 or more)
+    // on its page.
+    chart->setFontColor(skin.Colour("text"));
+    chart->setXYColor(skin.Colour("chart.axis"));
 }
 
 QPushButton* saveButton(QBaseGraph* chart, const QString& name, QWidget* parent)
@@ -112,14 +112,14 @@ QWidget* BuildChartsPage(const Options&)
     auto* lines = new QLineChart(page);
     bars->SetKeyboardNavigation(true);
     lines->SetKeyboardNavigation(true);
-    const bool white = KivGUI::GetSkinVersion().contains(QLatin1String("white"), Qt::CaseInsensitive);
-    setUp(bars, white);
-    setUp(lines, white);
+    const OrvexComponent::Skin::Description& skin = OrvexComponent::Skin::Current();
+    setUp(bars, skin);
+    setUp(lines, skin);
     // The bar legend writes in dark grey: give it a light box. The line chart's legend has no
-    // box; on the white skin's light page its names are written in the chart's text colour.
+    // box; a skin whose page its own colour does not read on gives it one.
     bars->setBackgroundColor(QColor(222, 225, 230));
-    if (white)
-        lines->setLegendTextColor(QColor(0x4A, 0x4A, 0x4A));
+    if (skin.Colour("chart.legendText").isValid())
+        lines->setLegendTextColor(skin.Colour("chart.legendText"));
 
     auto* controls = new QGroupBox(QObject::tr("Scale (both charts)"), page);
     auto* form = new QFormLayout(controls);

@@ -4,6 +4,7 @@
 
 #include "AlarmHostStateDialog.h"
 #include "common/AccessibleParts.h"
+#include "skin/SkinStyle.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -47,11 +48,10 @@ GalleryWindow::GalleryWindow(const Options& options, QWidget* parent)
     bar->addWidget(skinLabel);
     m_pSkin = new QComboBox(bar);
     skinLabel->setBuddy(m_pSkin); // a screen reader names the box by its label
-    m_pSkin->addItem(tr("Dark (DustyBlue)"), QStringLiteral("DustyBlue"));
-    m_pSkin->addItem(tr("White"), QStringLiteral("White"));
-    m_pSkin->setCurrentIndex(m_pSkin->findData(KivGUI::GetSkinVersion()) >= 0
-                                 ? m_pSkin->findData(KivGUI::GetSkinVersion())
-                                 : 0);
+    // Every registered skin, by its name; the one the kit's name chooses is the current one.
+    for (const OrvexComponent::Skin::Description& skin : OrvexComponent::Skin::Registered())
+        m_pSkin->addItem(skin.name, skin.name);
+    m_pSkin->setCurrentIndex(qMax(0, m_pSkin->findData(OrvexComponent::Skin::Current().name)));
     bar->addWidget(m_pSkin);
     connect(m_pSkin, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this](int) { ApplySkin(m_pSkin->currentData().toString()); });

@@ -2,6 +2,7 @@
 #include "GalleryPages.h"
 
 #include "common/AccessibleParts.h"
+#include "skin/SkinStyle.h"
 
 #include "CCurrentState.h"
 #include "KivCustomDialog.h"
@@ -29,9 +30,7 @@ namespace {
 
 QString skinFolder()
 {
-    return KivGUI::GetSkinVersion().contains(QLatin1String("white"), Qt::CaseInsensitive)
-        ? QStringLiteral("White")
-        : QStringLiteral("DustyBlue");
+    return OrvexComponent::Skin::Folder();
 }
 
 QWidget* picturesBox(QWidget* parent)
@@ -83,9 +82,12 @@ QWidget* sheetsBox(QWidget* parent)
 {
     auto* box = new QGroupBox(QObject::tr("Embedded style sheets"), parent);
     auto* form = new QFormLayout(box);
-    for (const char* name : {"TamuTableView", "TamuTableViewWhite", "QPageComponent", "QPageComponentWhite",
-                             "SplitToolBar", "SplitToolBarWhite"}) {
-        const QString path = QStringLiteral(":/OrvexComponent/CSS/%1.css").arg(QLatin1String(name));
+    QStringList paths;
+    for (const OrvexComponent::Skin::Description& skin : OrvexComponent::Skin::Registered()) {
+        for (const char* widget : {"TamuTableView", "QPageComponent", "SplitToolBar"})
+            paths << skin.Sheet(widget);
+    }
+    for (const QString& path : qAsConst(paths)) {
         QFile file(path);
         const QString state = file.open(QIODevice::ReadOnly)
             ? QObject::tr("%1 bytes").arg(file.size())

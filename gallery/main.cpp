@@ -2,6 +2,7 @@
 #include "GalleryWindow.h"
 
 #include "KivSkin.h"
+#include "skin/SkinStyle.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -9,6 +10,19 @@
 #include <QFileInfo>
 #include <QTimer>
 #include <cstdio>
+
+namespace {
+
+// The registered skins' names, the default skin's first.
+QStringList skinNames()
+{
+    QStringList names;
+    for (const OrvexComponent::Skin::Description& skin : OrvexComponent::Skin::Registered())
+        names << skin.name;
+    return names;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -19,7 +33,9 @@ int main(int argc, char** argv)
     const QCommandLineOption help = parser.addHelpOption();
     QCommandLineOption screenshot(QStringLiteral("screenshot"),
                                   QStringLiteral("Write one PNG per tab into <dir> and exit."), QStringLiteral("dir"));
-    QCommandLineOption skin(QStringLiteral("skin"), QStringLiteral("Start in skin <name>: dark or white."),
+    QCommandLineOption skin(QStringLiteral("skin"),
+                            QStringLiteral("Start in skin <name>: a registered skin's name in any letter case (%1), or dark for the default one.")
+                                .arg(skinNames().join(QStringLiteral(", "))),
                             QStringLiteral("name"), QStringLiteral("dark"));
     QCommandLineOption devices(QStringLiteral("devices"), QStringLiteral("Size the sample site to <n> devices."),
                                QStringLiteral("n"), QStringLiteral("200"));
@@ -56,12 +72,17 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "orvex-gallery: --devices takes a whole number from 0 to 100000\n");
         return 2;
     }
-    const QString skinName = parser.value(skin).toLower();
-    if (skinName != QLatin1String("dark") && skinName != QLatin1String("white")) {
-        std::fprintf(stderr, "orvex-gallery: --skin takes dark or white\n");
+    const QString skinName = parser.value(skin);
+    QString chosen = skinName.compare(QLatin1String("dark"), Qt::CaseInsensitive) == 0 ? skinNames().front() : QString();
+    for (const QString& name : skinNames()) {
+        if (name.compare(skinName, Qt::CaseInsensitive) == 0)
+            chosen = name;
+    }
+    if (chosen.isEmpty()) {
+        std::fprintf(stderr, "orvex-gallery: --skin takes dark or one of %s\n", qPrintable(skinNames().join(QStringLiteral(", "))));
         return 2;
     }
-    KivGUI::SetSkinVersion(skinName == QLatin1String("white") ? QStringLiteral("White") : QStringLiteral("DustyBlue"));
+    KivGUI::SetSkinVersion(chosen);
 
     Gallery::GalleryWindow window(options);
     if (!window.SetLanguage(parser.value(language))) {

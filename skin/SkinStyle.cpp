@@ -1,18 +1,23 @@
 #include "skin/SkinStyle.h"
 
 #include "KivSkin.h"
+#include "common/Diagnostics.h"
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
+#include <QJsonDocument>
 #include <QPaintDevice>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace OrvexComponent {
 namespace Skin {
@@ -66,24 +71,87 @@ private:
 
 } // namespace
 
-bool IsWhiteName(const QString& strSkinName)
+QString Description::Value(const char* key) const
 {
-    return strSkinName.contains(QLatin1String("white"), Qt::CaseInsensitive);
+    return values.value(QLatin1String(key)).toString();
 }
 
-bool IsWhite()
+QColor Description::Colour(const char* key) const
 {
-    return IsWhiteName(KivGUI::GetSkinVersion());
+    return QColor(Value(key));
+}
+
+QString Description::Sheet(const char* widget) const
+{
+    return QStringLiteral(":/OrvexComponent/CSS/%1%2.css").arg(QLatin1String(widget), suffix);
+}
+
+namespace {
+
+QVector<Description> readDescriptions()
+{
+    QVector<Description> skins;
+    const QDir folder(QStringLiteral(":/OrvexComponent/Skins"));
+    for (const QString& entry : folder.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
+        QFile file(folder.filePath(entry));
+        QJsonParseError error{};
+        const QJsonDocument document = file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll(), &error) : QJsonDocument();
+        const QJsonObject values = document.object();
+        Description skin{values.value(QLatin1String("name")).toString(), values.value(QLatin1String("folder")).toString(),
+                         values.value(QLatin1String("suffix")).toString(), values.value(QLatin1String("chosenBy")).toString(), values,
+                         QColor(), QColor()};
+        // The rows paint these at every paint: parsed once.
+        skin.text = skin.Colour("text");
+        skin.disabledText = skin.Colour("disabledText");
+        if (skin.name.isEmpty() || skin.folder.isEmpty()) {
+            ORVEX_MISUSE << "Skin: the description" << file.fileName() << "names no skin or folder:" << error.errorString();
+            continue;
+        }
+        if (skin.chosenBy.isEmpty() && std::any_of(skins.cbegin(), skins.cend(), [](const Description& d) { return d.chosenBy.isEmpty(); })) {
+            ORVEX_MISUSE << "Skin: a second default skin," << skin.name << "; it is left out";
+            continue;
+        }
+        skins.append(skin);
+    }
+    // The default skin first; without one, a skin of the default folder and no colours, so that
+    // no widget is left without a skin.
+    const auto isDefault = [](const Description& d) { return d.chosenBy.isEmpty(); };
+    const auto found = std::find_if(skins.begin(), skins.end(), isDefault);
+    if (found == skins.end()) {
+        ORVEX_MISUSE << "Skin: no default skin is registered";
+        skins.prepend({QStringLiteral("DustyBlue"), QStringLiteral("DustyBlue"), QString(), QString(), {}, QColor(), QColor()});
+    } else {
+        std::rotate(skins.begin(), found, found + 1);
+    }
+    return skins;
+}
+
+} // namespace
+
+const QVector<Description>& Registered()
+{
+    static const QVector<Description> skins = readDescriptions();
+    return skins;
+}
+
+const Description& ForName(const QString& strSkinName)
+{
+    const QVector<Description>& skins = Registered();
+    for (const Description& skin : skins) {
+        if (!skin.chosenBy.isEmpty() && strSkinName.contains(skin.chosenBy, Qt::CaseInsensitive))
+            return skin;
+    }
+    return skins.front();
+}
+
+const Description& Current()
+{
+    return ForName(KivGUI::GetSkinVersion());
 }
 
 QString Folder()
 {
-    return IsWhite() ? QStringLiteral("White") : QStringLiteral("DustyBlue");
-}
-
-QString Pick(const QString& defaultPath, const QString& whitePath)
-{
-    return IsWhite() ? whitePath : defaultPath;
+    return Current().folder;
 }
 
 bool ApplyStyleSheetFile(QWidget* pWidget, const QString& path)

@@ -1,5 +1,7 @@
 #pragma once
 // The skin test and sheet loading that every self-styling widget of the library shares.
+#include <QColor>
+#include <QJsonObject>
 #include <QString>
 #include <QVector>
 
@@ -9,13 +11,43 @@ class QPaintDevice;
 namespace OrvexComponent {
 namespace Skin {
 
-// A skin name selects the white skin when it contains "white" in any letter case.
-bool IsWhiteName(const QString& strSkinName);
+// A skin, as its description (skin/Skin/<name>/Skin.json, embedded under
+// ":/OrvexComponent/Skins/<name>.json") gives it: its name, its folder below Skin/, the suffix of
+// its embedded sheets' names and the colours the widgets take for it.
+struct Description
+{
+    QString name;
+    QString folder;
+    QString suffix;
+    // The text a skin name contains, in any letter case, to choose this skin; empty for the
+    // default skin, which any name no other skin takes chooses.
+    QString chosenBy;
+    QJsonObject values;
+    // The names' colours of the tree rows, enabled and disabled (invalid when the skin has none).
+    QColor text;
+    QColor disabledText;
 
-// The skin test on the kit's current skin name.
-bool IsWhite();
+    // The description's `key` ("recordCount", "alarmOutput.on"); empty when it has none.
+    QString Value(const char* key) const;
+    // The same as a colour; invalid when it has none or it is not a colour.
+    QColor Colour(const char* key) const;
+    // The embedded sheet of `widget` for this skin: ":/OrvexComponent/CSS/<widget><suffix>.css".
+    QString Sheet(const char* widget) const;
+};
 
-// "White" or "DustyBlue": the folder of the current skin below Skin/.
+// The registered skins: the default skin first, then the others by name. Read once, from the
+// descriptions in the resources when the first widget asks.
+const QVector<Description>& Registered();
+
+// The skin a name chooses: the first registered skin, in that order, whose `chosenBy` the name
+// contains in any letter case, else the default skin ("white", "DarkWhite" choose White; "",
+// "Black" and "DustyBlue" the default skin).
+const Description& ForName(const QString& strSkinName);
+
+// The skin of the kit's current skin name.
+const Description& Current();
+
+// The folder of the current skin below Skin/ ("DustyBlue", "White").
 QString Folder();
 
 // Where a skin folder was found (see SkinFolder in include/SkinFolder.h for the order).
@@ -62,9 +94,6 @@ QString RelocatedTo(const QString& strSheet, const QString& root);
 // The sheet `file` of the current skin's folder `module`: the host's own (Sarn's skin path) when
 // it reads, else the current skin folder's; empty when neither reads.
 QString ModuleSheet(const QString& module, const QString& file);
-
-// `whitePath` in the white skin, `defaultPath` otherwise.
-QString Pick(const QString& defaultPath, const QString& whitePath);
 
 // Sets the UTF-8 sheet at `path` (a file or a resource) as the widget's own style sheet, taken
 // at the widget's screen ratio (see SheetForRatio). A sheet that cannot be read is skipped

@@ -17,8 +17,8 @@ SplitToolBar::SplitToolBar(QWidget* parent)
     , ui(new Ui::SplitToolBar)
 {
     ui->setupUi(this);
-    Skin::ApplyStyleSheetFile(this, Skin::FilePath(Skin::Pick(QStringLiteral("DustyBlue/SplitToolBar/SplitToolBar.css"),
-                                                              QStringLiteral("White/SplitToolBar/SplitToolBarWhite.css"))));
+    const Skin::Description& skin = Skin::Current();
+    Skin::ApplyStyleSheetFile(this, Skin::FilePath(QStringLiteral("%1/SplitToolBar/SplitToolBar%2.css").arg(skin.folder, skin.suffix)));
 
     const QStringList ratios = {QString(), QString(), QStringLiteral("1:1"), QStringLiteral("4:3"),
                                 QStringLiteral("3:4"), QStringLiteral("5:4"), QStringLiteral("4:5"), QStringLiteral("16:9"),

@@ -15,10 +15,9 @@ namespace OrvexComponent {
 
 QString RecordCountText(int iCount)
 {
-    // The count's blue reads 6:1 on the white skin's bar but 2:1 on the dark one's ground
-    // (rgb(54,58,63), which the bar paints itself): there it takes a lighter blue that reads
-    // 5.6:1, enough for renderers whose thin digits never reach their full colour.
-    const QString colour = Skin::IsWhite() ? QStringLiteral("#1259C3") : QStringLiteral("#86BAF5");
+    // Each skin gives the count a blue that reads on its bar (the dark skin's bar paints its own
+    // ground, on which the white skin's blue would read 2:1 only).
+    const QString colour = Skin::Current().Value("recordCount");
     return QCoreApplication::translate("OrvexComponent::QPageComponent", "A total of %1 records.")
         .arg(QStringLiteral("<font color = %1>%2</font>").arg(colour).arg(iCount));
 }
@@ -33,8 +32,7 @@ QPageComponent::QPageComponent(QWidget* parent)
     // A QWidget subclass paints its sheet's background only when asked to: the dark skin's bar
     // paints the ground its light pictures and texts need, whatever the host's palette.
     setAttribute(Qt::WA_StyledBackground);
-    Skin::ApplyStyleSheetFile(this, Skin::Pick(QStringLiteral(":/OrvexComponent/CSS/TamuTableView.css"),
-                                               QStringLiteral(":/OrvexComponent/CSS/TamuTableViewWhite.css")));
+    Skin::ApplyStyleSheetFile(this, Skin::Current().Sheet("TamuTableView"));
     for (int size : {100, 50, 20})
         ui->comboBox->addItem(QString::number(size), size);
     ui->comboBox->setCurrentIndex(0);

@@ -45,8 +45,7 @@ QPagingControl::QPagingControl(QWidget* parent)
     SetStepsEnabled(false, false);
     ui->lblCount->hide();
     SetNavigationVisible(false);
-    Skin::ApplyStyleSheetFile(this, Skin::Pick(QStringLiteral(":/OrvexComponent/CSS/TamuTableView.css"),
-                                               QStringLiteral(":/OrvexComponent/CSS/TamuTableViewWhite.css")));
+    Skin::ApplyStyleSheetFile(this, Skin::Current().Sheet("TamuTableView"));
     ui->edtGoto->setValidator(new Compat::PatternValidator(Compat::ValidatorPattern(QStringLiteral("^[0-9]*$")), ui->edtGoto));
 }
 

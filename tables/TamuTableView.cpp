@@ -58,8 +58,7 @@ void TamuTableView::SetKeyboardNavigation(bool bEnable)
 
 void TamuTableView::LoadSkin()
 {
-    Skin::ApplyStyleSheetFile(this, Skin::Pick(QStringLiteral(":/OrvexComponent/CSS/TamuTableView.css"),
-                                               QStringLiteral(":/OrvexComponent/CSS/TamuTableViewWhite.css")));
+    Skin::ApplyStyleSheetFile(this, Skin::Current().Sheet("TamuTableView"));
 }
 
 void TamuTableView::SetModel(QAbstractItemModel* pModel)

@@ -181,7 +181,7 @@ void TestPagedTables::navigatorCounts()
     QCOMPARE(n.enabled(), buttons);
     QVERIFY(n.count->isVisible());
     QCOMPARE(n.count->text(), QStringLiteral("A total of <font color = %1>%2</font> records.")
-                                  .arg(Skin::IsWhite() ? QStringLiteral("#1259C3") : QStringLiteral("#86BAF5"))
+                                  .arg(Skin::Current().name == QLatin1String("White") ? QStringLiteral("#1259C3") : QStringLiteral("#86BAF5"))
                                   .arg(count));
     QCOMPARE(page.count(), 0); // on page 1 nothing moves
     n.bar.SetCount(-1);

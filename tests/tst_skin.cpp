@@ -5,6 +5,7 @@
 #include "GolfGroupTreeCtrl.h"
 #include "MessageCatcher.h"
 #include "RegionTreeCtrl.h"
+#include "SheetFiles.h"
 #include "SkinFolder.h"
 #include "SplitToolBar.h"
 #include "TamuTableView.h"
@@ -29,13 +30,7 @@ using namespace OrvexComponent;
 
 namespace {
 
-QString readAll(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(file.readAll());
-}
+using SheetFiles::ReadAll;
 
 // The rules of a sheet: selector (as written, white space folded) to its declarations.
 QMap<QString, QMap<QString, QString>> parseSheet(const QString& text)
@@ -63,10 +58,28 @@ QMap<QString, QMap<QString, QString>> parseSheet(const QString& text)
     return rules;
 }
 
-const QStringList kSheets = {
-    QStringLiteral("TamuTableView"), QStringLiteral("TamuTableViewWhite"), QStringLiteral("QPageComponent"),
-    QStringLiteral("QPageComponentWhite"), QStringLiteral("SplitToolBar"), QStringLiteral("SplitToolBarWhite"),
-};
+// The embedded sheets of every registered skin ("TamuTableView", "TamuTableViewWhite", ...).
+QStringList embeddedSheets()
+{
+    QStringList sheets;
+    for (const Skin::Description& skin : Skin::Registered()) {
+        for (const char* widget : {"TamuTableView", "QPageComponent", "SplitToolBar"})
+            sheets << QLatin1String(widget) + skin.suffix;
+    }
+    return sheets;
+}
+
+// The sheets of every registered skin's folder, below Skin/.
+QStringList folderSheets()
+{
+    QStringList sheets;
+    for (const Skin::Description& skin : Skin::Registered()) {
+        sheets << QStringLiteral("%1/SplitToolBar/SplitToolBar%2.css").arg(skin.folder, skin.suffix)
+               << QStringLiteral("%1/GroupTreeCtrl/GolfGroupTreeCtrl.qss").arg(skin.folder)
+               << QStringLiteral("%1/RegionTreeCtrl/RegionTreeCtrl.qss").arg(skin.folder);
+    }
+    return sheets;
+}
 
 const char* const kStates[4] = {"", ":hover", ":pressed", ":disabled"};
 
@@ -112,16 +125,7 @@ private:
     QString m_strPrevious;
 };
 
-// The pictures a sheet names, as written in its url()s.
-QStringList sheetPictures(const QString& sheet)
-{
-    static const QRegularExpression url(QStringLiteral("url\\(\\s*[\"']?([^\"')]+?)[\"']?\\s*\\)"));
-    QStringList pictures;
-    QRegularExpressionMatchIterator it = url.globalMatch(sheet);
-    while (it.hasNext())
-        pictures << it.next().captured(1);
-    return pictures;
-}
+using SheetFiles::Pictures;
 
 // Catches what the "orvex.component" category says about the skin folder while it lives.
 class SkinFolderLog
@@ -295,11 +299,15 @@ void TestSkin::skinTestSelectsWhiteByName()
 {
     QFETCH(QString, name);
     QFETCH(bool, white);
-    QCOMPARE(Skin::IsWhiteName(name), white);
+    const QString folder = white ? QStringLiteral("White") : QStringLiteral("DustyBlue");
+    QCOMPARE(Skin::ForName(name).name, folder);
     KivGUI::SetSkinVersion(name);
-    QCOMPARE(Skin::IsWhite(), white);
-    QCOMPARE(Skin::Folder(), white ? QStringLiteral("White") : QStringLiteral("DustyBlue"));
-    QCOMPARE(Skin::Pick(QStringLiteral("d"), QStringLiteral("w")), white ? QStringLiteral("w") : QStringLiteral("d"));
+    QCOMPARE(Skin::Current().name, folder);
+    QCOMPARE(Skin::Folder(), folder);
+    QCOMPARE(Skin::Current().Sheet("TamuTableView"),
+             white ? QStringLiteral(":/OrvexComponent/CSS/TamuTableViewWhite.css") : QStringLiteral(":/OrvexComponent/CSS/TamuTableView.css"));
+    // The host's utilities choose the same folder for the same name.
+    QCOMPARE(KivGUI::SkinFolder(name), folder);
     KivGUI::SetSkinVersion(QStringLiteral("DustyBlue"));
 }
 
@@ -317,7 +325,8 @@ void TestSkin::everyGeneratedSheetKeepsItsBytes_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QByteArray>("digest");
     const auto digests = sheetDigests();
-    QVERIFY2(digests.size() == kSheets.size() + 2, ORVEX_SHEET_DIGESTS " lists every embedded sheet and the two Skin/ copies");
+    QVERIFY2(digests.size() == embeddedSheets().size() + folderSheets().size(),
+             ORVEX_SHEET_DIGESTS " lists every embedded sheet and every sheet of the skin folders");
     for (const auto& entry : digests)
         QTest::addRow("%s", qPrintable(entry.first)) << entry.first << entry.second;
 }
@@ -352,14 +361,14 @@ void TestSkin::theEmbeddedSheetsAreTheDigestedOnes()
 void TestSkin::everyEmbeddedSheetIsReadable_data()
 {
     QTest::addColumn<QString>("sheet");
-    for (const QString& sheet : kSheets)
+    for (const QString& sheet : embeddedSheets())
         QTest::addRow("%s", qPrintable(sheet)) << sheet;
 }
 
 void TestSkin::everyEmbeddedSheetIsReadable()
 {
     QFETCH(QString, sheet);
-    const QString text = readAll(QStringLiteral(":/OrvexComponent/CSS/%1.css").arg(sheet));
+    const QString text = ReadAll(QStringLiteral(":/OrvexComponent/CSS/%1.css").arg(sheet));
     QVERIFY2(!text.isEmpty(), qPrintable(QStringLiteral("%1 is not readable").arg(sheet)));
     QVERIFY(!parseSheet(text).isEmpty());
 }
@@ -367,14 +376,10 @@ void TestSkin::everyEmbeddedSheetIsReadable()
 void TestSkin::everySheetAppliesWithoutParseWarnings_data()
 {
     QTest::addColumn<QString>("path");
-    for (const QString& sheet : kSheets)
+    for (const QString& sheet : embeddedSheets())
         QTest::addRow("%s", qPrintable(sheet)) << QStringLiteral(":/OrvexComponent/CSS/%1.css").arg(sheet);
-    QTest::addRow("Skin/DustyBlue/SplitToolBar") << QStringLiteral("Skin/DustyBlue/SplitToolBar/SplitToolBar.css");
-    QTest::addRow("Skin/White/SplitToolBar") << QStringLiteral("Skin/White/SplitToolBar/SplitToolBarWhite.css");
-    QTest::addRow("Skin/DustyBlue/GolfGroupTreeCtrl") << QStringLiteral("Skin/DustyBlue/GroupTreeCtrl/GolfGroupTreeCtrl.qss");
-    QTest::addRow("Skin/White/GolfGroupTreeCtrl") << QStringLiteral("Skin/White/GroupTreeCtrl/GolfGroupTreeCtrl.qss");
-    QTest::addRow("Skin/DustyBlue/RegionTreeCtrl") << QStringLiteral("Skin/DustyBlue/RegionTreeCtrl/RegionTreeCtrl.qss");
-    QTest::addRow("Skin/White/RegionTreeCtrl") << QStringLiteral("Skin/White/RegionTreeCtrl/RegionTreeCtrl.qss");
+    for (const QString& sheet : folderSheets())
+        QTest::addRow("Skin/%s", qPrintable(sheet)) << QStringLiteral("Skin/") + sheet;
 }
 
 void TestSkin::everySheetAppliesWithoutParseWarnings()
@@ -393,7 +398,7 @@ void TestSkin::everySheetAppliesWithoutParseWarnings()
     for (const char* name : {"btnSplit_1", "btnSplit_64", "btnCustom", "btnFullScreen"})
         (new QToolButton(bar))->setObjectName(QLatin1String(name));
     new QComboBox(bar);
-    QString text = readAll(path);
+    QString text = ReadAll(path);
     QVERIFY(!text.isEmpty());
     text.replace(QStringLiteral("OrvexComponent--QPageComponent"), QStringLiteral("TstSheetPageHost"));
     text.replace(QStringLiteral("OrvexComponent--SplitToolBar"), QStringLiteral("TstSheetSplitHost"));
@@ -421,7 +426,7 @@ void TestSkin::pageButtonSpritesFollowTheFrameLayout()
     QFETCH(QString, sheet);
     QFETCH(QString, folder);
     QFETCH(bool, sizeRules);
-    const auto rules = parseSheet(readAll(QStringLiteral(":/OrvexComponent/CSS/%1.css").arg(sheet)));
+    const auto rules = parseSheet(ReadAll(QStringLiteral(":/OrvexComponent/CSS/%1.css").arg(sheet)));
     const QList<QPair<QString, QString>> buttons = {
         {QStringLiteral("btnPre"), QStringLiteral("previous.png")},
         {QStringLiteral("btnNext"), QStringLiteral("next.png")},
@@ -471,7 +476,7 @@ void TestSkin::splitToolBarSpritesFollowTheFrameLayout()
     QFETCH(QString, image);
     QFETCH(int, frame);
     const QString folder = sheet.endsWith(QLatin1String("White")) ? QStringLiteral("White") : QStringLiteral("DustyBlue");
-    const auto rules = parseSheet(readAll(QStringLiteral(":/OrvexComponent/CSS/%1.css").arg(sheet)));
+    const auto rules = parseSheet(ReadAll(QStringLiteral(":/OrvexComponent/CSS/%1.css").arg(sheet)));
     for (int k = 0; k < 4; ++k) {
         const QString selector = QStringLiteral("OrvexComponent--SplitToolBar QToolButton#%1%2").arg(button, QLatin1String(kStates[k]));
         QVERIFY2(rules.contains(selector), qPrintable(selector));
@@ -506,8 +511,8 @@ void TestSkin::splitToolBarSpritesFollowTheFrameLayout()
 
 void TestSkin::pageSheetsHoldTheirOwnColours()
 {
-    const auto dark = parseSheet(readAll(QStringLiteral(":/OrvexComponent/CSS/QPageComponent.css")));
-    const auto white = parseSheet(readAll(QStringLiteral(":/OrvexComponent/CSS/QPageComponentWhite.css")));
+    const auto dark = parseSheet(ReadAll(QStringLiteral(":/OrvexComponent/CSS/QPageComponent.css")));
+    const auto white = parseSheet(ReadAll(QStringLiteral(":/OrvexComponent/CSS/QPageComponentWhite.css")));
     const QString bg = QStringLiteral("OrvexComponent--QPageComponent QWidget#wndBg");
     QCOMPARE(dark[bg].value(QStringLiteral("background")), QStringLiteral("#2F3337"));
     QCOMPARE(white[bg].value(QStringLiteral("background")), QStringLiteral("#F6F6F6"));
@@ -516,8 +521,8 @@ void TestSkin::pageSheetsHoldTheirOwnColours()
         QCOMPARE(white[QLatin1String(selector)].value(QStringLiteral("color")), QStringLiteral("#4a4a4a"));
     }
 
-    const auto tamu = parseSheet(readAll(QStringLiteral(":/OrvexComponent/CSS/TamuTableView.css")));
-    const auto tamuWhite = parseSheet(readAll(QStringLiteral(":/OrvexComponent/CSS/TamuTableViewWhite.css")));
+    const auto tamu = parseSheet(ReadAll(QStringLiteral(":/OrvexComponent/CSS/TamuTableView.css")));
+    const auto tamuWhite = parseSheet(ReadAll(QStringLiteral(":/OrvexComponent/CSS/TamuTableViewWhite.css")));
     const auto block = tamu.value(QStringLiteral("OrvexComponent--QPageComponent"));
     QCOMPARE(block.value(QStringLiteral("font-size")), QStringLiteral("12px"));
     QCOMPARE(block.value(QStringLiteral("font-family")), QStringLiteral("\"微软雅黑\""));
@@ -534,8 +539,8 @@ void TestSkin::sheetPairsDifferOnlyInFolderAndTheirOwnRules()
                                   QStringLiteral("OrvexComponent--QPagingControl"), QStringLiteral("OrvexComponent--QPagingControl QLabel")};
     const QStringList ownColours = {QStringLiteral("background"), QStringLiteral("color")};
     for (const char* base : {"TamuTableView", "SplitToolBar"}) {
-        auto dark = parseSheet(readAll(QStringLiteral(":/OrvexComponent/CSS/%1.css").arg(QLatin1String(base))));
-        const auto white = parseSheet(readAll(QStringLiteral(":/OrvexComponent/CSS/%1White.css").arg(QLatin1String(base))));
+        auto dark = parseSheet(ReadAll(QStringLiteral(":/OrvexComponent/CSS/%1.css").arg(QLatin1String(base))));
+        const auto white = parseSheet(ReadAll(QStringLiteral(":/OrvexComponent/CSS/%1White.css").arg(QLatin1String(base))));
         for (const QString& rule : darkOnly)
             dark.remove(rule);
         QCOMPARE(dark.keys(), white.keys());
@@ -554,11 +559,11 @@ void TestSkin::sheetPairsDifferOnlyInFolderAndTheirOwnRules()
 
 void TestSkin::skinFolderSheetsHoldTheirEmbeddedTwinsRules()
 {
-    const QString dark = readAll(QStringLiteral("Skin/DustyBlue/SplitToolBar/SplitToolBar.css"));
-    const QString white = readAll(QStringLiteral("Skin/White/SplitToolBar/SplitToolBarWhite.css"));
+    const QString dark = ReadAll(QStringLiteral("Skin/DustyBlue/SplitToolBar/SplitToolBar.css"));
+    const QString white = ReadAll(QStringLiteral("Skin/White/SplitToolBar/SplitToolBarWhite.css"));
     QVERIFY2(!dark.isEmpty() && !white.isEmpty(), "the build places the split toolbar sheets in Skin/");
-    QCOMPARE(parseSheet(dark), parseSheet(readAll(QStringLiteral(":/OrvexComponent/CSS/SplitToolBar.css"))));
-    QCOMPARE(parseSheet(white), parseSheet(readAll(QStringLiteral(":/OrvexComponent/CSS/SplitToolBarWhite.css"))));
+    QCOMPARE(parseSheet(dark), parseSheet(ReadAll(QStringLiteral(":/OrvexComponent/CSS/SplitToolBar.css"))));
+    QCOMPARE(parseSheet(white), parseSheet(ReadAll(QStringLiteral(":/OrvexComponent/CSS/SplitToolBarWhite.css"))));
     QVERIFY(!dark.contains(QLatin1String("/White/")));
     QVERIFY(!white.contains(QLatin1String("/DustyBlue/")));
 }
@@ -566,7 +571,7 @@ void TestSkin::skinFolderSheetsHoldTheirEmbeddedTwinsRules()
 void TestSkin::everyImageASheetNamesExistsWithItsFrames_data()
 {
     QTest::addColumn<QString>("path");
-    for (const QString& sheet : kSheets)
+    for (const QString& sheet : embeddedSheets())
         QTest::addRow("%s", qPrintable(sheet)) << QStringLiteral(":/OrvexComponent/CSS/%1.css").arg(sheet);
     QTest::addRow("DustyBlue golf") << QStringLiteral("Skin/DustyBlue/GroupTreeCtrl/GolfGroupTreeCtrl.qss");
     QTest::addRow("White golf") << QStringLiteral("Skin/White/GroupTreeCtrl/GolfGroupTreeCtrl.qss");
@@ -577,7 +582,7 @@ void TestSkin::everyImageASheetNamesExistsWithItsFrames_data()
 void TestSkin::everyImageASheetNamesExistsWithItsFrames()
 {
     QFETCH(QString, path);
-    const auto rules = parseSheet(readAll(path));
+    const auto rules = parseSheet(ReadAll(path));
     QVERIFY(!rules.isEmpty());
     const QRegularExpression url(QStringLiteral("url\\(([^)]+)\\)(?: 0 (\\d+) 0 (\\d+))?"));
     int images = 0;
@@ -856,7 +861,7 @@ void TestSkin::widgetsStartedElsewhereTakeTheirPicturesFromTheFoundFolder()
     TamuTableView table;
     for (QWidget* widget : std::initializer_list<QWidget*>{&bar, &golf, &region, &table}) {
         const QString name = QString::fromLatin1(widget->metaObject()->className());
-        const QStringList pictures = sheetPictures(widget->styleSheet());
+        const QStringList pictures = Pictures(widget->styleSheet());
         QVERIFY2(!pictures.isEmpty(), qPrintable(name + QStringLiteral(" has no pictures")));
         for (const QString& picture : pictures) {
             QVERIFY2(picture.startsWith(root + QLatin1Char('/')), qPrintable(name + QStringLiteral(": ") + picture));
@@ -864,11 +869,12 @@ void TestSkin::widgetsStartedElsewhereTakeTheirPicturesFromTheFoundFolder()
         }
     }
     // The split toolbar's and the trees' sheets are the found folder's own.
-    const QString folder = Skin::IsWhiteName(skin) ? QStringLiteral("White") : QStringLiteral("DustyBlue");
-    const QString split = readAll(QStringLiteral("%1/%2/SplitToolBar/%3").arg(root, folder,
-                                  Skin::IsWhiteName(skin) ? QStringLiteral("SplitToolBarWhite.css") : QStringLiteral("SplitToolBar.css")));
+    const bool white = skin == QLatin1String("White");
+    const QString folder = white ? QStringLiteral("White") : QStringLiteral("DustyBlue");
+    const QString split = ReadAll(QStringLiteral("%1/%2/SplitToolBar/%3").arg(root, folder,
+                                  white ? QStringLiteral("SplitToolBarWhite.css") : QStringLiteral("SplitToolBar.css")));
     QVERIFY(!split.isEmpty());
-    QCOMPARE(sheetPictures(bar.styleSheet()).size(), sheetPictures(split).size());
+    QCOMPARE(Pictures(bar.styleSheet()).size(), Pictures(split).size());
     QVERIFY2(catcher.Messages().isEmpty(), qPrintable(catcher.Messages().join(QLatin1Char('\n'))));
 }
 
@@ -905,8 +911,8 @@ void TestSkin::builtInSheetsNameOnlyBuiltInPictures()
                     QDirIterator::Subdirectories);
     int sheets = 0;
     while (it.hasNext()) {
-        const QString sheet = readAll(it.next());
-        const QStringList pictures = sheetPictures(Skin::RelocatedTo(sheet, Skin::BuiltInFolder()));
+        const QString sheet = ReadAll(it.next());
+        const QStringList pictures = Pictures(Skin::RelocatedTo(sheet, Skin::BuiltInFolder()));
         QVERIFY(!pictures.isEmpty());
         for (const QString& picture : pictures) {
             QVERIFY2(picture.startsWith(Skin::BuiltInFolder() + QLatin1Char('/')), qPrintable(picture));
@@ -914,7 +920,7 @@ void TestSkin::builtInSheetsNameOnlyBuiltInPictures()
         }
         ++sheets;
     }
-    QCOMPARE(sheets, 6); // the split toolbar's, the golf tree's and the region tree's, of each skin
+    QCOMPARE(sheets, folderSheets().size()); // the split toolbar's, the golf tree's and the region tree's, of each skin
 }
 
 void TestSkin::skinFolderInUseIsSaidOnceUntilItChanges()

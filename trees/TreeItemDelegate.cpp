@@ -56,17 +56,10 @@ public:
     }
 };
 
-QColor skinNameColour(bool white, bool enabled)
-{
-    if (white)
-        return enabled ? QColor(0x4A, 0x4A, 0x4A) : QColor(0xAB, 0xB2, 0xBD);
-    return enabled ? QColor(0xDD, 0xDD, 0xDD) : QColor(0x78, 0x78, 0x78);
-}
-
 // The name's colour on what the row paints behind it. The skin's colours where the skin's
 // name colour reads there, as on the kit's palette of that skin; else the palette's own (on
 // Qt's light palette the dark skin's light grey would vanish), and failing that black or white.
-QColor nameColour(const QStyleOptionViewItem& opt, bool white)
+QColor nameColour(const QStyleOptionViewItem& opt, const Skin::Description& skin)
 {
     const bool enabled = opt.state & QStyle::State_Enabled;
     const bool selected = opt.state & QStyle::State_Selected;
@@ -75,8 +68,8 @@ QColor nameColour(const QStyleOptionViewItem& opt, bool white)
     QColor ground = opt.palette.color(group, selected ? QPalette::Highlight : QPalette::Base);
     if (!selected && opt.backgroundBrush.style() != Qt::NoBrush)
         ground = Over(opt.backgroundBrush.color(), ground);
-    if (ContrastRatio(skinNameColour(white, true), ground) >= kTextContrast)
-        return skinNameColour(white, enabled);
+    if (skin.text.isValid() && ContrastRatio(skin.text, ground) >= kTextContrast && (enabled || skin.disabledText.isValid()))
+        return enabled ? skin.text : skin.disabledText;
     const QColor own = opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
     return enabled ? ReadableOn(ground, kTextContrast, {own, QColor(Qt::black), QColor(Qt::white)}) : own;
 }
@@ -163,7 +156,7 @@ void drawBand(QPainter* painter, const TreeRowLayout& row)
 
 void drawName(QPainter* painter, const TreeRowLayout& row, const QString& skin)
 {
-    painter->setPen(nameColour(row.opt, Skin::IsWhiteName(skin)));
+    painter->setPen(nameColour(row.opt, Skin::ForName(skin)));
     const QRect& text = row.geometry.rcText;
     const QString elided = row.opt.fontMetrics.elidedText(row.opt.text, Qt::ElideRight, text.width());
     painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, elided);

@@ -3,6 +3,11 @@
 #include "KivStyle.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMetaEnum>
 #include <QMutex>
 #include <QPalette>
 #include <QStyleFactory>
@@ -16,47 +21,47 @@ QString& skinName()
     return name;
 }
 
-QPalette darkPalette()
+// The description of the skin a name chooses, as the library chooses it: the first skin, the
+// default one left out, whose "chosenBy" the name contains in any letter case, else the default
+// skin (the one without). Empty when the kit was built without the descriptions.
+QJsonObject descriptionFor(const QString& strSkin)
 {
-    QPalette p;
-    const QColor window(0x2F, 0x33, 0x37), base(0x24, 0x27, 0x2B), text(0xDD, 0xDD, 0xDD);
-    const QColor disabledText(0x78, 0x78, 0x78), highlight(0x2D, 0x6C, 0xB5);
-    p.setColor(QPalette::Window, window);
-    p.setColor(QPalette::WindowText, text);
-    p.setColor(QPalette::Base, base);
-    p.setColor(QPalette::AlternateBase, window);
-    p.setColor(QPalette::ToolTipBase, QColor(0x3A, 0x3F, 0x45));
-    p.setColor(QPalette::ToolTipText, text);
-    p.setColor(QPalette::Text, text);
-    p.setColor(QPalette::Button, QColor(0x36, 0x3A, 0x3F));
-    p.setColor(QPalette::ButtonText, text);
-    p.setColor(QPalette::BrightText, Qt::white);
-    p.setColor(QPalette::Highlight, highlight);
-    p.setColor(QPalette::HighlightedText, Qt::white);
-    p.setColor(QPalette::Link, QColor(0x5A, 0x9B, 0xE6));
-    p.setColor(QPalette::PlaceholderText, disabledText);
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        p.setColor(QPalette::Disabled, role, disabledText);
-    return p;
+    const QDir folder(QStringLiteral(":/KivGui/Skins"));
+    QJsonObject fallback;
+    for (const QString& entry : folder.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
+        QFile file(folder.filePath(entry));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QJsonObject skin = QJsonDocument::fromJson(file.readAll()).object();
+        const QString chosenBy = skin.value(QLatin1String("chosenBy")).toString();
+        if (chosenBy.isEmpty())
+            fallback = skin;
+        else if (strSkin.contains(chosenBy, Qt::CaseInsensitive))
+            return skin;
+    }
+    return fallback;
 }
 
-QPalette whitePalette()
+// The kit's palette of a skin: the ground, field and text colours of its description for the
+// window, the fields and the texts, and its "palette.<role>" entries for the other roles.
+QPalette paletteOf(const QJsonObject& skin)
 {
     QPalette p;
-    const QColor text(0x4A, 0x4A, 0x4A), disabledText(0xAB, 0xB2, 0xBD);
-    p.setColor(QPalette::Window, QColor(0xF6, 0xF6, 0xF6));
-    p.setColor(QPalette::WindowText, text);
-    p.setColor(QPalette::Base, Qt::white);
-    p.setColor(QPalette::AlternateBase, QColor(0xF0, 0xF2, 0xF5));
-    p.setColor(QPalette::ToolTipBase, Qt::white);
-    p.setColor(QPalette::ToolTipText, text);
-    p.setColor(QPalette::Text, text);
-    p.setColor(QPalette::Button, QColor(0xEC, 0xEE, 0xF1));
-    p.setColor(QPalette::ButtonText, text);
-    p.setColor(QPalette::BrightText, Qt::black);
-    p.setColor(QPalette::Highlight, QColor(0x3D, 0x8B, 0xE8));
-    p.setColor(QPalette::HighlightedText, Qt::white);
-    p.setColor(QPalette::Link, QColor(0x1F, 0x6F, 0xD0));
+    const auto colour = [&skin](const char* key) { return QColor(skin.value(QLatin1String(key)).toString()); };
+    const QColor text = colour("text"), disabledText = colour("disabledText");
+    p.setColor(QPalette::Window, colour("ground"));
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText})
+        p.setColor(role, text);
+    p.setColor(QPalette::Base, colour("field"));
+    const QMetaEnum roles = QMetaEnum::fromType<QPalette::ColorRole>();
+    for (auto it = skin.constBegin(); it != skin.constEnd(); ++it) {
+        if (!it.key().startsWith(QLatin1String("palette.")))
+            continue;
+        bool known = false;
+        const int role = roles.keyToValue(it.key().mid(8).toLatin1().constData(), &known);
+        if (known)
+            p.setColor(QPalette::ColorRole(role), QColor(it.value().toString()));
+    }
     p.setColor(QPalette::PlaceholderText, disabledText);
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         p.setColor(QPalette::Disabled, role, disabledText);
@@ -76,12 +81,18 @@ void SetSkinVersion(const QString& strSkin)
     skinName() = strSkin;
 }
 
+QString SkinFolder(const QString& strSkin)
+{
+    return descriptionFor(strSkin).value(QLatin1String("folder")).toString();
+}
+
 void ApplyKitLook(QApplication& app)
 {
     if (!qobject_cast<KivStyle*>(app.style()))
         app.setStyle(new KivStyle);
-    const bool white = GetSkinVersion().contains(QLatin1String("white"), Qt::CaseInsensitive);
-    app.setPalette(white ? whitePalette() : darkPalette());
+    const QJsonObject skin = descriptionFor(GetSkinVersion());
+    if (!skin.isEmpty())
+        app.setPalette(paletteOf(skin));
 }
 
 } // namespace KivGUI

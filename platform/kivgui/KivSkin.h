@@ -14,8 +14,13 @@ KIVGUI_EXPORT QString GetSkinVersion();
 // the host rebuilds them to restyle.
 KIVGUI_EXPORT void SetSkinVersion(const QString& strSkin);
 
-// Gives the application the kit's palette for the current skin (dark for the default skin,
-// light for a skin whose name contains "white" in any letter case).
+// Gives the application the kit's palette for the current skin, from the skin's description: the
+// one whose "chosenBy" the name contains in any letter case ("white": the light White skin), else
+// the default dark one. A kit built without the descriptions leaves the palette as it is.
 KIVGUI_EXPORT void ApplyKitLook(QApplication& app);
+
+// The folder below Skin/ of the skin a name chooses ("White", "DustyBlue"), for the host's
+// utilities; empty when the kit was built without the descriptions.
+KIVGUI_EXPORT QString SkinFolder(const QString& strSkin);
 
 } // namespace KivGUI

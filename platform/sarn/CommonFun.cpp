@@ -9,8 +9,10 @@ namespace Sarn {
 
 QString CommonFun::GetSkinPath(const QString& module, const QString& file)
 {
-    const bool white = KivGUI::GetSkinVersion().contains(QLatin1String("white"), Qt::CaseInsensitive);
-    const QString folder = white ? QStringLiteral("White") : QStringLiteral("DustyBlue");
+    // The kit's description of the current skin names its folder; a kit without them, the default one.
+    QString folder = KivGUI::SkinFolder(KivGUI::GetSkinVersion());
+    if (folder.isEmpty())
+        folder = QStringLiteral("DustyBlue");
     return QDir::current().filePath(QStringLiteral("Skin/%1/%2/%3").arg(folder, module, file));
 }
 

@@ -9,7 +9,7 @@ class SARN_EXPORT CommonFun
 {
 public:
     // The path of `file` in the folder of `module` below the current skin's folder:
-    // <working directory>/Skin/<White or DustyBlue>/<module>/<file>.
+    // <working directory>/Skin/<the skin's folder: White, DustyBlue>/<module>/<file>.
     static QString GetSkinPath(const QString& module, const QString& file);
 
     // Reads the sheet at `path` as UTF-8 into `text`. False, and `text` untouched, when the

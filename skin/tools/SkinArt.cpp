@@ -1,10 +1,15 @@
-// Draws every image of the Skin/ folder tree, for both skins, into the folder given as the only
-// argument. The build runs it, so the pictures are made from this file alone; the sprites follow
+// Draws every image of the Skin/ folder tree into the folder given as the first argument, for each
+// skin whose description (skin/Skin/<name>/Skin.json) follows: its folder and the colours of its
+// pictures come from there, their shapes from this file. The build runs it; the sprites follow
 // the kit's four-frame layout (normal, hover, pressed, disabled, left to right). Every picture
 // is drawn twice: at 1x, and at 2x as "name@2x.png" beside it for high-DPI screens. The 2x
 // pictures are drawn anew at that resolution, not enlarged: their grid lines stay one device
 // pixel wide, so a 64-window grid still reads as a grid.
 #include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -24,42 +29,61 @@ struct Palette
     QColor placeholderFill, placeholderGlyph;
 };
 
-Palette dustyBlue()
+// "#RRGGBB", "rgb(r, g, b)" or "rgba(r, g, b, a)" with a from 0 to 255, as the sheets write them;
+// an empty text is transparent.
+bool parseColour(const QString& text, QColor& colour)
 {
-    Palette p;
-    p.folder = QStringLiteral("DustyBlue");
-    p.frame[0] = QColor(0xB1, 0xB1, 0xB1);
-    p.frame[1] = QColor(0xFF, 0xFF, 0xFF);
-    p.frame[2] = QColor(0x5A, 0x9B, 0xE6);
-    p.frame[3] = QColor(0x5C, 0x60, 0x66);
-    p.buttonFill[0] = Qt::transparent;
-    p.buttonFill[1] = QColor(255, 255, 255, 28);
-    p.buttonFill[2] = QColor(90, 155, 230, 45);
-    p.buttonFill[3] = Qt::transparent;
-    p.comboFill = QColor(0x24, 0x27, 0x2B);
-    p.comboEdge = QColor(0x4A, 0x50, 0x57);
-    p.placeholderFill = QColor(0x3A, 0x3F, 0x45);
-    p.placeholderGlyph = QColor(0x9A, 0xA0, 0xA8); // 4:1 on its fill
-    return p;
+    if (text.isEmpty()) {
+        colour = Qt::transparent;
+        return true;
+    }
+    static const QRegularExpression function(QStringLiteral("^rgba?\\(\\s*(\\d+)\\s*,\\s*(\\d+)\\s*,\\s*(\\d+)\\s*(?:,\\s*(\\d+)\\s*)?\\)$"));
+    const QRegularExpressionMatch match = function.match(text);
+    if (match.hasMatch()) {
+        const bool alpha = text.startsWith(QLatin1String("rgba"));
+        if (alpha == match.captured(4).isEmpty())
+            return false;
+        colour = QColor(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(),
+                        alpha ? match.captured(4).toInt() : 255);
+        return colour.isValid();
+    }
+    colour = QColor(text);
+    return text.startsWith(QLatin1Char('#')) && colour.isValid();
 }
 
-Palette white()
+// The palette of the skin that the description at `path` describes; false, with what is wrong
+// said on stderr, when it cannot be read or lacks a colour.
+bool readPalette(const QString& path, Palette& p)
 {
-    Palette p;
-    p.folder = QStringLiteral("White");
-    p.frame[0] = QColor(0x6A, 0x6A, 0x6A);
-    p.frame[1] = QColor(0x2A, 0x2A, 0x2A);
-    p.frame[2] = QColor(0x3D, 0x8B, 0xE8);
-    p.frame[3] = QColor(0xC4, 0xC8, 0xCE);
-    p.buttonFill[0] = Qt::transparent;
-    p.buttonFill[1] = QColor(0, 0, 0, 20);
-    p.buttonFill[2] = QColor(61, 139, 232, 40);
-    p.buttonFill[3] = Qt::transparent;
-    p.comboFill = QColor(0xFF, 0xFF, 0xFF);
-    p.comboEdge = QColor(0xC8, 0xCC, 0xD2);
-    p.placeholderFill = QColor(0xE4, 0xE7, 0xEB);
-    p.placeholderGlyph = QColor(0x7A, 0x80, 0x88); // 3.2:1 on its fill
-    return p;
+    QFile file(path);
+    QJsonParseError error{};
+    const QJsonObject values = file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll(), &error).object() : QJsonObject();
+    p.folder = values.value(QLatin1String("folder")).toString();
+    if (p.folder.isEmpty()) {
+        std::fprintf(stderr, "%s: no skin description with a folder (%s)\n", qPrintable(path), qPrintable(error.errorString()));
+        return false;
+    }
+    bool ok = true;
+    const auto colour = [&](const char* key, QColor& out) {
+        const QJsonValue value = values.value(QLatin1String(key));
+        if (!value.isString() || !parseColour(value.toString(), out)) {
+            std::fprintf(stderr, "%s: \"%s\" is not a colour\n", qPrintable(path), key);
+            ok = false;
+        }
+    };
+    const char* const states[4] = {"normal", "hover", "pressed", "disabled"};
+    for (int state = 0; state < 4; ++state) {
+        colour(qPrintable(QStringLiteral("ink.%1").arg(QLatin1String(states[state]))), p.frame[state]);
+        // The normal and disabled states have no fill of their own.
+        p.buttonFill[state] = Qt::transparent;
+        if (state == 1 || state == 2)
+            colour(qPrintable(QStringLiteral("fill.%1").arg(QLatin1String(states[state]))), p.buttonFill[state]);
+    }
+    colour("field", p.comboFill);
+    colour("fieldEdge", p.comboEdge);
+    colour("placeholder", p.placeholderFill);
+    colour("placeholderGlyph", p.placeholderGlyph);
+    return ok;
 }
 
 // Glyphs draw into a frame given in device pixels at `scale` device pixels per 1x pixel.
@@ -412,13 +436,18 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <Skin folder>\n", argv[0]);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s <Skin folder> <skin description>...\n", argv[0]);
         return 2;
     }
     const QString root = QString::fromLocal8Bit(argv[1]);
     bool ok = true;
-    for (const Palette& pal : {dustyBlue(), white()}) {
+    for (int i = 2; i < argc; ++i) {
+        Palette pal;
+        if (!readPalette(QString::fromLocal8Bit(argv[i]), pal)) {
+            ok = false;
+            continue;
+        }
         for (int scale : {1, 2}) {
             ok &= drawSplitToolBar(root, pal, scale);
             ok &= drawTamuTableView(root, pal, scale);
