@@ -199,8 +199,17 @@ public:
             default: return ChartAccess::CellText(m_pChart, m_iRow, m_iColumn);
             }
         }
-        if (t == QAccessible::Description && m_eRole == QAccessible::Cell)
-            return ChartAccess::CellDescription(m_pChart, m_iRow, m_iColumn);
+        if (t == QAccessible::Description && m_eRole == QAccessible::Cell) {
+            const QString point = ChartAccess::CellDescription(m_pChart, m_iRow, m_iColumn);
+            int row = -1, column = -1;
+            if (!ChartAccessibility::JustEntered(m_pChart) || !ChartAccessibility::KeyboardPoint(m_pChart, row, column)
+                || row != m_iRow || column != m_iColumn)
+                return point;
+            const QAccessibleInterface* chart = parent();
+            return QCoreApplication::translate("OrvexComponent::QBaseGraph", "%1. %2: %3",
+                                               "a chart's point as a reader entering the chart hears it: the point, the chart's name, its summary")
+                .arg(point, chart->text(QAccessible::Name), chart->text(QAccessible::Description));
+        }
         if (t == QAccessible::Description && m_eRole == QAccessible::ColumnHeader)
             return ChartAccess::SeriesSummary(m_pChart, m_iColumn);
         return QString();
@@ -428,6 +437,8 @@ public:
         pChart->installEventFilter(this);
     }
 
+    bool Entered() const { return m_bEntered; }
+
     // The point, held inside the data as it is now; false when the chart has no cell.
     bool Point(int& iRow, int& iColumn) const
     {
@@ -448,6 +459,7 @@ public:
         case QEvent::FocusIn: {
             if (m_iRow < 0)
                 m_iRow = m_iColumn = 0;
+            m_bEntered = true;
             // Qt tells readers that the chart has the focus after this event: the point's cell
             // is told after that, so that a reader entering the chart lands on the point.
             QPointer<ChartKeys> self(this);
@@ -490,6 +502,7 @@ private:
         }
         m_iRow = row;
         m_iColumn = column;
+        m_bEntered = false;
         Moved();
         event->accept();
         return true;
@@ -534,6 +547,7 @@ private:
     int m_iRow = -1;
     int m_iColumn = 0;
     bool m_bPainting = false;
+    bool m_bEntered = false;
 };
 
 ChartKeys* keysOf(const QBaseGraph* pChart)
@@ -565,6 +579,12 @@ bool ChartAccessibility::KeyboardPoint(const QBaseGraph* pChart, int& iRow, int&
 {
     const ChartKeys* keys = keysOf(pChart);
     return keys && keys->Point(iRow, iColumn);
+}
+
+bool ChartAccessibility::JustEntered(const QBaseGraph* pChart)
+{
+    const ChartKeys* keys = keysOf(pChart);
+    return keys && keys->Entered();
 }
 
 void ChartAccessibility::NotifyDataChanged(QBaseGraph* pChart)

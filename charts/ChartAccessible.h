@@ -19,6 +19,10 @@ void NotifyDataChanged(QBaseGraph* pChart);
 void SetKeyboardNavigation(QBaseGraph* pChart, bool bEnable);
 // The point the keyboard is on, in the table's row and column: false when there is none.
 bool KeyboardPoint(const QBaseGraph* pChart, int& iRow, int& iColumn);
+// Whether the keyboard's point is where entering the chart put it, no key having moved it since:
+// its cell then also says the chart's name and summary, which a reader entering the chart hears
+// with the point (the focus goes on to the point at once, so a reader skips the chart's own).
+bool JustEntered(const QBaseGraph* pChart);
 
 } // namespace ChartAccessibility
 } // namespace OrvexComponent

@@ -19,6 +19,29 @@ namespace {
 
 const char* const kKind = "orvexAccessiblePart";
 
+// Holds an id of Qt's accessibility cache for a moment; no reader meets it.
+class PlaceholderAccessible : public QAccessibleInterface
+{
+public:
+    bool isValid() const override { return false; }
+    QObject* object() const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return nullptr; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text) const override { return QString(); }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return QRect(); }
+    QAccessible::Role role() const override { return QAccessible::NoRole; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State st;
+        st.invalid = true;
+        return st;
+    }
+};
+
 // A part with one action of its own (`action`, carried out by invoking `slot`) and, while it
 // takes the focus, "SetFocus"; Space carries the action out.
 class OneActionAccessible : public QAccessibleWidget
@@ -394,6 +417,23 @@ void AccessibleParts::NotifyChecked(QWidget* pWidget)
     changed.checked = true;
     QAccessibleStateChangeEvent event(pWidget, changed);
     QAccessible::updateAccessibility(&event);
+}
+
+void AccessibleParts::RetellFocus(QWidget* pWidget)
+{
+    if (!pWidget || !pWidget->hasFocus() || !QAccessible::isActive())
+        return;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(pWidget);
+    if (!iface)
+        return;
+    // Qt makes the widget's interface again on the next request. It gives a new interface the id
+    // it handed out last when that is free, which would make the widget the same object again:
+    // a placeholder holds a fresh id meanwhile.
+    const QAccessible::Id placeholder = QAccessible::registerAccessibleInterface(new PlaceholderAccessible);
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+    QAccessibleEvent focus(pWidget, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+    QAccessible::deleteAccessibleInterface(placeholder);
 }
 
 void AccessibleParts::SetKeyboardReach(std::initializer_list<QWidget*> parts, bool bEnable)

@@ -35,6 +35,13 @@ void SetChoiceCurrent(QWidget* pButton, bool bCurrent, bool bOffered = true);
 void SetArrowGroup(QWidget* pOwner, const QList<QWidget*>& members, bool bEnable);
 // The switch's state changed: readers that listen hear it once.
 void NotifyChecked(QWidget* pWidget);
+// `pWidget` has the focus and what it says changed under it (a page button that turned the page):
+// a reader on it hears it again, once, with its new texts and states. Qt's bridge on Linux (5.15,
+// 6.4) sends a name or description change with the object rather than the text, which Orca
+// cannot speak, and Orca says nothing when the focus lands again on the object it is on: the
+// widget's interface is made again (a new object to readers) and the focus told on it. A caller
+// holds no pointer to the widget's interface across the call. Nothing when it lacks the focus.
+void RetellFocus(QWidget* pWidget);
 // `pWidget` reads as unavailable and offers no action; the mouse and the look are unchanged.
 void MarkInert(QWidget* pWidget);
 // Under a control's keyboard opt-in, parts that the form keeps out of the keyboard's way (focus

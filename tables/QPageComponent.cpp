@@ -53,11 +53,11 @@ QPageComponent::QPageComponent(QWidget* parent)
 void QPageComponent::UpdateAccessibleTexts(const QWidget* pSkip)
 {
     // Each part says where the bar is, so that a reader hears the page on entering the bar and
-    // when it changes under the focus; the page bar of a table tells itself from a second bar.
+    // when it changes under the focus (the focused part, renamed, is told again); the page bar of a table tells itself from a second bar.
     const QString where = tr("Table page %1 of %2").arg(m_iCurPage).arg(m_iTotalPage);
     const auto set = [&](QWidget* part, const QString& strName, const QString& strPurpose) {
-        if (part != pSkip)
-            SetAccessibleTexts(part, strName, tr("%1. %2", "a page bar part: where the bar is, then what the part does").arg(where, strPurpose));
+        if (part != pSkip && SetAccessibleTexts(part, strName, tr("%1. %2", "a page bar part: where the bar is, then what the part does").arg(where, strPurpose)))
+            AccessibleParts::RetellFocus(part);
     };
     set(ui->btnFirst, tr("First page"), tr("Goes to the first page"));
     set(ui->btnPre, tr("Previous page"), tr("Goes back one page"));

@@ -82,11 +82,11 @@ void QPagingControl::RetranslateTexts()
 void QPagingControl::UpdateAccessibleTexts(const QWidget* pSkip)
 {
     // Each part says where the bar is, so that a reader hears the page on entering the bar and
-    // when it changes under the focus.
+    // when it changes under the focus (the focused part, renamed, is told again).
     const QString where = tr("Page %1 of %2").arg(m_iCurPage).arg(m_iTotalPage);
     const auto set = [&](QWidget* part, const QString& strName, const QString& strPurpose) {
-        if (part != pSkip)
-            SetAccessibleTexts(part, strName, tr("%1. %2", "a page bar part: where the bar is, then what the part does").arg(where, strPurpose));
+        if (part != pSkip && SetAccessibleTexts(part, strName, tr("%1. %2", "a page bar part: where the bar is, then what the part does").arg(where, strPurpose)))
+            AccessibleParts::RetellFocus(part);
     };
     set(ui->btnPageFirst, tr("First page"), tr("Goes to the first page"));
     set(ui->btnPrev, tr("Previous page"), tr("Goes back one page"));

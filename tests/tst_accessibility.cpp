@@ -1490,6 +1490,11 @@ void TestAccessibility::chartsAreReadPointByPointFromTheKeyboard()
     QTest::keyClick(before, Qt::Key_Tab);
     QTRY_VERIFY(chart->hasFocus());
     QVERIFY(chart->grab().toImage() != unfocused);
+    // The point a reader lands on when entering says the chart too (the chart's own focus is
+    // passed on to the point at once, so a reader never speaks it); a key leaves the chart out.
+    const QString entering = QStringLiteral("Mon CPU. %1: %2").arg(iface->text(QAccessible::Name), iface->text(QAccessible::Description));
+    QVERIFY(iface->text(QAccessible::Description).contains(QLatin1String("least")));
+    QCOMPARE(iface->focusChild()->text(QAccessible::Description), entering);
     // (key, the cell that is current after it, as row and column)
     const struct
     {
@@ -1506,6 +1511,7 @@ void TestAccessibility::chartsAreReadPointByPointFromTheKeyboard()
         QCOMPARE(current->tableCellInterface()->columnIndex(), step.column);
         QVERIFY(current->state().focused);
         QCOMPARE(current, iface->tableInterface()->cellAt(step.row, step.column));
+        QVERIFY2(!current->text(QAccessible::Description).contains(iface->text(QAccessible::Name)), qPrintable(current->text(QAccessible::Description)));
     }
     QTest::keyClick(chart, Qt::Key_Right);
     QVERIFY2(QToolTip::text().contains(QLatin1String("Tue CPU")), qPrintable(QToolTip::text()));
@@ -1514,6 +1520,13 @@ void TestAccessibility::chartsAreReadPointByPointFromTheKeyboard()
     // Fewer series now: the point stays inside the data.
     chart->removeLine(1);
     QCOMPARE(iface->focusChild()->tableCellInterface()->columnIndex(), 0);
+    // Entering again, on the point it was left on, says the chart as it is now.
+    before->setFocus();
+    QTRY_VERIFY(before->hasFocus());
+    QTest::keyClick(before, Qt::Key_Tab);
+    QTRY_VERIFY(chart->hasFocus());
+    QCOMPARE(iface->focusChild()->text(QAccessible::Description),
+             QStringLiteral("Tue CPU. %1: %2").arg(iface->text(QAccessible::Name), iface->text(QAccessible::Description)));
     chart->SetKeyboardNavigation(false);
     QCOMPARE(chart->focusPolicy(), Qt::NoFocus);
     QVERIFY(!iface->focusChild());

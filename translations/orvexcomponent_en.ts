@@ -303,6 +303,11 @@
         <source>%1: least %2 at %3, greatest %4 at %5.</source>
         <translation>%1: least %2 at %3, greatest %4 at %5.</translation>
     </message>
+    <message>
+        <source>%1. %2: %3</source>
+        <comment>a chart&apos;s point as a reader entering the chart hears it: the point, the chart&apos;s name, its summary</comment>
+        <translation>%1. %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>OrvexComponent::QLineChart</name>

@@ -229,6 +229,29 @@ public:
         return nullptr;
     }
 
+    // The row's interface made again: a new object to readers, which hear the focus land on it
+    // and read it afresh. Orca hears a state, name or description change of a tree item from
+    // Qt's bridge on no other path: the bridge's change events carry the object rather than the
+    // text, and a focus event on the object a reader is already on says nothing.
+    TreeRowAccessible* RenewRow(const QModelIndex& index) const
+    {
+        const QModelIndex row = index.sibling(index.row(), 0);
+        QAccessible::Id old = 0;
+        for (int i = 0; i < m_vecRows.size(); ++i) {
+            auto* cell = static_cast<TreeRowAccessible*>(QAccessible::accessibleInterface(m_vecRows.at(i)));
+            if (cell && cell->Index() == row) {
+                old = m_vecRows.takeAt(i);
+                break;
+            }
+        }
+        // The old one goes after the new one is made: Qt gives a new interface the id it handed
+        // out last when that is free, which would make the row the same object again.
+        TreeRowAccessible* cell = Row(row);
+        if (old)
+            QAccessible::deleteAccessibleInterface(old);
+        return cell;
+    }
+
     QVector<TreeRowAccessible*> KnownRows() const
     {
         QVector<TreeRowAccessible*> cells;
@@ -380,6 +403,16 @@ TreeAccessible* treeOf(TreeViewBase* pView)
     return dynamic_cast<TreeAccessible*>(QAccessible::queryAccessibleInterface(pView));
 }
 
+// The focused row `row` changed its state: a reader on it hears it again, with its new states and
+// description, once (see RenewRow).
+void retellFocus(TreeAccessible* pTree, const QModelIndex& row)
+{
+    if (TreeRowAccessible* cell = pTree->RenewRow(row)) {
+        QAccessibleEvent focus(cell, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
 } // namespace
 
 void TreeAccessibility::Install()
@@ -421,6 +454,7 @@ void TreeAccessibility::NotifyStateChanged(TreeViewBase* pView, const QVector<QP
         if (TreeRowAccessible* cell = tree->KnownRow(currentRow)) {
             QAccessibleEvent description(cell, QAccessible::DescriptionChanged);
             QAccessible::updateAccessibility(&description);
+            retellFocus(tree, currentRow);
         }
     }
 }
@@ -473,6 +507,10 @@ void TreeAccessibility::NotifyExpansion(TreeViewBase* pView, const QModelIndex& 
     QAccessible::updateAccessibility(&state);
     QAccessibleEvent description(cell, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&description);
+    const QModelIndex current = pView->currentIndex();
+    const QModelIndex row = cell->Index();
+    if (pView->hasFocus() && current.sibling(current.row(), 0) == row)
+        retellFocus(tree, row);
 }
 
 void TreeAccessibility::NotifyFocus(TreeViewBase* pView, const QModelIndex& current)

@@ -28,10 +28,12 @@ namespace TreeAccessibility {
 void Install();
 
 // A check state changed on these rows of the view's model (or on any, with bAllKnown): readers
-// that met one of them hear of it.
+// that met one of them hear of it, and a reader on the current row hears the row again with its
+// new state (its interface is made again and the focus told on it: the only change that Orca
+// hears of a tree item through Qt's bridge on Qt 5.15 and 6.4).
 void NotifyStateChanged(TreeViewBase* pView, const QVector<QPersistentModelIndex>& rows, bool bAllKnown);
-// The current row `index` opened or closed: readers hear its state, and a reader on it its new
-// description.
+// The current row `index` opened or closed: readers hear its state, and a reader on it hears the
+// row again, open or closed, as on a check change.
 void NotifyExpansion(TreeViewBase* pView, const QModelIndex& index);
 // What a reader hears of a row after its name: its check state (a row with a check box), whether
 // it is open, its level (1 for the top rows) and its place among its siblings, then the host's

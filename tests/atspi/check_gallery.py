@@ -6,15 +6,15 @@ Checks, tab by tab: every focusable or interactive object that shows has a name 
 which Qt names by its value on Linux, a label it is labelled by); Tab and Shift+Tab each go
 round the whole window in the same stops (out of every widget and back to where they started),
 and the focus changes the pixels of every object it reaches enough to see: enough pixels of
-its area change at 3:1 or more between the object without and with the focus. Then, as a
-reader would speak them (what Orca says on a focus change, and on a change of the focused
-object's state, name or description): a tree row says its check state, its opening and its
-level, and Space, Left and Right are heard; Space on a tree row tells each row whose state
-changed once, with its final state; the region tree's refresh is a push button that does not
-latch; a page button that disables itself leaves the focus in its bar, and a page change is
-heard once; the split buttons are one Tab stop, read as a choice and a press is heard; entering
-a chart speaks its first point and the arrows the next; the charts' summaries name each series
-with its least and greatest value; the charts' tables hold the values the gallery feeds them;
+its area change at 3:1 or more between the object without and with the focus. Then what a
+reader speaks, by Orca 43's rules for the events that Qt 5.15's and 6.4's bridges send (see
+spoken()): on Down a tree row says its check state, its opening, its level and its place, and
+Space, Right and Left on it say its new state, once each; Space on a tree row tells each row
+whose state changed once, with its final state; the region tree's refresh is a push button that
+does not latch; a page button that disables itself leaves the focus in its bar, and a page
+change is heard once; the split buttons are one Tab stop, read as a choice and a press is heard
+once; entering a chart speaks its first point with the chart's name and summary, once, and the
+arrows the next; the charts' summaries name each series with its least and greatest value; the charts' tables hold the values the gallery feeds them;
 an alarm output switches from the keyboard and through its toggle action and reports its state;
 the state dialog's close button and values are reached by Tab, and its close button keeps its
 own name after a live switch to German, where the charts write their figures in German.
@@ -23,6 +23,7 @@ import argparse
 import math
 import os
 import mmap
+import re
 import struct
 import subprocess
 import sys
@@ -43,69 +44,149 @@ def note(message):
     print(message, flush=True)
 
 
-# --- events -----------------------------------------------------------------------------------
+# --- events and what a reader speaks of them ----------------------------------------------------
 
-EVENTS = []
+EVENTS = []  # (type, source, detail1, the text the event carries or None, when it came)
 
 
 def on_event(event):
     try:
-        EVENTS.append((event.type, event.source, event.detail1))
-        DATA.append(event.any_data if isinstance(event.any_data, str) else None)
+        data = event.any_data if isinstance(event.any_data, str) else None
+        EVENTS.append((event.type, event.source, event.detail1, data, time.time()))
     except Exception:  # an object gone meanwhile
         pass
-
-
-DATA = []  # each event's text (a new name or description), beside EVENTS
 
 
 def clear_events():
     global FOCUS_BEFORE
     LAST_FOCUS[0] = focused_object()
-    FOCUS_BEFORE = identity(LAST_FOCUS[0]) if LAST_FOCUS[0] is not None else None
+    FOCUS_BEFORE = LAST_FOCUS[0]
     del EVENTS[:]
-    del DATA[:]
+    LAST_KEY[0] = None
 
 
 FOCUS_BEFORE = None
+LAST_KEY = [None]
+# A focus event that another object's focus event follows this soon is dropped by the reader, which
+# finds the newer one already queued when it comes to the older one.
+FOLLOWED_AT_ONCE = 0.15
+
+
+def same_object(a, b):
+    """Whether the reader takes `b` for the object `a` it is on: the same object, or one of the same
+    role and name in the same place on screen (a reader's guess at an object made again). One that
+    is gone is another object."""
+    if a is None or b is None:
+        return False
+    try:
+        if identity(a) == identity(b):
+            return True
+        if a.getRole() != b.getRole() or a.name != b.name:
+            return False
+        ea = a.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        eb = b.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        place = (ea.x, ea.y, ea.width, ea.height)
+        return place == (eb.x, eb.y, eb.width, eb.height) and ea.x >= 0 and ea.y >= 0 and ea.width > 0 and ea.height > 0
+    except Exception:
+        return False
 
 
 def spoken():
-    """What a reader says for the events since the last clear_events, as Orca does: on a focus
-    change the object's name, role, states and description; on a change of the focused object's
-    name or description the new text; on a change of its checked or expanded state the object
-    again. Returns the texts in order."""
-    said, focus = [], FOCUS_BEFORE
-    for (kind, source, detail), data in zip(EVENTS, DATA):
+    """What Orca 43 says for the events since the last clear_events, by the rules its default and
+    Qt scripts apply to what Qt's bridge sends on Qt 5.15 and 6.4 (Orca's own log shows them):
+    - a focus gain speaks the object (speech()) and makes it the one the reader is on, unless the
+      reader is on it already (same_object) or another object's focus gain follows at once;
+    - a checked change of the object the reader is on speaks its state (state_speech()), unless
+      it is expandable (Orca leaves those to the expansion event); a radio button's only after
+      Space; partly checked likewise, when it becomes so; an expansion change likewise;
+    - a name or description change of the object the reader is on speaks the new text only when
+      the event carries it (a name not for a table cell or a combo box). Qt's bridge sends the
+      object instead, which Orca cannot speak ("bad content sent to speak()"): nothing is said.
+    Returns the texts in order."""
+    said, focus, last_state = [], FOCUS_BEFORE, None
+    for i, (kind, source, detail, data, when) in enumerate(EVENTS):
         try:
-            if kind.startswith("object:state-changed:focused") and detail == 1:
-                focus = identity(source)
-                said.append(speech(source))
-            elif identity(source) != focus:
-                continue
-            elif kind.startswith("object:property-change:accessible-description"):
-                # Qt 6 sends the new text; Qt 5 the object, whose text a reader reads then.
-                text = data if data else source.description
+            if kind.startswith("object:state-changed:focused"):
+                if detail != 1:
+                    continue
+                newer = [e for e in EVENTS[i + 1:] if e[0].startswith("object:state-changed:focused") and e[2] == 1
+                         and identity(e[1]) != identity(source)]
+                if newer and newer[0][4] - when < FOLLOWED_AT_ONCE:
+                    continue
+                st = state_of(source)
+                if st is None or not st.contains(pyatspi.STATE_FOCUSED):
+                    continue
+                if not same_object(focus, source):
+                    said.append(speech(source))
+                focus = source
+            elif kind.startswith("object:state-changed:"):
+                what = kind.split(":")[2]
+                if what not in ("checked", "indeterminate", "expanded") or not same_object(focus, source):
+                    continue
+                st = state_of(source)
+                if st is None or (what == "checked" and st.contains(pyatspi.STATE_EXPANDABLE)) \
+                        or (what == "indeterminate" and detail != 1) \
+                        or (what == "checked" and source.getRole() == pyatspi.ROLE_RADIO_BUTTON and LAST_KEY[0] != "space"):
+                    continue
+                if last_state == (identity(source), what, detail):
+                    continue  # a repeat
+                last_state = (identity(source), what, detail)
+                text = state_speech(source)
                 if text:
                     said.append(text)
-            elif kind.startswith("object:property-change:accessible-name"):
-                text = data if data else source.name
-                if text:
-                    said.append(text)
-            elif kind.startswith("object:state-changed:checked") or kind.startswith("object:state-changed:expanded"):
-                said.append(speech(source))
-        except Exception:
+            elif kind.startswith("object:property-change:accessible-name") or kind.startswith("object:property-change:accessible-description"):
+                if data is None or identity(source) != identity(focus):
+                    continue
+                if "name" in kind and source.getRole() in (pyatspi.ROLE_TABLE_CELL, pyatspi.ROLE_COMBO_BOX):
+                    continue
+                if data:
+                    said.append(data)
+        except Exception:  # an object gone meanwhile
             pass
     return said
 
 
-def speech(obj):
-    """An object as a reader speaks it on a focus change."""
+def has_toggle(obj):
+    """Whether Orca reads `obj` (a table cell) as a check box: it offers an action named "toggle"."""
+    try:
+        action = obj.queryAction()
+        return any(action.getName(i) == "toggle" for i in range(action.nActions))
+    except Exception:
+        return False
+
+
+def check_word(st):
+    if st.contains(pyatspi.STATE_CHECKED) and not st.contains(pyatspi.STATE_INDETERMINATE):
+        return "checked"
+    return "partly checked" if st.contains(pyatspi.STATE_INDETERMINATE) else "not checked"
+
+
+def state_speech(obj):
+    """What Orca says of the object it is on when its state changes: its check state (a check box,
+    or a table cell that Orca reads as one), a radio button's selection, then whether it is open."""
     st = state_of(obj)
-    words = [obj.name, obj.getRoleName()]
+    if st is None:
+        return ""
+    role = obj.getRole()
+    words = []
+    if role in (pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_CHECK_MENU_ITEM) or (role == pyatspi.ROLE_TABLE_CELL and has_toggle(obj)):
+        words.append(check_word(st))
+    elif role == pyatspi.ROLE_RADIO_BUTTON:
+        words.append("selected" if st.contains(pyatspi.STATE_CHECKED) else "not selected")
+    if st.contains(pyatspi.STATE_EXPANDABLE):
+        words.append("expanded" if st.contains(pyatspi.STATE_EXPANDED) else "collapsed")
+    return " ".join(words)
+
+
+def speech(obj):
+    """An object as Orca speaks it on a focus change: its name, its role (a table cell's is not
+    said), its state, its description."""
+    st = state_of(obj)
+    role = obj.getRole()
+    words = [obj.name, "" if role == pyatspi.ROLE_TABLE_CELL else obj.getRoleName()]
     if st is not None:
-        if st.contains(pyatspi.STATE_CHECKABLE) or obj.getRole() in (pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_RADIO_BUTTON):
-            words.append("checked" if st.contains(pyatspi.STATE_CHECKED) else "not checked")
+        if role in (pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_CHECK_MENU_ITEM) or (role == pyatspi.ROLE_TABLE_CELL and has_toggle(obj)):
+            words.append(check_word(st))
         if st.contains(pyatspi.STATE_EXPANDABLE):
             words.append("expanded" if st.contains(pyatspi.STATE_EXPANDED) else "collapsed")
     if obj.description and obj.description != obj.name:
@@ -302,12 +383,13 @@ def find_all(root, predicate):
 # --- keys ---------------------------------------------------------------------------------------
 
 def key(name):
+    LAST_KEY[0] = name
     subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
 
 
 def focused_object():
     """The object that last told it took the focus (before the events were last cleared, too)."""
-    for kind, source, detail in reversed(EVENTS):
+    for kind, source, detail, _, _ in reversed(EVENTS):
         if kind.startswith("object:state-changed:focused") and detail == 1:
             return source
     return LAST_FOCUS[0]
@@ -442,21 +524,26 @@ def check_tree_space(page, screen):
                 rows[child.name] = (st.contains(pyatspi.STATE_CHECKED), st.contains(pyatspi.STATE_INDETERMINATE))
         return rows
 
-    def press(row):
+    def press(current):
         before = snapshot()
         del EVENTS[:]
         key("space")
         pump(1.0)
         after = snapshot()
         told = {}
-        for kind, source, detail in EVENTS:
+        for kind, source, detail, _, _ in EVENTS:
             if kind.startswith("object:state-changed:checked"):
                 try:
-                    told.setdefault(source.name, []).append(detail)
                     st = state_of(source)
+                    name = source.name
+                    # The current row is told anew after its change, as an object made again (a
+                    # reader reads it afresh): the one its change came from is gone by now.
+                    if not name and (st is None or st.contains(pyatspi.STATE_DEFUNCT)):
+                        name, st = current, None
+                    told.setdefault(name, []).append(detail)
                     # A row told that scrolled out of the laid-out rows: its state now.
-                    if source.name not in after and st is not None:
-                        after[source.name] = (st.contains(pyatspi.STATE_CHECKED), st.contains(pyatspi.STATE_INDETERMINATE))
+                    if name not in after and st is not None:
+                        after[name] = (st.contains(pyatspi.STATE_CHECKED), st.contains(pyatspi.STATE_INDETERMINATE))
                 except Exception:
                     pass
         changed = {name for name in after if name in before and before[name] != after[name]}
@@ -485,14 +572,15 @@ def check_tree_space(page, screen):
         if not st or row.getRole() not in (pyatspi.ROLE_TREE_ITEM, pyatspi.ROLE_TABLE_CELL) or row.getIndexInParent() <= 0 \
                 or st.contains(pyatspi.STATE_CHECKED) or st.contains(pyatspi.STATE_INDETERMINATE):
             continue
-        changed, told = press(row)
+        name = row.name
+        changed, told = press(name)
         if not changed:
             continue  # a row the device manager refuses (offline): checked above that it was told at most once
-        if row.name not in changed:
-            fail("Space changed other rows but not %s" % row.name)
-        press(row)  # back as it was
+        if name not in changed:
+            fail("Space changed other rows but not %s" % name)
+        press(name)  # back as it was
         if len(changed) >= 2:
-            note("tree: Space on %s changed %s; each told once: %s" % (row.name, sorted(changed), told))
+            note("tree: Space on %s changed %s; each told once: %s" % (name, sorted(changed), told))
             return
     fail("no row reached whose parents change on Space")
 
@@ -506,54 +594,92 @@ def by_name(root, role, name):
     return find(root, lambda o: o.getRole() == role and o.name == name)
 
 
+def heard_check(text):
+    """The check state an utterance says, or None."""
+    for word in ("partly checked", "not checked", "checked"):
+        if word in text:
+            return word
+    return None
+
+
 def check_tree_reading(page):
-    """Down to a row with a check box, then Space twice, Left and Right: what a reader says."""
+    """What a reader hears on a tree row: on Down its check state, opening, level and place; on
+    Space its new check state, on Right and Left its opening, each once."""
     tree = find(page, lambda o: o.getRole() == pyatspi.ROLE_TREE)
     if tree is None:
         return
     focus_on(tree)
     key("Home")
     pump(0.3)
-    for _ in range(3):
+    for _ in range(2):
         key("Down")
         pump(0.25)
+    clear_events()
+    key("Down")
+    pump(0.6)
+    heard = spoken()
     row = focused_object()
     if row is None:
         fail("tree: no row has the focus after Down")
         return
+    note("tree: Down to %s -> %r" % (row.name, heard))
+    said = " ".join(heard)
+    if heard_check(said) is None or not re.search(r"level \d+, \d+ of \d+", said):
+        fail("tree: Down to %s says neither its check state nor its level and place: %r" % (row.name, heard))
     levels = {child.description.split("level ")[1].split(",")[0] for child in children(tree) if "level " in child.description}
     if len(levels) < 2:
         fail("tree: the rows say no levels: %s" % [c.description for c in children(tree)[:4]])
-    said = speech(row)
-    note("tree: on %s a reader says %r" % (row.name, said))
-    if not any(word in said for word in ("not checked", "partly checked", "checked")):
-        fail("tree: the row's check state is not said: %r" % said)
-    # A row whose check the device manager allows (Space changes it), with children.
+    # A row whose check the device manager allows (Space changes it), with children. Each Space
+    # tells the row anew: the focus's object is the row as it is now.
     for _ in range(30):
         st = state_of(row)
         before = st.contains(pyatspi.STATE_CHECKED) if st else None
         key("space")
         pump(0.6)
+        row = focused_object()
         st = state_of(row)
-        if st and st.contains(pyatspi.STATE_CHECKED) != before and st.contains(pyatspi.STATE_EXPANDABLE):
+        changed = st is not None and st.contains(pyatspi.STATE_CHECKED) != before
+        if changed:
             key("space")
             pump(0.6)
-            break
-        if st and st.contains(pyatspi.STATE_CHECKED) != before:
-            key("space")
-            pump(0.6)
+            row = focused_object()
+            if st.contains(pyatspi.STATE_EXPANDABLE):
+                break
         key("Down")
         pump(0.25)
         row = focused_object()
-    note("tree: the row for Space, Left and Right: %s" % speech(row))
-    for press, words in (("space", ("checked",)), ("space", ("checked",)), ("Right", ("expanded",)), ("Left", ("collapsed",))):
+    else:
+        fail("tree: no row with children whose check Space changes")
+        return
+    if state_of(row).contains(pyatspi.STATE_EXPANDED):
+        key("Left")
+        pump(0.6)
+        row = focused_object()
+    note("tree: the row for Space, Right and Left: %s" % speech(row))
+    for press in ("space", "space", "Right", "Left"):
+        name = row.name
         clear_events()
         key(press)
         pump(0.8)
         heard = spoken()
-        note("tree: %s -> %r" % (press, heard))
-        if not any(w in " ".join(heard) for w in words):
-            fail("tree: %s on %s is not heard (%r)" % (press, row.name, heard))
+        row = focused_object()
+        st = state_of(row)
+        about = [t for t in heard if t.startswith(name)]
+        note("tree: %s on %s -> %r" % (press, name, heard))
+        if row is None or st is None or row.name != name:
+            fail("tree: %s on %s moved the focus to %s" % (press, name, describe(row)))
+            return
+        if len(about) != 1:
+            fail("tree: %s on %s is heard %d times, not once: %r" % (press, name, len(about), heard))
+            continue
+        if press == "space":
+            want = check_word(st)
+            if heard_check(about[0]) != want:
+                fail("tree: Space on %s says %r, not that it is now %s" % (name, about[0], want))
+        else:
+            want = "expanded" if press == "Right" else "collapsed"
+            if not st.contains(pyatspi.STATE_EXPANDED) == (press == "Right") or want not in about[0]:
+                fail("tree: %s on %s says %r, not that it is %s" % (press, name, about[0], want))
 
 
 def check_region_refresh(page):
@@ -624,17 +750,29 @@ def check_split_group(page, screen, toolbar):
     pump(0.8)
     heard = spoken()
     note("video wall: Space on Split into 6 -> %r" % heard)
-    if not any("Split into 6" in t and "not checked" not in t for t in heard):
-        fail("video wall: the press that makes Split into 6 current is not heard: %r" % heard)
+    if heard.count("selected") != 1:
+        fail("video wall: the press that makes Split into 6 current is not heard once: %r" % heard)
+
+
+def inside(obj, container):
+    try:
+        return identity(obj) == identity(container) or identity(obj.parent) == identity(container)
+    except Exception:
+        return False
 
 
 def check_chart_reading(page):
+    """Entering each chart from the part before it says its first point with the chart's name
+    and summary, once; Right says the next point."""
     charts = find_all(page, lambda o: o.getRole() == pyatspi.ROLE_CHART)
     for chart in charts:
         description = chart.description
         if "  " in description or " :" in description or "least" not in description or "greatest" not in description:
             fail("%s: the summary %r" % (describe(chart), description))
         for attempt in range(2):
+            if inside(focused_object(), chart):
+                key("shift+Tab")
+                pump(0.4)
             clear_events()
             focus_on(chart)
             pump(0.6)
@@ -652,6 +790,10 @@ def check_chart_reading(page):
             landed = state_of(first) is not None and state_of(first).contains(pyatspi.STATE_FOCUSED)
         if not landed:
             fail("%s: entering it lands on %s, not its first point %r" % (describe(now), describe(chart), first.name))
+        entering = spoken()
+        said = [t for t in entering if t.startswith(first.name)]
+        if len(said) != 1 or description not in said[0]:
+            fail("%s: entering it says %r, not once its first point %r with its summary" % (describe(chart), entering, first.name))
         clear_events()
         key("Right")
         pump(0.4)
@@ -659,7 +801,7 @@ def check_chart_reading(page):
         second = chart.queryTable().getAccessibleAt(1, 0).name
         if not heard or second not in heard[-1]:
             fail("%s: Right says %r, not the second point %r" % (describe(chart), heard, second))
-        note("%s: entering says %r, Right %r" % (describe(chart), speech(now) if now else None, heard))
+        note("%s: entering says %r, Right %r" % (describe(chart), entering, heard))
 
 
 def check_state_dialog(app, page, screen, toolbar, pid, main_window):
@@ -789,7 +931,7 @@ def check_outputs(page):
     key("space")
     pump(1.0)
     now = state_of(output).contains(pyatspi.STATE_CHECKED)
-    told = [d for k, s, d in EVENTS if k.startswith("object:state-changed:checked")]
+    told = [d for k, s, d, _, _ in EVENTS if k.startswith("object:state-changed:checked")]
     note("alarm output: %s -> %s, told %s, named %r" % (was, now, told, output.name))
     if now == was:
         fail("Space did not switch %s" % describe(output))
