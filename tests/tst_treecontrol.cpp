@@ -98,6 +98,15 @@ struct Site
     }
     TreeViewBase* view() const { return ctrl->findChild<TreeViewBase*>(QStringLiteral("tvDevTree")); }
     TreeItemDelegate* delegate() const { return qobject_cast<TreeItemDelegate*>(view()->itemDelegate()); }
+    // Where a click on the row's check box lands, in the viewport, as the delegate lays the row out.
+    QPoint CheckBoxCenter(const QModelIndex& row) const
+    {
+        QStyleOptionViewItem option;
+        option.initFrom(view()->viewport());
+        option.widget = view();
+        option.rect = view()->visualRect(row);
+        return delegate()->LayoutRow(option, row).geometry.rcCheckBox.center();
+    }
     QStandardItem* item(const QString& name) const { return TreeNotation::Find(*model, name); }
     QModelIndex index(const QString& name) const
     {
@@ -909,13 +918,7 @@ void TestTreeControl::hostAnsweringAClickPropagatesInsideTheClicksBracket()
         deferredWhileAnswering = view->IsLayoutDeferred();
         ctrl->UpdateSelectedState(ctrl->GetItem(index), bCheck);
     });
-    const QModelIndex root = s.index(QStringLiteral("G1"));
-    QStyleOptionViewItem option;
-    option.initFrom(view->viewport());
-    option.widget = view;
-    option.rect = view->visualRect(root);
-    const QRect check = s.delegate()->LayoutRow(option, root).geometry.rcCheckBox;
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, check.center());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, s.CheckBoxCenter(s.index(QStringLiteral("G1"))));
     QCOMPARE(s.item(QStringLiteral("G1"))->checkState(), Qt::Checked);
     QCOMPARE(s.item(QStringLiteral("C3"))->checkState(), Qt::Checked);
     QVERIFY2(deferredWhileAnswering, "the host's propagation ran outside the click's bracket");
@@ -924,12 +927,7 @@ void TestTreeControl::hostAnsweringAClickPropagatesInsideTheClicksBracket()
 
 void TestTreeControl::clickWritesInsideTheViewsBracketAndSignalsByEitherForm_data()
 {
-    QTest::addColumn<Tree>("tree");
-    QTest::addColumn<QString>("node");
-    QTest::addRow("group") << Tree::Group << "G1";
-    QTest::addRow("golf") << Tree::Golf << "G1";
-    QTest::addRow("region") << Tree::Region << "R1";
-    QTest::addRow("intercom") << Tree::Intercom << "D2";
+    hostBracketAroundAClickAndItsPropagationLaysOutAtItsEnd_data(); // each tree's top node
 }
 
 void TestTreeControl::clickWritesInsideTheViewsBracketAndSignalsByEitherForm()
@@ -937,10 +935,7 @@ void TestTreeControl::clickWritesInsideTheViewsBracketAndSignalsByEitherForm()
     QFETCH(Tree, tree);
     QFETCH(QString, node);
     Site s(tree);
-    s.Apply([&](auto* c) {
-        c->EnableCheckBox(true);
-        c->ExpandItem(s.item(node)->parent()); // the intercom tree opens nothing by itself
-    });
+    s.Apply([](auto* c) { c->EnableCheckBox(true); });
     s.owner->show();
     QVERIFY(QTest::qWaitForWindowExposed(s.owner.get()));
     TreeViewBase* view = s.view();
@@ -954,12 +949,7 @@ void TestTreeControl::clickWritesInsideTheViewsBracketAndSignalsByEitherForm()
     QSignalSpy byName(s.ctrl.data(), SIGNAL(SignalChecked(QModelIndex,bool)));
     QSignalSpy byMember(qobject_cast<TreeCtrlBase*>(s.ctrl.data()), &TreeCtrlBase::SignalChecked);
     const QModelIndex row = s.index(node);
-    QStyleOptionViewItem option;
-    option.initFrom(view->viewport());
-    option.widget = view;
-    option.rect = view->visualRect(row);
-    const QRect check = s.delegate()->LayoutRow(option, row).geometry.rcCheckBox;
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, check.center());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, s.CheckBoxCenter(row));
     QCOMPARE(s.item(node)->checkState(), Qt::Checked);
     QVERIFY(writes > 0);
     QVERIFY2(deferredWhileWriting, "the delegate wrote the check state outside a bracket of the view");
