@@ -14,7 +14,6 @@ namespace OrvexLogic { class IDeviceManager; }
 
 namespace OrvexComponent {
 
-class TreeControl;
 class TreeCtrlBasePrivate;
 
 /// The base of the tree controls (GroupTreeCtrl, GolfGroupTreeCtrl, RegionTreeCtrl,
@@ -194,10 +193,11 @@ protected:
     /// four may open something else.
     virtual void InitDisplay();
 
+    /// The control's private part, for the library's controls built on this one.
     TreeCtrlBasePrivate& Private() const { return *m_pPrivate; }
 
 private:
-    friend class TreeControl;
+    friend class TreeCtrlBasePrivate;
     std::unique_ptr<TreeCtrlBasePrivate> m_pPrivate;
 };
 

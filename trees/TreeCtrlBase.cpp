@@ -107,7 +107,7 @@ void TreeControl::SetModel(QAbstractItemModel* pModel)
     InitDisplay();
 }
 
-void TreeControl::InitDisplay() { m_pCtrl->InitDisplay(); }
+void TreeControl::InitDisplay() { TreeCtrlBasePrivate::InitDisplay(*m_pCtrl); }
 
 TreeCtrlBase::TreeCtrlBase(TreeCtrlBasePrivate& dd, QWidget* parent)
     : QWidget(parent)

@@ -34,6 +34,8 @@ public:
     virtual void SetupForm(QWidget* q) = 0;
     // The kind's proxy, a child of the control.
     virtual OrvexModel::TreeProxyModelBase* MakeProxy(QObject* parent) const = 0;
+    // The control's InitDisplay, which a control derived from one of the four may change.
+    static void InitDisplay(TreeCtrlBase& q) { q.InitDisplay(); }
     // The device filters every kind's proxy offers, forwarded to it (TreeCtrlBase's of the same names).
     virtual void HideNodeP2PDevice(bool bHide) = 0;
     virtual void AddDeviceBlackList(int iType) = 0;
