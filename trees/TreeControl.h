@@ -29,7 +29,6 @@
 
 namespace OrvexComponent {
 
-class TreeCtrlBase;
 class TreeCtrlBasePrivate;
 struct TreeSettings;
 
@@ -52,10 +51,10 @@ QStandardItem* LookupIn(QAbstractItemModel* pModel, int iNodeType, __int64 id)
 
 class TreeControl;
 
-// The rules of one kind of tree. Each control's private part holds one; a control that derives
-// from another may hand its own in. The shared sequence in TreeControl asks it, and only it, for
-// what its kind does differently. Messages are marked with QT_TRANSLATE_NOOP in the control's
-// context (Context).
+// The rules of one kind of tree. Each control's private part holds one (the golf group tree,
+// built on the group tree, chooses its own through its private part). The shared sequence in
+// TreeControl asks it, and only it, for what its kind does differently. Messages are marked with
+// QT_TRANSLATE_NOOP in the control's context (Context).
 class TreeKindPolicy
 {
 public:
@@ -101,8 +100,6 @@ public:
     TreeCtrlBase* Control() const { return m_pCtrl; }
     const TreeSettings& Settings() const;
     OrvexLogic::IDeviceManager* DeviceManager() const;
-    TreeItemDelegate* Delegate() const { return m_pDelegate; }
-    Proxy* ProxyModel() const { return m_pProxy; }
 
     void SetDeviceManager(OrvexLogic::IDeviceManager* pDeviceManager);
     void SetModel(QAbstractItemModel* pModel);
