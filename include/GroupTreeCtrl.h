@@ -1,31 +1,18 @@
 #pragma once
 /// \file
 /// The device-group tree.
-#include "OrvexTypes.h"
+#include "TreeCtrlBase.h"
 
-#include <QModelIndex>
-#include <QWidget>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
-class QAbstractItemModel;
 class QRegularExpression;
 #if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
 class QRegExp;
 #endif
-class QStandardItem;
-namespace Ui { class GroupTreeCtrl; }
-namespace OrvexLogic { class IDeviceManager; }
-namespace OrvexModel { class GroupTreeProxyModel; }
 
 namespace OrvexComponent {
-
-// `typename`: lupdate would take `class Ctrl` for a class and lose this file's namespace.
-template <typename Ctrl>
-class TreeControl;
-class TreeItemDelegate;
 
 /// The device-group tree: a search box above a tree of groups, devices, channels and e-maps from
 /// the host's group tree model.
@@ -35,26 +22,21 @@ class TreeItemDelegate;
 /// the host's model library; the filters, lists and sort choices go to that proxy unchanged,
 /// and what they keep is the proxy's.
 ///
-/// Indexes in and out are indexes of the view (of the control's proxy); items are items of the
-/// host's model. List getters append to the caller's vector, in pre-order over what the view
-/// shows, and never clear it. Null items are ignored; invalid indexes give null items.
+/// What every tree control does alike is TreeCtrlBase's. Node types of the group tree model:
+/// 1 group, 2 device, 3 channel, 4 e-map; the root group (type 1, identifier 1) is opened when
+/// the model is set (InitDisplay, which a derived control may change).
 ///
-/// Node types of the group tree model: 1 group, 2 device, 3 channel, 4 e-map; the root group
-/// (type 1, identifier 1) is opened when the model is set. The control never writes names or
-/// moves rows itself: it asks the device manager, and the host's model shows the result when
-/// the host updates it. The host sets the device manager before it relies on checks, renames,
-/// drops and searches; the model and the manager are the host's and must outlive the control.
-/// Everything runs on the GUI thread.
+/// A rename in place (OnEditFinished): the new name, trimmed, goes to the device manager for a
+/// group, device, channel or e-map (empty or unchanged names are dropped); a device name already
+/// in use shows "Device Title [name] has in list!". Other nodes go to
+/// SignalOtherNodeEditFinished. A search (OnSearch) closes every group the device manager lists
+/// before the proxy filters.
 ///
 /// \image html group-tree.png "On the dark skin"
 /// \image html group-tree-white.png "On the white skin"
-class ORVEXCOMPONENT_EXPORT GroupTreeCtrl : public QWidget
+class ORVEXCOMPONENT_EXPORT GroupTreeCtrl : public TreeCtrlBase
 {
     Q_OBJECT
-    /// Whether the search box shows, for a form designer (SetVisibleSearchEdit).
-    Q_PROPERTY(bool searchEditVisible READ IsSearchEditVisible WRITE setSearchEditVisible)
-    /// Whether the rows show check boxes, for a form designer (EnableCheckBox).
-    Q_PROPERTY(bool checkBoxEnabled READ IsCheckBoxEnabled WRITE setCheckBoxEnabled)
     /// Whether device rows show the intercom call button, for a form designer (EnableVIButton).
     Q_PROPERTY(bool viButtonEnabled READ IsVIButtonEnabled WRITE setViButtonEnabled)
     /// Drag and drop, for a form designer, by name: NoDragDrop (0), DragOnly (1), DropOnly (2),
@@ -70,22 +52,12 @@ public:
         DragDrop = 3,   ///< both
     };
     Q_ENUM(DragDropMode)
+    /// GetDragDropMode as the property's enumeration.
+    DragDropMode dragDropMode() const { return static_cast<DragDropMode>(GetDragDropMode()); }
     /// An empty tree with the search box, drag and drop off and no check boxes. Its proxy starts
     /// with the channel types 1, 5, 6, 7 and 8 on its channel white list.
     explicit GroupTreeCtrl(QWidget* parent = nullptr);
     ~GroupTreeCtrl() override;
-
-    /// @name Collaborators
-    /// The host keeps ownership and lets them outlive the control. A model deleted first leaves
-    /// the control empty (as Qt's views are) until another is set.
-    //@{
-    /// The host's device manager, for check rules, renames, moves and searches; also handed to
-    /// the view and the proxy.
-    void SetDeviceManager(OrvexLogic::IDeviceManager* pDeviceManager);
-    /// Shows the host's group tree model (a QStandardItemModel) and opens its root group. May be
-    /// called again: the earlier model is let go first.
-    void SetModel(QAbstractItemModel* pModel);
-    //@}
 
     /// @name Filters
     /// Each is forwarded to the proxy's operation of the same name, which decides what it keeps.
@@ -94,8 +66,6 @@ public:
     void HideNodeChannel(bool bHide);
     /// Hides (true) or shows the e-map nodes.
     void HideNodeEmap(bool bHide);
-    /// Hides (true) or shows the P2P devices.
-    void HideNodeP2PDevice(bool bHide);
     /// Hides the devices with these identifiers.
     void HideNodeDevice(const std::set<__int64>& ids);
     /// Hides the channels with these identifiers.
@@ -129,15 +99,10 @@ public:
     //@}
 
     /// @name Type lists
-    /// A device or channel of a type on a black list is hidden; while a white list is not empty,
-    /// only devices or channels of a type on it show. Forwarded to the proxy.
+    /// A channel of a type on the black list is hidden; while the white list is not empty, only
+    /// channels of a type on it show. Forwarded to the proxy (the device lists are TreeCtrlBase's).
     //@{
-    /// Adds a type to, or removes it from, the device or channel black or white list, as the
-    /// name says.
-    void AddDeviceBlackList(int iType);
-    void DelDeviceBlackList(int iType);
-    void AddDeviceWhiteList(int iType);
-    void DelDeviceWhiteList(int iType);
+    /// Adds a type to, or removes it from, the channel black or white list, as the name says.
     void AddChannelBlackList(int iType);
     void DelChannelBlackList(int iType);
     void AddChannelWhiteList(int iType);
@@ -157,13 +122,8 @@ public:
 
     /// @name Behaviour
     //@{
-    /// 0 no drag and drop, 1 drag only, 2 drop only, 3 both; other values are ignored. Off until
-    /// set.
-    void SetDragDropMode(int iMode);
     /// Node types whose drops the control handles; empty (the default): all.
     void SetDragDropItemType(const std::vector<int>& types);
-    /// Shows (true) or hides the rows' check boxes.
-    void EnableCheckBox(bool bEnable);
     /// Shows (true) or hides the intercom call button on device rows; a click on it emits
     /// SignalVIButtonClicked.
     void EnableVIButton(bool bEnable);
@@ -173,99 +133,23 @@ public:
     /// On by default. Off, devices of type 17 are checkable only where the device manager
     /// reports user control.
     void SetNoUserControlCheck(bool bCheck);
-    /// Shows (true) or hides the search box.
-    void SetVisibleSearchEdit(bool bVisible);
-    /// Off by default. On, the tree takes focus: the arrows move, Space toggles the current row's
-    /// check box as a click does, F2 renames it, Return and Enter report it as a double-click.
-    void SetKeyboardNavigation(bool bEnable);
-    /// Whether the search box is shown (not hidden by SetVisibleSearchEdit).
-    bool IsSearchEditVisible() const;
-    /// Whether the rows show check boxes.
-    bool IsCheckBoxEnabled() const;
     /// Whether device rows show the intercom call button.
     bool IsVIButtonEnabled() const;
-    /// The drag-and-drop mode, 0 to 3 as SetDragDropMode takes it.
-    int GetDragDropMode() const;
-    /// GetDragDropMode as the property's enumeration.
-    DragDropMode dragDropMode() const;
-    /// @name Property setters by Qt's names
-    /// What a form that uic compiles calls; each does what the operation named beside it does.
-    //@{
-    void setSearchEditVisible(bool bVisible);  ///< SetVisibleSearchEdit
-    void setCheckBoxEnabled(bool bEnable);     ///< EnableCheckBox
-    void setViButtonEnabled(bool bEnable);     ///< EnableVIButton
-    void setDragDropMode(int iMode);           ///< SetDragDropMode
-    //@}
+    /// EnableVIButton by Qt's name for the property's setter, for forms.
+    void setViButtonEnabled(bool bEnable);
     /// Empties the search box (the tree keeps what it shows).
     void ClearTextContent();
     //@}
 
-    /// @name Items and indexes
-    //@{
-    /// The host's item at a view index, or null for an invalid index.
-    QStandardItem* GetItem(const QModelIndex& index);
-    /// The host's item at the view's current index, or null.
-    QStandardItem* GetSelectedItem();
-    /// Makes the item current, opens its ancestors and scrolls it into view, its parent's row
-    /// starting 20 pixels left of the viewport's edge.
-    void SelectItem(const QStandardItem* pItem);
-    /// Opens the name editor on a view index; the edit ends in a rename (see OnEditFinished).
-    void EditItem(const QModelIndex& index);
-    /// Checks (true) or unchecks one item, in one layout of the view; nothing else changes and
-    /// nobody is told (no propagation, no signal).
-    void CheckItem(QStandardItem* pItem, bool bCheck);
-    /// Draws the item's name in `color`.
-    void SetItemTextColor(QStandardItem* pItem, const QColor& color);
-    /// Enables (true) or disables the item.
-    void EnableItem(QStandardItem* pItem, bool bEnable);
-    /// Enables or disables the item and every row below it in the host's model, shown or not.
-    void EnableAllItem(QStandardItem* pItem, bool bEnable);
-    /// Opens the item's row; a hidden item is ignored.
-    void ExpandItem(const QStandardItem* pItem);
-    /// Closes the item's row; a hidden item is ignored.
-    void CollapseItem(const QStandardItem* pItem);
-    /// Opens the item and everything shown below it.
-    void ExpandAllItem(const QStandardItem* pItem);
-    /// Closes the item and everything below it.
-    void CollapseAllItem(const QStandardItem* pItem);
-    //@}
-
-    /// @name Lists
-    /// Each appends, in pre-order over what the view shows, and never clears the vector.
-    /// Partially checked items are in neither the checked nor the unchecked lists; rows hidden by
-    /// the filter are in no list.
-    //@{
-    /// Every checked item of the tree.
-    void GetAllCheckedItem(std::vector<QStandardItem*>& items);
-    /// Every unchecked item of the tree.
-    void GetAllUnCheckedItem(std::vector<QStandardItem*>& items);
-    /// The checked items from a view index (that index first) down.
-    void GetCheckedItem(const QModelIndex& index, std::vector<QStandardItem*>& items);
-    /// The unchecked items from a view index (that index first) down.
-    void GetUnCheckedItem(const QModelIndex& index, std::vector<QStandardItem*>& items);
-    /// Every item the view shows.
-    void GetAllVisibleItem(std::vector<QStandardItem*>& items);
-    /// The item at a view index and every item shown below it.
-    void GetVisibleItem(const QModelIndex& index, std::vector<QStandardItem*>& items);
-    /// The item and every item shown below it; nothing when the item is filtered out.
-    void GetVisibleItem(const QStandardItem* pItem, std::vector<QStandardItem*>& items);
     /// Whether any child of the item (one of the host's model) is shown.
     bool hasChildren(const QStandardItem* pItem);
-    //@}
-
-    /// Runs the last search again, if there is one (after the host's model changed, say).
-    void FilterResearch();
 
     /// @name Check propagation
-    /// When the control reports SignalChecked, the host answers with
-    /// UpdateSelectedState(GetItem(index), bCheck).
-    //@{
-    /// Carries a new check state of `pItem` through the tree: down to the shown children under
-    /// the device manager's rules (an unselectable device and its channels end unchecked; a
+    /// UpdateSelectedState (TreeCtrlBase) carries a new check state down to the shown children
+    /// under the device manager's rules (an unselectable device and its channels end unchecked; a
     /// channel must report the checkable status 2, see SetOfflineChannelCheck; a device of type
-    /// 17 may need user control, see SetNoUserControlCheck), then every ancestor is recomputed
-    /// from its shown children.
-    void UpdateSelectedState(QStandardItem* pItem, bool bCheck);
+    /// 17 may need user control, see SetNoUserControlCheck), then recomputes every ancestor.
+    //@{
     /// Recomputes every ancestor of `pItem`, the nearest first; `iNodeType` is the item's node
     /// type.
     void SetParentCheckState(int iNodeType, QStandardItem* pItem);
@@ -279,15 +163,6 @@ public:
     bool IsUniqueDeviceName(const std::string& name);
 
 Q_SIGNALS:
-    /// A row was clicked with `iMouseButton` (a Qt::MouseButton), after it was made current.
-    void SignalClicked(const QModelIndex& iIndex, int iMouseButton);
-    /// A row was double-clicked (or, with keyboard navigation, Return was pressed on it).
-    void SignalDblClicked(const QModelIndex& iIndex);
-    /// The user clicked a row's check box, which now shows `bCheck`; the host answers with
-    /// GetItem and UpdateSelectedState.
-    void SignalChecked(const QModelIndex& iIndex, bool bCheck);
-    /// A search ended (the rows are laid out).
-    void SignalSearchChanged();
     /// The name of a node that the control does not rename itself (not a group, device, channel
     /// or e-map) was edited in place; the texts are as the user left them.
     void SignalOtherNodeEditFinished(const QModelIndex& iIndex, const QString& strNewText, const QString& strOldText);
@@ -298,32 +173,15 @@ Q_SIGNALS:
     void SignalOtherNodeDragDropItem(const QModelIndex& iSrcIndex, const QModelIndex& iDstIndex);
 
 protected Q_SLOTS:
-    /// Makes the clicked index current, then emits SignalClicked.
-    void OnClicked(const QModelIndex& iIndex, int iMouseButton);
     /// A drop of `iSrcIndex` on `iDstIndex`: a device, or an e-map that hangs from no other
     /// map, dropped on a group is moved there through the device manager; a group shows "Group
     /// node not support drag and drop!"; other nodes go to SignalOtherNodeDragDropItem. A type
     /// outside SetDragDropItemType is ignored.
     void OnDragDropItem(const QModelIndex& iSrcIndex, const QModelIndex& iDstIndex);
-    /// A rename in place: the new name, trimmed, goes to the device manager for a group, device,
-    /// channel or e-map (empty or unchanged names are dropped); a device name already in use
-    /// shows "Device Title [name] has in list!". Other nodes go to SignalOtherNodeEditFinished.
-    void OnEditFinished(const QModelIndex& iIndex, const QString& strNewText, const QString& strOldText);
-    /// A search from the search box: an empty text shows every row and opens the root group;
-    /// another closes every group, lets the proxy filter and opens what leads to a match. Ends
-    /// with SignalSearchChanged. Matching is the proxy's.
-    void OnSearch(QString& strFilter);
-    /// A bracket around a run of changes, from the row delegate or the host's model: true
-    /// defers the view's layout, false lays out once.
-    void OnDelayUpdate(bool bEnable);
-
 protected:
-    /// The host's model index of a view index.
-    QModelIndex mapToSource(const QModelIndex& proxyIndex) const;
-    /// The view index of a host's model index (invalid when filtered out).
-    QModelIndex mapFromSource(const QModelIndex& sourceIndex) const;
-    /// Opens the root group (type 1, identifier 1).
-    void InitDisplay();
+    /// Built by a control on this one (the golf group tree) with its private part, whose rules
+    /// are the group tree's.
+    GroupTreeCtrl(TreeCtrlBasePrivate& dd, QWidget* parent);
     /// Whether a channel may be checked: for a channel whose record gives the type 1, the device
     /// manager's channel status decides (2 is checkable); any other channel, or one whose record
     /// cannot be read, keeps `bCheck`. False without a device manager.
@@ -339,18 +197,10 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // Names the search box, the tree and the buttons for screen readers, in the current language.
+    // Wires what the group trees add to every tree's wiring.
+    void WireGroupTree();
+    // Names the search box and the tree for screen readers, in the current language.
     void UpdateAccessibleTexts();
-
-    Ui::GroupTreeCtrl* ui;
-    OrvexLogic::IDeviceManager* m_pDeviceManager = nullptr;
-    OrvexModel::GroupTreeProxyModel* m_pProxyModel = nullptr;
-    TreeItemDelegate* m_pItemDelegate = nullptr;
-    bool m_bOfflineChannelCheck = false;
-    bool m_bNoUserControlCheck = true;
-    std::vector<int> m_vecDragDropItemType;
-    // What every tree control does alike; the constructor hands it the parts it works on.
-    std::unique_ptr<TreeControl<GroupTreeCtrl>> m_pCore;
 };
 
 } // namespace OrvexComponent

@@ -296,23 +296,21 @@ void TestDesigner::everyWidgetComesWithItsPictureTextsAndSize()
 void TestDesigner::signalsAndSlotsKeepTheirIndexes_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QStringList>("methods"); // the class's own, from index 0
-    const QStringList treeSignals = {
-        "SignalClicked(QModelIndex,int)", "SignalDblClicked(QModelIndex)", "SignalChecked(QModelIndex,bool)",
-        "SignalSearchChanged()"};
+    QTest::addColumn<QStringList>("methods"); // the library's, from the first after Qt's (index 0)
+    // The tree controls' shared signals and slots come first, from their base TreeCtrlBase.
+    const QStringList treeBase = {"SignalClicked(QModelIndex,int)", "SignalDblClicked(QModelIndex)",
+                                  "SignalChecked(QModelIndex,bool)", "SignalSearchChanged()", "OnClicked(QModelIndex,int)",
+                                  "OnEditFinished(QModelIndex,QString,QString)", "OnSearch(QString&)", "OnDelayUpdate(bool)"};
     const QStringList otherNode = {"SignalOtherNodeEditFinished(QModelIndex,QString,QString)", "SignalVIButtonClicked(QModelIndex)"};
-    const QStringList treeSlots = {"OnClicked(QModelIndex,int)", "OnDragDropItem(QModelIndex,QModelIndex)",
-                                   "OnEditFinished(QModelIndex,QString,QString)", "OnSearch(QString&)", "OnDelayUpdate(bool)"};
-    const QStringList groupSignals = treeSignals + otherNode + QStringList{"SignalOtherNodeDragDropItem(QModelIndex,QModelIndex)"};
-    QTest::addRow("group tree") << "OrvexComponent::GroupTreeCtrl" << groupSignals + treeSlots;
+    const QStringList groupOwn = otherNode
+        + QStringList{"SignalOtherNodeDragDropItem(QModelIndex,QModelIndex)", "OnDragDropItem(QModelIndex,QModelIndex)"};
+    QTest::addRow("group tree") << "OrvexComponent::GroupTreeCtrl" << treeBase + groupOwn;
     QTest::addRow("golf tree") << "OrvexComponent::GolfGroupTreeCtrl"
-                               << groupSignals + treeSlots
+                               << treeBase + groupOwn
                                       + QStringList{"OnRefreshSnapshot()", "OnBtnPictureClicked()", "OnBtnVerticalClicked()"};
-    QTest::addRow("region tree") << "OrvexComponent::RegionTreeCtrl" << treeSignals + treeSlots + QStringList{"OnRefreshSnapshot()"};
-    QTest::addRow("intercom tree") << "OrvexComponent::VideoIntercomTreeCtrl"
-                                   << treeSignals + otherNode
-                                          + QStringList{"OnClicked(QModelIndex,int)", "OnEditFinished(QModelIndex,QString,QString)",
-                                                        "OnSearch(QString&)", "OnDelayUpdate(bool)"};
+    QTest::addRow("region tree") << "OrvexComponent::RegionTreeCtrl"
+                                 << treeBase + QStringList{"OnDragDropItem(QModelIndex,QModelIndex)", "OnRefreshSnapshot()"};
+    QTest::addRow("intercom tree") << "OrvexComponent::VideoIntercomTreeCtrl" << treeBase + otherNode;
     QTest::addRow("paged table") << "OrvexComponent::TamuTableView"
                                  << QStringList{"SignalOnPerPage(int)", "SignalOnPage(int)", "SignalShowMsgInfo(QString)",
                                                 "SignalRowDoubleClicked(int)", "OnRowSelected(QModelIndex)"};
@@ -334,8 +332,12 @@ void TestDesigner::signalsAndSlotsKeepTheirIndexes()
     QVERIFY(widget);
     std::unique_ptr<QWidget> instance(widget->createWidget(nullptr));
     const QMetaObject* meta = instance->metaObject();
+    // From the first of the library's classes in the chain (the tree controls' base, say).
+    const QMetaObject* first = meta;
+    while (first->superClass() && QByteArray(first->superClass()->className()).startsWith("OrvexComponent::"))
+        first = first->superClass();
     QStringList own;
-    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
+    for (int i = first->methodOffset(); i < meta->methodCount(); ++i)
         own << QString::fromLatin1(meta->method(i).methodSignature());
     QCOMPARE(own, methods);
     // The chart base declares none of its own: the charts' indexes follow QWidget's.
@@ -471,7 +473,11 @@ void TestDesigner::designerSavesTheFormAsItIsWrittenByHand()
     QVERIFY(!byHand.values.isEmpty());
     QCOMPARE(resaved.values, byHand.values);
     QCOMPARE(before.values, byHand.values);
-    QCOMPARE(resaved.customWidgets, byHand.customWidgets);
+    // Designer records the golf group tree's base, the group tree; the form written by hand says
+    // QWidget, which uic and the form loader take alike (tst_forms builds it).
+    QMap<QString, QString> customWidgets = byHand.customWidgets;
+    customWidgets[QStringLiteral("OrvexComponent::GolfGroupTreeCtrl")] = QStringLiteral("OrvexComponent::GroupTreeCtrl GolfGroupTreeCtrl.h");
+    QCOMPARE(resaved.customWidgets, customWidgets);
     for (auto it = resaved.bySetter.begin(); it != resaved.bySetter.end(); ++it)
         QVERIFY2(it.value(), qPrintable(it.key() + QStringLiteral(" is saved with stdset=\"0\"")));
     // What it was before: only the properties whose setters had Qt's names went through them.

@@ -4,6 +4,7 @@
 #include "GolfGroupTreeCtrl.h"
 #include "GroupTreeCtrl.h"
 #include "KivMessageNotify.h"
+#include "KivSearchEdit.h"
 #include "RegionTreeCtrl.h"
 #include "TreeModels.h"
 #include "TreeNotation.h"
@@ -97,6 +98,15 @@ struct Site
     }
     TreeViewBase* view() const { return ctrl->findChild<TreeViewBase*>(QStringLiteral("tvDevTree")); }
     TreeItemDelegate* delegate() const { return qobject_cast<TreeItemDelegate*>(view()->itemDelegate()); }
+    // Where a click on the row's check box lands, in the viewport, as the delegate lays the row out.
+    QPoint CheckBoxCenter(const QModelIndex& row) const
+    {
+        QStyleOptionViewItem option;
+        option.initFrom(view()->viewport());
+        option.widget = view();
+        option.rect = view()->visualRect(row);
+        return delegate()->LayoutRow(option, row).geometry.rcCheckBox.center();
+    }
     QStandardItem* item(const QString& name) const { return TreeNotation::Find(*model, name); }
     QModelIndex index(const QString& name) const
     {
@@ -267,6 +277,9 @@ private Q_SLOTS:
     void hostBracketAroundAClickAndItsPropagationLaysOutAtItsEnd_data();
     void hostBracketAroundAClickAndItsPropagationLaysOutAtItsEnd();
     void hostAnsweringAClickPropagatesInsideTheClicksBracket();
+    void clickWritesInsideTheViewsBracketAndSignalsByEitherForm_data();
+    void clickWritesInsideTheViewsBracketAndSignalsByEitherForm();
+    void derivedGroupTreeChoosesWhatOpensFirst();
     void newModelClosesTheBracketsTheOldOneLeftOpen();
 
     void sameModelHandedInTwiceKeepsTheControlListening_data();
@@ -882,9 +895,10 @@ void TestTreeControl::hostBracketAroundAClickAndItsPropagationLaysOutAtItsEnd()
     Site s(tree);
     TreeViewBase* view = s.view();
     emit s.model->SignalDelayUpdate(true);
-    emit s.delegate()->SignalDelayUpdate(true);
+    // The delegate's own bracket around its write, which it tells the view directly.
+    s.delegate()->DelayUpdate(true);
     s.item(node)->setCheckState(Qt::Checked);
-    emit s.delegate()->SignalDelayUpdate(false);
+    s.delegate()->DelayUpdate(false);
     s.Apply([&](auto* c) { c->UpdateSelectedState(s.item(node), true); });
     QVERIFY2(view->IsLayoutDeferred(), "an inner end laid the view out inside the host's bracket");
     emit s.model->SignalDelayUpdate(false);
@@ -904,17 +918,89 @@ void TestTreeControl::hostAnsweringAClickPropagatesInsideTheClicksBracket()
         deferredWhileAnswering = view->IsLayoutDeferred();
         ctrl->UpdateSelectedState(ctrl->GetItem(index), bCheck);
     });
-    const QModelIndex root = s.index(QStringLiteral("G1"));
-    QStyleOptionViewItem option;
-    option.initFrom(view->viewport());
-    option.widget = view;
-    option.rect = view->visualRect(root);
-    const QRect check = s.delegate()->LayoutRow(option, root).geometry.rcCheckBox;
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, check.center());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, s.CheckBoxCenter(s.index(QStringLiteral("G1"))));
     QCOMPARE(s.item(QStringLiteral("G1"))->checkState(), Qt::Checked);
     QCOMPARE(s.item(QStringLiteral("C3"))->checkState(), Qt::Checked);
     QVERIFY2(deferredWhileAnswering, "the host's propagation ran outside the click's bracket");
     QVERIFY(!view->IsLayoutDeferred());
+}
+
+void TestTreeControl::clickWritesInsideTheViewsBracketAndSignalsByEitherForm_data()
+{
+    hostBracketAroundAClickAndItsPropagationLaysOutAtItsEnd_data(); // each tree's top node
+}
+
+void TestTreeControl::clickWritesInsideTheViewsBracketAndSignalsByEitherForm()
+{
+    QFETCH(Tree, tree);
+    QFETCH(QString, node);
+    Site s(tree);
+    s.Apply([](auto* c) { c->EnableCheckBox(true); });
+    s.owner->show();
+    QVERIFY(QTest::qWaitForWindowExposed(s.owner.get()));
+    TreeViewBase* view = s.view();
+    int writes = 0;
+    bool deferredWhileWriting = true;
+    connect(s.model.get(), &QStandardItemModel::itemChanged, this, [&](QStandardItem*) {
+        ++writes;
+        deferredWhileWriting = deferredWhileWriting && view->IsLayoutDeferred();
+    });
+    // The signal is the base's: the string form and a pointer to the base's member both reach it.
+    QSignalSpy byName(s.ctrl.data(), SIGNAL(SignalChecked(QModelIndex,bool)));
+    QSignalSpy byMember(qobject_cast<TreeCtrlBase*>(s.ctrl.data()), &TreeCtrlBase::SignalChecked);
+    const QModelIndex row = s.index(node);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, s.CheckBoxCenter(row));
+    QCOMPARE(s.item(node)->checkState(), Qt::Checked);
+    QVERIFY(writes > 0);
+    QVERIFY2(deferredWhileWriting, "the delegate wrote the check state outside a bracket of the view");
+    QCOMPARE(byName.count(), 1);
+    QCOMPARE(byMember.count(), 1);
+    QCOMPARE(byName.at(0).at(0).toModelIndex(), row);
+    QVERIFY(!view->IsLayoutDeferred());
+}
+
+namespace {
+// A tree kind a host derives from the group tree: it opens nothing of its own accord.
+class ClosedGroupTree : public GroupTreeCtrl
+{
+public:
+    using GroupTreeCtrl::GroupTreeCtrl;
+
+protected:
+    void InitDisplay() override {}
+};
+} // namespace
+
+void TestTreeControl::derivedGroupTreeChoosesWhatOpensFirst()
+{
+    FakeDeviceManager dm;
+    GroupTreeModel model;
+    TreeNotation::Build(model, QStringLiteral("[G1 [D2 [C3] G4 [D5]]]"), TreeNotation::GroupLetters());
+    GroupTreeCtrl plain;
+    ClosedGroupTree closed;
+    for (GroupTreeCtrl* ctrl : {&plain, static_cast<GroupTreeCtrl*>(&closed)}) {
+        ctrl->SetDeviceManager(&dm);
+        ctrl->SetModel(&model);
+    }
+    auto rootOpen = [&](GroupTreeCtrl& ctrl) {
+        auto* view = ctrl.findChild<TreeViewBase*>(QStringLiteral("tvDevTree"));
+        return view->isExpanded(view->model()->index(0, 0));
+    };
+    QVERIFY(rootOpen(plain));
+    QVERIFY2(!rootOpen(closed), "the derived tree's InitDisplay was not the one that ran");
+    // A cleared search opens what InitDisplay opens, too; the rest of the group tree is as it was.
+    for (GroupTreeCtrl* ctrl : {&plain, static_cast<GroupTreeCtrl*>(&closed)}) {
+        ctrl->CollapseAllItem(model.item(0));
+        QString text;
+        emit ctrl->findChild<KivGUI::KivSearchEdit*>(QStringLiteral("wgtSearch"))->SignalSearchBtnClicked(text);
+    }
+    QVERIFY(rootOpen(plain));
+    QVERIFY(!rootOpen(closed));
+    std::vector<QStandardItem*> shown, shownByPlain;
+    closed.GetAllVisibleItem(shown);
+    plain.GetAllVisibleItem(shownByPlain);
+    QCOMPARE(shown, shownByPlain);
+    QCOMPARE(int(shown.size()), 4); // C3 is no video channel: the group tree's white list hides it
 }
 
 void TestTreeControl::newModelClosesTheBracketsTheOldOneLeftOpen()

@@ -4,7 +4,7 @@
 // from inside a click's bracket, or a host model's run of changes inside our own, lays out once.
 //
 // `Target` is whatever the bracket is announced to through DelayUpdate(bool): the tree view
-// itself, or the row delegate, which passes it on to its control. The target may be deleted
+// itself, or the row delegate, which passes it on to its view. The target may be deleted
 // while the bracket is open (a host may delete the control from a slot): the end is then skipped.
 #include <QPointer>
 

@@ -12,137 +12,93 @@
 
 namespace OrvexComponent {
 
-template <>
-struct TreePolicy<GroupTreeCtrl> : GroupTreePolicy<GroupTreeCtrl, OrvexModel::GroupTreeModel, OrvexModel::GroupTreeProxyModel>
+namespace {
+struct GroupTreeMessages
 {
+    static constexpr const char* kContext = "OrvexComponent::GroupTreeCtrl";
     static constexpr const char* kDuplicateName = QT_TRANSLATE_NOOP("OrvexComponent::GroupTreeCtrl", "Device Title [%1] has in list!");
     static constexpr const char* kNotMovable = QT_TRANSLATE_NOOP("OrvexComponent::GroupTreeCtrl", "Group node not support drag and drop!");
 };
 
-void GroupTreeCtrl::SetDeviceManager(OrvexLogic::IDeviceManager* pDeviceManager) { m_pCore->SetDeviceManager(pDeviceManager); }
-void GroupTreeCtrl::SetModel(QAbstractItemModel* pModel) { m_pCore->SetModel(pModel); }
+using GroupTreePrivate = TreeFormPrivate<Ui::GroupTreeCtrl, OrvexModel::GroupTreeProxyModel>;
 
-void GroupTreeCtrl::HideNodeChannel(bool bHide) { m_pProxyModel->HideNodeChannel(bHide); }
-void GroupTreeCtrl::HideNodeEmap(bool bHide) { m_pProxyModel->HideNodeEmap(bHide); }
-void GroupTreeCtrl::HideNodeP2PDevice(bool bHide) { m_pProxyModel->HideNodeP2PDevice(bHide); }
-void GroupTreeCtrl::HideNodeDevice(const std::set<__int64>& ids) { m_pProxyModel->HideNodeDevice(ids); }
-void GroupTreeCtrl::HideNodeChannel(const std::set<__int64>& ids) { m_pProxyModel->HideNodeChannel(ids); }
-void GroupTreeCtrl::HideNodeEmap(const std::set<__int64>& ids) { m_pProxyModel->HideNodeEmap(ids); }
-void GroupTreeCtrl::SetFilerAlarmHostAlarmInAndVideoInChannel(bool b) { m_pProxyModel->SetFilerAlarmHostAlarmInAndVideoInChannel(b); }
-void GroupTreeCtrl::SetDeviceFilterFaceRegionChn(bool b) { m_pProxyModel->SetDeviceFilterFaceRegionChn(b); }
-void GroupTreeCtrl::SetAcceptKelmWithSIPVI(bool b) { m_pProxyModel->SetAcceptKelmWithSIPVI(b); }
-void GroupTreeCtrl::SetFilterUnknownDevice(bool b) { m_pProxyModel->SetFilterUnknownDevice(b); }
-void GroupTreeCtrl::SetFilterOfflineDevice(bool b) { m_pProxyModel->SetFilterOfflineDevice(b); }
-void GroupTreeCtrl::SetFilterUnknownChannel(bool b) { m_pProxyModel->SetFilterUnknownChannel(b); }
-void GroupTreeCtrl::SetFilterOfflineChannel(bool b) { m_pProxyModel->SetFilterOfflineChannel(b); }
-void GroupTreeCtrl::SetAcceptDevieTypeNameFilter(bool bEnable, int iDeviceType, const QRegularExpression& rx) { Compat::SetTypeNameFilter(*m_pProxyModel, bEnable, iDeviceType, rx); }
+// The group proxy of a group tree or of a control built on it (the golf group proxy is one).
+OrvexModel::GroupTreeProxyModel& GroupProxy(TreeCtrlBasePrivate& d) { return static_cast<OrvexModel::GroupTreeProxyModel&>(*d.pProxy); }
+} // namespace
+
+GroupTreeCtrl::GroupTreeCtrl(QWidget* parent)
+    : GroupTreeCtrl(*new GroupTreePrivate(std::make_unique<GroupTreePolicy<GroupTreeMessages>>()), parent)
+{
+    Private().pDelegate->SetTreeMode(ToInt(TreeMode::List));
+    UpdateAccessibleTexts();
+}
+
+GroupTreeCtrl::GroupTreeCtrl(TreeCtrlBasePrivate& dd, QWidget* parent)
+    : TreeCtrlBase(dd, parent)
+{
+    WireGroupTree();
+}
+
+GroupTreeCtrl::~GroupTreeCtrl() = default;
+
+void GroupTreeCtrl::WireGroupTree()
+{
+    TreeCtrlBasePrivate& d = Private();
+    d.core->RelayDrops();
+    connect(d.pDelegate, &TreeItemDelegate::SignalVIButtonClicked, this, &GroupTreeCtrl::SignalVIButtonClicked);
+}
+
+void GroupTreeCtrl::HideNodeChannel(bool bHide) { GroupProxy(Private()).HideNodeChannel(bHide); }
+void GroupTreeCtrl::HideNodeEmap(bool bHide) { GroupProxy(Private()).HideNodeEmap(bHide); }
+void GroupTreeCtrl::HideNodeDevice(const std::set<__int64>& ids) { GroupProxy(Private()).HideNodeDevice(ids); }
+void GroupTreeCtrl::HideNodeChannel(const std::set<__int64>& ids) { GroupProxy(Private()).HideNodeChannel(ids); }
+void GroupTreeCtrl::HideNodeEmap(const std::set<__int64>& ids) { GroupProxy(Private()).HideNodeEmap(ids); }
+void GroupTreeCtrl::SetFilerAlarmHostAlarmInAndVideoInChannel(bool b) { GroupProxy(Private()).SetFilerAlarmHostAlarmInAndVideoInChannel(b); }
+void GroupTreeCtrl::SetDeviceFilterFaceRegionChn(bool b) { GroupProxy(Private()).SetDeviceFilterFaceRegionChn(b); }
+void GroupTreeCtrl::SetAcceptKelmWithSIPVI(bool b) { GroupProxy(Private()).SetAcceptKelmWithSIPVI(b); }
+void GroupTreeCtrl::SetFilterUnknownDevice(bool b) { GroupProxy(Private()).SetFilterUnknownDevice(b); }
+void GroupTreeCtrl::SetFilterOfflineDevice(bool b) { GroupProxy(Private()).SetFilterOfflineDevice(b); }
+void GroupTreeCtrl::SetFilterUnknownChannel(bool b) { GroupProxy(Private()).SetFilterUnknownChannel(b); }
+void GroupTreeCtrl::SetFilterOfflineChannel(bool b) { GroupProxy(Private()).SetFilterOfflineChannel(b); }
+void GroupTreeCtrl::SetAcceptDevieTypeNameFilter(bool bEnable, int iDeviceType, const QRegularExpression& rx) { Compat::SetTypeNameFilter(GroupProxy(Private()), bEnable, iDeviceType, rx); }
 #if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
-void GroupTreeCtrl::SetAcceptDevieTypeNameFilter(bool bEnable, int iDeviceType, const QRegExp& rx) { m_pProxyModel->SetAcceptDevieTypeNameFilter(bEnable, iDeviceType, rx); }
+void GroupTreeCtrl::SetAcceptDevieTypeNameFilter(bool bEnable, int iDeviceType, const QRegExp& rx) { GroupProxy(Private()).SetAcceptDevieTypeNameFilter(bEnable, iDeviceType, rx); }
 #endif
-void GroupTreeCtrl::SetFilterOneDevChannelButSomeTypes(bool bEnable, int iDeviceType, const std::set<int>& types) { m_pProxyModel->SetFilterOneDevChannelButSomeTypes(bEnable, iDeviceType, types); }
-void GroupTreeCtrl::AddDeviceBlackList(int iType) { m_pProxyModel->AddDeviceBlackList(iType); }
-void GroupTreeCtrl::DelDeviceBlackList(int iType) { m_pProxyModel->DelDeviceBlackList(iType); }
-void GroupTreeCtrl::AddDeviceWhiteList(int iType) { m_pProxyModel->AddDeviceWhiteList(iType); }
-void GroupTreeCtrl::DelDeviceWhiteList(int iType) { m_pProxyModel->DelDeviceWhiteList(iType); }
-void GroupTreeCtrl::AddChannelBlackList(int iType) { m_pProxyModel->AddChannelBlackList(iType); }
-void GroupTreeCtrl::DelChannelBlackList(int iType) { m_pProxyModel->DelChannelBlackList(iType); }
-void GroupTreeCtrl::AddChannelWhiteList(int iType) { m_pProxyModel->AddChannelWhiteList(iType); }
-void GroupTreeCtrl::DelChannelWhiteList(int iType) { m_pProxyModel->DelChannelWhiteList(iType); }
-void GroupTreeCtrl::ClearChannel() { m_pProxyModel->ClearChannel(); }
+void GroupTreeCtrl::SetFilterOneDevChannelButSomeTypes(bool bEnable, int iDeviceType, const std::set<int>& types) { GroupProxy(Private()).SetFilterOneDevChannelButSomeTypes(bEnable, iDeviceType, types); }
+void GroupTreeCtrl::AddChannelBlackList(int iType) { GroupProxy(Private()).AddChannelBlackList(iType); }
+void GroupTreeCtrl::DelChannelBlackList(int iType) { GroupProxy(Private()).DelChannelBlackList(iType); }
+void GroupTreeCtrl::AddChannelWhiteList(int iType) { GroupProxy(Private()).AddChannelWhiteList(iType); }
+void GroupTreeCtrl::DelChannelWhiteList(int iType) { GroupProxy(Private()).DelChannelWhiteList(iType); }
+void GroupTreeCtrl::ClearChannel() { GroupProxy(Private()).ClearChannel(); }
 
 void GroupTreeCtrl::SetSortType(int iSortType)
 {
     const int type = (iSortType == 1 || iSortType == 2) ? iSortType : 0;
-    m_pCore->WithSorting([&] { m_pProxyModel->SetSortType(type); });
+    Private().core->WithSorting([&] { GroupProxy(Private()).SetSortType(type); });
 }
 
-void GroupTreeCtrl::SetTopDevice(int iTopDevice) { m_pCore->WithSorting([&] { m_pProxyModel->SetTopDevice(iTopDevice); }); }
+void GroupTreeCtrl::SetTopDevice(int iTopDevice) { Private().core->WithSorting([&] { GroupProxy(Private()).SetTopDevice(iTopDevice); }); }
 
-void GroupTreeCtrl::SetDragDropMode(int iMode) { m_pCore->SetDragDropMode(iMode); }
-void GroupTreeCtrl::SetDragDropItemType(const std::vector<int>& types) { m_vecDragDropItemType = types; }
-void GroupTreeCtrl::EnableCheckBox(bool bEnable) { m_pItemDelegate->EnableCheckBox(bEnable); }
-void GroupTreeCtrl::EnableVIButton(bool bEnable) { m_pItemDelegate->EnableVIButton(bEnable); }
-void GroupTreeCtrl::SetOfflineChannelCheck(bool bCheck) { m_bOfflineChannelCheck = bCheck; }
-void GroupTreeCtrl::SetNoUserControlCheck(bool bCheck) { m_bNoUserControlCheck = bCheck; }
-void GroupTreeCtrl::SetVisibleSearchEdit(bool bVisible) { ui->wgtSearch->setVisible(bVisible); }
-bool GroupTreeCtrl::IsSearchEditVisible() const { return !ui->wgtSearch->isHidden(); }
-bool GroupTreeCtrl::IsCheckBoxEnabled() const { return m_pItemDelegate->IsCheckBoxEnabled(); }
-bool GroupTreeCtrl::IsVIButtonEnabled() const { return m_pItemDelegate->IsVIButtonEnabled(); }
-int GroupTreeCtrl::GetDragDropMode() const { return int(ui->tvDevTree->dragDropMode()); }
-GroupTreeCtrl::DragDropMode GroupTreeCtrl::dragDropMode() const { return static_cast<DragDropMode>(GetDragDropMode()); }
-void GroupTreeCtrl::setSearchEditVisible(bool bVisible) { SetVisibleSearchEdit(bVisible); }
-void GroupTreeCtrl::setCheckBoxEnabled(bool bEnable) { EnableCheckBox(bEnable); }
+void GroupTreeCtrl::SetDragDropItemType(const std::vector<int>& types) { Private().settings.vecDragDropItemTypes = types; }
+void GroupTreeCtrl::EnableVIButton(bool bEnable) { Private().pDelegate->EnableVIButton(bEnable); }
+void GroupTreeCtrl::SetOfflineChannelCheck(bool bCheck) { Private().settings.bOfflineChannelCheck = bCheck; }
+void GroupTreeCtrl::SetNoUserControlCheck(bool bCheck) { Private().settings.bNoUserControlCheck = bCheck; }
+bool GroupTreeCtrl::IsVIButtonEnabled() const { return Private().pDelegate->IsVIButtonEnabled(); }
 void GroupTreeCtrl::setViButtonEnabled(bool bEnable) { EnableVIButton(bEnable); }
-void GroupTreeCtrl::setDragDropMode(int iMode) { SetDragDropMode(iMode); }
-void GroupTreeCtrl::ClearTextContent() { ui->wgtSearch->ClearTextContent(); }
+void GroupTreeCtrl::ClearTextContent() { Private().pSearch->ClearTextContent(); }
 
-QStandardItem* GroupTreeCtrl::GetItem(const QModelIndex& index) { return m_pCore->ItemOf(index); }
-QStandardItem* GroupTreeCtrl::GetSelectedItem() { return m_pCore->SelectedItem(); }
-void GroupTreeCtrl::SelectItem(const QStandardItem* pItem) { m_pCore->SelectItem(pItem); }
-void GroupTreeCtrl::EditItem(const QModelIndex& index) { m_pCore->EditItem(index); }
-void GroupTreeCtrl::CheckItem(QStandardItem* pItem, bool bCheck) { m_pCore->CheckItem(pItem, bCheck); }
-void GroupTreeCtrl::SetItemTextColor(QStandardItem* pItem, const QColor& color) { TreeControlCore::SetItemTextColor(pItem, color); }
-void GroupTreeCtrl::EnableItem(QStandardItem* pItem, bool bEnable) { TreeControlCore::EnableItem(pItem, bEnable); }
-void GroupTreeCtrl::EnableAllItem(QStandardItem* pItem, bool bEnable) { TreeControlCore::EnableAllItem(pItem, bEnable); }
-void GroupTreeCtrl::ExpandItem(const QStandardItem* pItem) { m_pCore->ExpandItem(pItem); }
-void GroupTreeCtrl::CollapseItem(const QStandardItem* pItem) { m_pCore->CollapseItem(pItem); }
-void GroupTreeCtrl::ExpandAllItem(const QStandardItem* pItem) { m_pCore->ExpandAllItem(pItem); }
-void GroupTreeCtrl::CollapseAllItem(const QStandardItem* pItem) { m_pCore->CollapseAllItem(pItem); }
+bool GroupTreeCtrl::hasChildren(const QStandardItem* pItem) { return Private().core->HasShownChildren(pItem); }
 
-void GroupTreeCtrl::GetAllCheckedItem(std::vector<QStandardItem*>& items) { m_pCore->CollectTree(TreeControlCore::Pick::Checked, items); }
-void GroupTreeCtrl::GetAllUnCheckedItem(std::vector<QStandardItem*>& items) { m_pCore->CollectTree(TreeControlCore::Pick::Unchecked, items); }
-void GroupTreeCtrl::GetCheckedItem(const QModelIndex& index, std::vector<QStandardItem*>& items) { m_pCore->CollectFrom(index, TreeControlCore::Pick::Checked, items); }
-void GroupTreeCtrl::GetUnCheckedItem(const QModelIndex& index, std::vector<QStandardItem*>& items) { m_pCore->CollectFrom(index, TreeControlCore::Pick::Unchecked, items); }
-void GroupTreeCtrl::GetAllVisibleItem(std::vector<QStandardItem*>& items) { m_pCore->CollectTree(TreeControlCore::Pick::Shown, items); }
-void GroupTreeCtrl::GetVisibleItem(const QModelIndex& index, std::vector<QStandardItem*>& items) { m_pCore->CollectFrom(index, TreeControlCore::Pick::Shown, items); }
-void GroupTreeCtrl::GetVisibleItem(const QStandardItem* pItem, std::vector<QStandardItem*>& items) { m_pCore->CollectFrom(pItem, TreeControlCore::Pick::Shown, items); }
-bool GroupTreeCtrl::hasChildren(const QStandardItem* pItem) { return m_pCore->HasShownChildren(pItem); }
+void GroupTreeCtrl::SetParentCheckState(int iNodeType, QStandardItem* pItem) { Private().core->SetParentCheckState(iNodeType, pItem); }
+void GroupTreeCtrl::SetCheckState(QStandardItem* pItem) { Private().core->SetCheckState(pItem); }
 
-void GroupTreeCtrl::FilterResearch() { m_pCore->FilterResearch(); }
+bool GroupTreeCtrl::IsUniqueDeviceName(const std::string& name) { return Private().core->IsUniqueDeviceName(name); }
 
-void GroupTreeCtrl::UpdateSelectedState(QStandardItem* pItem, bool bCheck) { m_pCore->UpdateSelectedState(pItem, bCheck); }
-void GroupTreeCtrl::SetParentCheckState(int iNodeType, QStandardItem* pItem) { m_pCore->SetParentCheckState(iNodeType, pItem); }
-void GroupTreeCtrl::SetCheckState(QStandardItem* pItem) { m_pCore->SetCheckState(pItem); }
+void GroupTreeCtrl::OnDragDropItem(const QModelIndex& iSrcIndex, const QModelIndex& iDstIndex) { Private().core->DragDropItem(iSrcIndex, iDstIndex); }
 
-bool GroupTreeCtrl::IsUniqueDeviceName(const std::string& name) { return m_pCore->IsUniqueDeviceName(name); }
-
-void GroupTreeCtrl::OnClicked(const QModelIndex& iIndex, int iMouseButton) { m_pCore->Clicked(iIndex, iMouseButton); }
-void GroupTreeCtrl::OnDragDropItem(const QModelIndex& iSrcIndex, const QModelIndex& iDstIndex) { m_pCore->DragDropItem(iSrcIndex, iDstIndex); }
-void GroupTreeCtrl::OnEditFinished(const QModelIndex& iIndex, const QString& strNewText, const QString& strOldText) { m_pCore->EditFinished(iIndex, strNewText, strOldText); }
-void GroupTreeCtrl::OnSearch(QString& strFilter) { m_pCore->Search(strFilter); }
-void GroupTreeCtrl::OnDelayUpdate(bool bEnable) { m_pCore->RelayDelayUpdate(bEnable); }
-
-QModelIndex GroupTreeCtrl::mapToSource(const QModelIndex& proxyIndex) const { return m_pCore->MapToSource(proxyIndex); }
-QModelIndex GroupTreeCtrl::mapFromSource(const QModelIndex& sourceIndex) const { return m_pCore->MapFromSource(sourceIndex); }
-void GroupTreeCtrl::InitDisplay() { m_pCore->InitDisplay(); }
-
-bool GroupTreeCtrl::CheckChannelStatus(__int64 channelId, bool bCheck) { return m_pCore->CheckChannelStatus(channelId, bCheck); }
-bool GroupTreeCtrl::IsStroageChannelAllowCheck(__int64 deviceId) { return CheckRules::IsStorageChannelAllowCheck(m_pDeviceManager, deviceId, m_bOfflineChannelCheck); }
-bool GroupTreeCtrl::IsPembNoUserOprationAllowCheck(__int64 deviceId) { return CheckRules::IsNoUserOperationAllowCheck(m_pDeviceManager, deviceId, m_bNoUserControlCheck); }
-
-GroupTreeCtrl::GroupTreeCtrl(QWidget* parent)
-    : QWidget(parent)
-    , ui(new Ui::GroupTreeCtrl)
-{
-    ui->setupUi(this);
-    m_pProxyModel = new OrvexModel::GroupTreeProxyModel(this);
-    // The parts every tree hands over (view, proxy, search box, device manager, delegate), then its settings.
-    TreeControl<GroupTreeCtrl>::Parts parts{ui->tvDevTree, m_pProxyModel, ui->wgtSearch, &m_pDeviceManager, &m_pItemDelegate};
-    parts.pOfflineChannelCheck = &m_bOfflineChannelCheck;
-    parts.pNoUserControlCheck = &m_bNoUserControlCheck;
-    parts.pDragDropItemTypes = &m_vecDragDropItemType;
-    m_pCore = std::make_unique<TreeControl<GroupTreeCtrl>>(this, parts);
-    m_pItemDelegate->SetTreeMode(ToInt(TreeMode::List));
-    UpdateAccessibleTexts();
-}
-
-GroupTreeCtrl::~GroupTreeCtrl()
-{
-    m_pCore.reset();
-    delete ui;
-}
-
-void GroupTreeCtrl::SetKeyboardNavigation(bool bEnable) { ui->tvDevTree->SetKeyboardNavigation(bEnable); }
+bool GroupTreeCtrl::CheckChannelStatus(__int64 channelId, bool bCheck) { return Private().core->CheckChannelStatus(channelId, bCheck); }
+bool GroupTreeCtrl::IsStroageChannelAllowCheck(__int64 deviceId) { return CheckRules::IsStorageChannelAllowCheck(Private().pDeviceManager, deviceId, Private().settings.bOfflineChannelCheck); }
+bool GroupTreeCtrl::IsPembNoUserOprationAllowCheck(__int64 deviceId) { return CheckRules::IsNoUserOperationAllowCheck(Private().pDeviceManager, deviceId, Private().settings.bNoUserControlCheck); }
 
 void GroupTreeCtrl::UpdateAccessibleTexts()
 {
@@ -152,12 +108,12 @@ void GroupTreeCtrl::UpdateAccessibleTexts()
     texts.strClearName = tr("Clear search");
     texts.strTreeName = tr("Device groups");
     texts.strTreeDescription = tr("Groups with their devices, channels and e-maps");
-    TreeAccessibility::NameSearchAndTree(ui->wgtSearch, ui->tvDevTree, texts);
+    TreeAccessibility::NameSearchAndTree(Private().pSearch, Private().pView, texts);
 }
 
 void GroupTreeCtrl::changeEvent(QEvent* event)
 {
-    QWidget::changeEvent(event);
+    TreeCtrlBase::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         UpdateAccessibleTexts();
 }

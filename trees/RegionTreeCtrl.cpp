@@ -5,69 +5,78 @@
 #include "common/AccessibleParts.h"
 #include "skin/AccessibleText.h"
 #include "skin/SkinStyle.h"
-#include "trees/TreeControl.h"
+#include "trees/TreeCtrlBasePrivate.h"
 #include "trees/TreeViewAccessible.h"
 #include "ui_RegionTreeCtrl.h"
-
 
 #include <QEvent>
 
 namespace OrvexComponent {
 
-// The region tree's rules: the channel types it shows, drops relayed (it has no call button),
-// the root region opened, the region propagation, renames of regions, channels and e-maps,
-// drops of channels and free e-maps into regions, and the regions a search closes first.
-template <>
-struct TreePolicy<RegionTreeCtrl>
+namespace {
+// The region tree's rules: the channel types it shows, the root region opened, the region
+// propagation, renames of regions, channels and e-maps, drops of channels and free e-maps into
+// regions, and the regions a search closes first.
+class RegionTreePolicy final : public TreeKindPolicy
 {
-    using Model = OrvexModel::RegionTreeModel;
-    using Proxy = OrvexModel::RegionTreeProxyModel;
-    using Core = TreeControl<RegionTreeCtrl>;
+public:
     static constexpr const char* kNotMovable = QT_TRANSLATE_NOOP("OrvexComponent::RegionTreeCtrl", "Region node not support drag and drop!");
 
-    static void Prepare(Proxy& proxy) { ShowDeviceTreeChannels(proxy); }
-    static void Wire(Core& core) { core.RelayDrops(); }
-    static void InitDisplay(Core& core) { core.ExpandItem(core.Lookup(OrvexModel::kRootNodeType, OrvexModel::kRootNodeId)); }
-    static RegionCheckPropagation Propagation(const Core& core) { return RegionCheckPropagation(core, core.DeviceManager()); }
+    const char* Context() const override { return "OrvexComponent::RegionTreeCtrl"; }
+    void Prepare(OrvexModel::TreeProxyModelBase& proxy) const override
+    {
+        ShowDeviceTreeChannels(static_cast<OrvexModel::RegionTreeProxyModel&>(proxy));
+    }
+    void InitDisplay(TreeControl& core) const override { core.ExpandItem(core.Lookup(OrvexModel::kRootNodeType, OrvexModel::kRootNodeId)); }
+
+    void UpdateSelectedState(const TreeControl& core, QStandardItem* pItem, bool bCheck) const override
+    {
+        RegionCheckPropagation(core, core.DeviceManager()).UpdateSelectedState(pItem, bCheck);
+    }
 
     // The region tree's form takes no node type.
-    static void SetParentCheckState(const RegionCheckPropagation& propagation, int, QStandardItem* pItem)
+    void SetParentCheckState(const TreeControl& core, int, QStandardItem* pItem) const override
     {
-        propagation.SetParentCheckState(pItem);
+        RegionCheckPropagation(core, core.DeviceManager()).SetParentCheckState(pItem);
     }
 
     // Nothing to show after a rename: other nodes are not the host's here.
-    static void Rename(Core& core, const QModelIndex& iIndex, const QString& strNewText, const QString& strOldText)
+    void Rename(TreeControl& core, const QModelIndex& iIndex, const QString& strNewText, const QString& strOldText) const override
     {
         TreeEditing::RenameInRegionTree(core.DeviceManager(), core, iIndex, strNewText, strOldText);
     }
 
-    static void Drop(Core& core, const QModelIndex& iSrcIndex, const QModelIndex& iDstIndex)
+    void Drop(TreeControl& core, const QModelIndex& iSrcIndex, const QModelIndex& iDstIndex) const override
     {
         if (TreeEditing::DropInRegionTree(core.DeviceManager(), core, iSrcIndex, iDstIndex) == TreeEditing::Outcome::RegionNotMovable)
-            TreeEditing::Notify(Core::Text(kNotMovable));
+            TreeEditing::Notify(core.Text(kNotMovable));
     }
 
-    static std::vector<QModelIndex> OpenListed(Core& core, bool& everything)
+    std::vector<QModelIndex> OpenListed(TreeControl& core, bool& everything) const override
     {
         return core.OpenListed(&OrvexLogic::IDeviceManager::GetRegionIdList, OrvexModel::RegionNode, everything);
     }
+
+    QStandardItem* Lookup(QAbstractItemModel* pModel, int iNodeType, __int64 id) const override
+    {
+        return LookupIn<OrvexModel::RegionTreeModel>(pModel, iNodeType, id);
+    }
 };
 
+using RegionTreePrivate = TreeFormPrivate<Ui::RegionTreeCtrl, OrvexModel::RegionTreeProxyModel>;
+RegionTreePrivate& Region(TreeCtrlBasePrivate& d) { return static_cast<RegionTreePrivate&>(d); }
+} // namespace
+
 RegionTreeCtrl::RegionTreeCtrl(QWidget* parent)
-    : QWidget(parent)
-    , ui(new Ui::RegionTreeCtrl)
+    : TreeCtrlBase(*new RegionTreePrivate(std::make_unique<RegionTreePolicy>()), parent)
 {
-    ui->setupUi(this);
-    m_pProxyModel = new OrvexModel::RegionTreeProxyModel(this);
-    // The parts every tree hands over (view, proxy, search box, device manager, delegate), then its settings.
-    TreeControl<RegionTreeCtrl>::Parts parts{ui->tvDevTree, m_pProxyModel, ui->wgtSearch, &m_pDeviceManager, &m_pItemDelegate};
-    m_pCore = std::make_unique<TreeControl<RegionTreeCtrl>>(this, parts);
+    Ui::RegionTreeCtrl* ui = &Region(Private()).ui;
+    Private().core->RelayDrops();
     // The vertical, picture and grid buttons have no function in this tree.
     connect(ui->btnRefresh, &QPushButton::clicked, this, &RegionTreeCtrl::OnRefreshSnapshot);
     // The form makes the four buttons checkable alike, but a refresh is an action, not a state:
     // the flag stays, the button lets go of each press and reads as a push button.
-    connect(ui->btnRefresh, &QPushButton::toggled, ui->btnRefresh, [this](bool bOn) {
+    connect(ui->btnRefresh, &QPushButton::toggled, ui->btnRefresh, [ui](bool bOn) {
         if (bOn)
             ui->btnRefresh->setChecked(false);
     });
@@ -83,109 +92,59 @@ RegionTreeCtrl::RegionTreeCtrl(QWidget* parent)
     UpdateAccessibleTexts();
 }
 
-RegionTreeCtrl::~RegionTreeCtrl()
-{
-    m_pCore.reset();
-    delete ui;
-}
+RegionTreeCtrl::~RegionTreeCtrl() = default;
 
 void RegionTreeCtrl::changeEvent(QEvent* event)
 {
-    QWidget::changeEvent(event);
+    TreeCtrlBase::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) {
-        ui->retranslateUi(this);
+        Region(Private()).ui.retranslateUi(this);
         UpdateAccessibleTexts();
     }
 }
 
-void RegionTreeCtrl::SetDeviceManager(OrvexLogic::IDeviceManager* pDeviceManager) { m_pCore->SetDeviceManager(pDeviceManager); }
-void RegionTreeCtrl::SetModel(QAbstractItemModel* pModel) { m_pCore->SetModel(pModel); }
-void RegionTreeCtrl::EnableCheckBox(bool bEnable) { m_pItemDelegate->EnableCheckBox(bEnable); }
-void RegionTreeCtrl::SetDragDropMode(int iMode) { m_pCore->SetDragDropMode(iMode); }
-void RegionTreeCtrl::SetVisibleSearchEdit(bool bVisible) { ui->wgtSearch->setVisible(bVisible); }
 void RegionTreeCtrl::SetKeyboardNavigation(bool bEnable)
 {
-    ui->tvDevTree->SetKeyboardNavigation(bEnable);
+    TreeCtrlBase::SetKeyboardNavigation(bEnable);
+    Ui::RegionTreeCtrl* ui = &Region(Private()).ui;
     // The one working button of the tool strip; the view squares do nothing and stay out of the way.
     AccessibleParts::SetKeyboardReach({ui->btnRefresh}, bEnable);
 }
-bool RegionTreeCtrl::IsSearchEditVisible() const { return !ui->wgtSearch->isHidden(); }
-bool RegionTreeCtrl::IsCheckBoxEnabled() const { return m_pItemDelegate->IsCheckBoxEnabled(); }
-int RegionTreeCtrl::GetDragDropMode() const { return int(ui->tvDevTree->dragDropMode()); }
-RegionTreeCtrl::DragDropMode RegionTreeCtrl::dragDropMode() const { return static_cast<DragDropMode>(GetDragDropMode()); }
-void RegionTreeCtrl::setSearchEditVisible(bool bVisible) { SetVisibleSearchEdit(bVisible); }
-void RegionTreeCtrl::setCheckBoxEnabled(bool bEnable) { EnableCheckBox(bEnable); }
-void RegionTreeCtrl::setDragDropMode(int iMode) { SetDragDropMode(iMode); }
 
-void RegionTreeCtrl::HideNodeEmap(bool bHide) { m_pProxyModel->HideNodeEmap(bHide); }
-void RegionTreeCtrl::HideNodeP2PDevice(bool bHide) { m_pProxyModel->HideNodeP2PDevice(bHide); }
-void RegionTreeCtrl::HideNodeChannel(const std::set<__int64>& ids) { m_pProxyModel->HideNodeChannel(ids); }
-void RegionTreeCtrl::HideNodeEmap(const std::set<__int64>& ids) { m_pProxyModel->HideNodeEmap(ids); }
-void RegionTreeCtrl::FilterQuorChannelButVideoIn(bool bFilter) { m_pProxyModel->FilterQuorChannelButVideoIn(bFilter); }
-void RegionTreeCtrl::AddDeviceBlackList(int iType) { m_pProxyModel->AddDeviceBlackList(iType); }
-void RegionTreeCtrl::DelDeviceBlackList(int iType) { m_pProxyModel->DelDeviceBlackList(iType); }
-void RegionTreeCtrl::AddDeviceWhiteList(int iType) { m_pProxyModel->AddDeviceWhiteList(iType); }
-void RegionTreeCtrl::DelDeviceWhiteList(int iType) { m_pProxyModel->DelDeviceWhiteList(iType); }
-void RegionTreeCtrl::AddChannelBlackList(int iType) { m_pProxyModel->AddChannelBlackList(iType); }
-void RegionTreeCtrl::DelChannelBlackList(int iType) { m_pProxyModel->DelChannelBlackList(iType); }
-void RegionTreeCtrl::AddChannelWhiteList(int iType) { m_pProxyModel->AddChannelWhiteList(iType); }
-void RegionTreeCtrl::DelChannelWhiteList(int iType) { m_pProxyModel->DelChannelWhiteList(iType); }
-void RegionTreeCtrl::ClearChannelWhiteList() { m_pProxyModel->ClearChannelWhiteList(); }
+void RegionTreeCtrl::HideNodeEmap(bool bHide) { Region(Private()).Proxy().HideNodeEmap(bHide); }
+void RegionTreeCtrl::HideNodeChannel(const std::set<__int64>& ids) { Region(Private()).Proxy().HideNodeChannel(ids); }
+void RegionTreeCtrl::HideNodeEmap(const std::set<__int64>& ids) { Region(Private()).Proxy().HideNodeEmap(ids); }
+void RegionTreeCtrl::FilterQuorChannelButVideoIn(bool bFilter) { Region(Private()).Proxy().FilterQuorChannelButVideoIn(bFilter); }
+void RegionTreeCtrl::AddChannelBlackList(int iType) { Region(Private()).Proxy().AddChannelBlackList(iType); }
+void RegionTreeCtrl::DelChannelBlackList(int iType) { Region(Private()).Proxy().DelChannelBlackList(iType); }
+void RegionTreeCtrl::AddChannelWhiteList(int iType) { Region(Private()).Proxy().AddChannelWhiteList(iType); }
+void RegionTreeCtrl::DelChannelWhiteList(int iType) { Region(Private()).Proxy().DelChannelWhiteList(iType); }
+void RegionTreeCtrl::ClearChannelWhiteList() { Region(Private()).Proxy().ClearChannelWhiteList(); }
 
-void RegionTreeCtrl::SetSortType(int iSortType) { m_pCore->WithSorting([&] { m_pProxyModel->SetSortType(iSortType == 0 ? 0 : 1); }); }
+void RegionTreeCtrl::SetSortType(int iSortType) { Private().core->WithSorting([&] { Region(Private()).Proxy().SetSortType(iSortType == 0 ? 0 : 1); }); }
 
 void RegionTreeCtrl::SetTopDevice(int iTopDevice)
 {
+    Ui::RegionTreeCtrl* ui = &Region(Private()).ui;
     // The reverse of WithSorting's order: sorting off, the proxy, sorting on.
     ui->tvDevTree->setSortingEnabled(false);
-    m_pProxyModel->SetTopDevice(iTopDevice);
+    Region(Private()).Proxy().SetTopDevice(iTopDevice);
     ui->tvDevTree->setSortingEnabled(true);
 }
 
-QStandardItem* RegionTreeCtrl::GetItem(const QModelIndex& index) { return m_pCore->ItemOf(index); }
-QStandardItem* RegionTreeCtrl::GetSelectedItem() { return m_pCore->SelectedItem(); }
-void RegionTreeCtrl::SelectItem(const QStandardItem* pItem) { m_pCore->SelectItem(pItem); }
-void RegionTreeCtrl::EditItem(const QModelIndex& index) { m_pCore->EditItem(index); }
-void RegionTreeCtrl::CheckItem(QStandardItem* pItem, bool bCheck) { m_pCore->CheckItem(pItem, bCheck); }
-void RegionTreeCtrl::SetItemTextColor(QStandardItem* pItem, const QColor& color) { TreeControlCore::SetItemTextColor(pItem, color); }
-void RegionTreeCtrl::EnableItem(QStandardItem* pItem, bool bEnable) { TreeControlCore::EnableItem(pItem, bEnable); }
-void RegionTreeCtrl::EnableAllItem(QStandardItem* pItem, bool bEnable) { TreeControlCore::EnableAllItem(pItem, bEnable); }
-void RegionTreeCtrl::ExpandItem(const QStandardItem* pItem) { m_pCore->ExpandItem(pItem); }
-void RegionTreeCtrl::CollapseItem(const QStandardItem* pItem) { m_pCore->CollapseItem(pItem); }
-void RegionTreeCtrl::ExpandAllItem(const QStandardItem* pItem) { m_pCore->ExpandAllItem(pItem); }
-void RegionTreeCtrl::CollapseAllItem(const QStandardItem* pItem) { m_pCore->CollapseAllItem(pItem); }
+void RegionTreeCtrl::SetParentCheckState(QStandardItem* pItem) { Private().core->SetParentCheckState(0, pItem); }
 
-void RegionTreeCtrl::GetAllCheckedItem(std::vector<QStandardItem*>& items) { m_pCore->CollectTree(TreeControlCore::Pick::Checked, items); }
-void RegionTreeCtrl::GetAllUnCheckedItem(std::vector<QStandardItem*>& items) { m_pCore->CollectTree(TreeControlCore::Pick::Unchecked, items); }
-void RegionTreeCtrl::GetCheckedItem(const QModelIndex& index, std::vector<QStandardItem*>& items) { m_pCore->CollectFrom(index, TreeControlCore::Pick::Checked, items); }
-void RegionTreeCtrl::GetUnCheckedItem(const QModelIndex& index, std::vector<QStandardItem*>& items) { m_pCore->CollectFrom(index, TreeControlCore::Pick::Unchecked, items); }
-void RegionTreeCtrl::GetAllVisibleItem(std::vector<QStandardItem*>& items) { m_pCore->CollectTree(TreeControlCore::Pick::Shown, items); }
-void RegionTreeCtrl::GetVisibleItem(const QModelIndex& index, std::vector<QStandardItem*>& items) { m_pCore->CollectFrom(index, TreeControlCore::Pick::Shown, items); }
-void RegionTreeCtrl::GetVisibleItem(const QStandardItem* pItem, std::vector<QStandardItem*>& items) { m_pCore->CollectFrom(pItem, TreeControlCore::Pick::Shown, items); }
-
-void RegionTreeCtrl::FilterResearch() { m_pCore->FilterResearch(); }
-
-void RegionTreeCtrl::UpdateSelectedState(QStandardItem* pItem, bool bCheck) { m_pCore->UpdateSelectedState(pItem, bCheck); }
-void RegionTreeCtrl::SetParentCheckState(QStandardItem* pItem) { m_pCore->SetParentCheckState(0, pItem); }
-
-void RegionTreeCtrl::OnClicked(const QModelIndex& iIndex, int iMouseButton) { m_pCore->Clicked(iIndex, iMouseButton); }
-void RegionTreeCtrl::OnDragDropItem(const QModelIndex& iSrcIndex, const QModelIndex& iDstIndex) { m_pCore->DragDropItem(iSrcIndex, iDstIndex); }
-void RegionTreeCtrl::OnEditFinished(const QModelIndex& iIndex, const QString& strNewText, const QString& strOldText) { m_pCore->EditFinished(iIndex, strNewText, strOldText); }
-void RegionTreeCtrl::OnSearch(QString& strFilter) { m_pCore->Search(strFilter); }
-void RegionTreeCtrl::OnDelayUpdate(bool bEnable) { m_pCore->RelayDelayUpdate(bEnable); }
+void RegionTreeCtrl::OnDragDropItem(const QModelIndex& iSrcIndex, const QModelIndex& iDstIndex) { Private().core->DragDropItem(iSrcIndex, iDstIndex); }
 
 void RegionTreeCtrl::OnRefreshSnapshot()
 {
     // The region tree has no pictures to refresh.
-    Q_UNUSED(m_pProxyModel->sourceModel());
+    Q_UNUSED(Region(Private()).Proxy().sourceModel());
 }
-
-QModelIndex RegionTreeCtrl::mapToSource(const QModelIndex& proxyIndex) const { return m_pCore->MapToSource(proxyIndex); }
-QModelIndex RegionTreeCtrl::mapFromSource(const QModelIndex& sourceIndex) const { return m_pCore->MapFromSource(sourceIndex); }
-void RegionTreeCtrl::InitDisplay() { m_pCore->InitDisplay(); }
 
 void RegionTreeCtrl::UpdateAccessibleTexts()
 {
+    Ui::RegionTreeCtrl* ui = &Region(Private()).ui;
     TreeAccessibility::ControlTexts texts;
     texts.strSearchName = tr("Search");
     texts.strSearchDescription = tr("Type a name and press Return to show the matching nodes");

@@ -1,13 +1,15 @@
 #pragma once
-// The tree controls written once. TreeControl<Ctrl> wires a control's view, row delegate and
-// search box, rewires the host's model, runs the search sequence, dispatches check propagation,
-// renames and drops to the rules of the control's kind of tree, and shows the control's messages.
-// Each control owns one, constructs it once its form and proxy exist with the parts below, and
-// forwards to it. What a kind of tree does differently is in its TreePolicy: the group rules
-// (shared by the group and golf group trees) in trees/GroupTreePolicy.h, the region and intercom
-// rules in their controls' sources.
+// The tree controls written once. TreeControl wires a control's view, row delegate and search
+// box, rewires the host's model, runs the search sequence, dispatches check propagation, renames
+// and drops to the rules of the control's kind of tree, and shows the control's messages. The
+// private part of each control (TreeCtrlBasePrivate) owns one, built once its form and proxy
+// exist. What a kind of tree does differently is in its TreeKindPolicy: the group rules (shared
+// by the group and golf group trees) in trees/GroupTreePolicy.h, the region and intercom rules
+// in their controls' sources.
 #include "IDeviceManager.h"
+#include "TreeCtrlBase.h"
 #include "KivSearchEdit.h"
+#include "TreeProxyModelBase.h"
 #include "common/QtCompat.h"
 #include "TreeRoles.h"
 #include "common/Diagnostics.h"
@@ -27,6 +29,9 @@
 
 namespace OrvexComponent {
 
+class TreeCtrlBasePrivate;
+struct TreeSettings;
+
 // The channel types that the group, golf group and region trees show until the host changes
 // the white list: video, face-region and the three types after it.
 template <class Proxy>
@@ -36,147 +41,75 @@ void ShowDeviceTreeChannels(Proxy& proxy)
         proxy.AddChannelWhiteList(channelType);
 }
 
-// What of a control the shared code works on. The control fills it in its constructor; the
-// settings point at the control's own members, which its setters change at any time, and stay
-// null where a kind has no such setting.
-template <class Proxy>
-struct TreeParts
+// The nodes a kind's model finds by type and identifier (its GetItem).
+template <class Model>
+QStandardItem* LookupIn(QAbstractItemModel* pModel, int iNodeType, __int64 id)
 {
-    TreeViewBase* pView = nullptr;
-    Proxy* pProxy = nullptr;
-    KivGUI::KivSearchEdit* pSearch = nullptr;
-    // The control's device manager: SetDeviceManager writes it, the control's own check rules read it.
-    OrvexLogic::IDeviceManager** ppDeviceManager = nullptr;
-    // Where the control keeps the row delegate that TreeControl makes.
-    TreeItemDelegate** ppDelegate = nullptr;
-    const bool* pOfflineChannelCheck = nullptr;
-    const bool* pNoUserControlCheck = nullptr;
-    const bool* pOnlyQuorCheck = nullptr;
-    const std::vector<int>* pDragDropItemTypes = nullptr; // the node types whose drops are handled
+    auto* model = qobject_cast<Model*>(pModel);
+    return model ? model->GetItem(iNodeType, id) : nullptr;
+}
+
+class TreeControl;
+
+// The rules of one kind of tree. Each control's private part holds one (the golf group tree,
+// built on the group tree, chooses its own through its private part). The shared sequence in
+// TreeControl asks it, and only it, for what its kind does differently. Messages are marked with
+// QT_TRANSLATE_NOOP in the control's context (Context).
+class TreeKindPolicy
+{
+public:
+    virtual ~TreeKindPolicy() = default;
+    // The translation context of the kind's messages: its control's class.
+    virtual const char* Context() const = 0;
+    // What the proxy is told before the host's first call.
+    virtual void Prepare(OrvexModel::TreeProxyModelBase& proxy) const = 0;
+    // What opens when a model is set, or a search is cleared.
+    virtual void InitDisplay(TreeControl& core) const = 0;
+    // The kind's check propagation.
+    virtual void UpdateSelectedState(const TreeControl& core, QStandardItem* pItem, bool bCheck) const = 0;
+    virtual void SetParentCheckState(const TreeControl& core, int iNodeType, QStandardItem* pItem) const = 0;
+    // An in-place rename: the dispatch to the device manager and what is shown after.
+    virtual void Rename(TreeControl& core, const QModelIndex& iIndex, const QString& strNewText, const QString& strOldText) const = 0;
+    // A drop that the view reports; a kind that takes no drops ignores it.
+    virtual void Drop(TreeControl& core, const QModelIndex& iSrcIndex, const QModelIndex& iDstIndex) const = 0;
+    // The open nodes a search closes first (see Filter).
+    virtual std::vector<QModelIndex> OpenListed(TreeControl& core, bool& everything) const = 0;
+    // The host model's node of this type and identifier, or null.
+    virtual QStandardItem* Lookup(QAbstractItemModel* pModel, int iNodeType, __int64 id) const = 0;
+    // ExpandAllItem; the intercom tree opens everything for a null item.
+    virtual void ExpandAll(TreeControl& core, const QStandardItem* pItem) const;
 };
 
-// The rules of a kind of tree, specialised for each control before TreeControl<Ctrl> is used:
-//   using Proxy = ...;                       // the control's proxy
-//   using Model = ...;                       // the host model whose GetItem finds nodes (not for intercom)
-//   static void Prepare(Proxy&);             // what the proxy is told before the host's first call
-//   static void Wire(TreeControl<Ctrl>&);    // the signals only this kind relays (RelayDrops, RelayVIButton)
-//   static void InitDisplay(TreeControl<Ctrl>&);                   // what opens when a model is set
-//   static auto Propagation(const TreeControl<Ctrl>&);             // the kind's check propagation
-//   static void SetParentCheckState(const Propagation&, int iNodeType, QStandardItem*);
-//   static void Rename(TreeControl<Ctrl>&, index, strNewText, strOldText);    // dispatch and messages
-//   static void Drop(TreeControl<Ctrl>&, source, target);          // (not for a kind that takes no drops)
-//   static std::vector<QModelIndex> OpenListed(TreeControl<Ctrl>&, bool& everything);
-//                                            // the open nodes a search closes first (see Filter)
-// Messages are marked with QT_TRANSLATE_NOOP in the control's context.
-template <class Ctrl>
-struct TreePolicy;
-
-template <class Ctrl>
 class TreeControl : public TreeControlCore
 {
-    using Policy = TreePolicy<Ctrl>;
-
 public:
-    using Proxy = typename Policy::Proxy;
-    using Parts = TreeParts<Proxy>;
+    using Proxy = OrvexModel::TreeProxyModelBase;
 
-    // Wires the control as every tree control is wired; the control has built its form and its
-    // proxy. Creates the row delegate (a child of the control).
-    TreeControl(Ctrl* ctrl, const Parts& parts)
-        : TreeControlCore(parts.pProxy, parts.pView)
-        , m_pCtrl(ctrl)
-        , m_parts(parts)
-        , m_pProxy(parts.pProxy)
-        , m_pSearch(parts.pSearch)
-    {
-        TreeViewBase* view = View();
-        Policy::Prepare(*m_pProxy);
-        view->setModel(m_pProxy);
-        view->setDragDropMode(QAbstractItemView::NoDragDrop);
-        // Each connection does what the control's slot of the same name does, in its context.
-        QObject::connect(view, &KivGUI::KivTreeView::SignalClicked, ctrl, [this](const QModelIndex& iIndex, int iMouseButton) {
-            Clicked(iIndex, iMouseButton);
-        });
-        QObject::connect(view, &QAbstractItemView::doubleClicked, ctrl, &Ctrl::SignalDblClicked);
-
-        m_pDelegate = *parts.ppDelegate = new TreeItemDelegate(ctrl);
-        view->setItemDelegate(m_pDelegate);
-        QObject::connect(m_pDelegate, &TreeItemDelegate::SignalEditFinished, ctrl,
-                         [this](const QModelIndex& iIndex, const QString& strNewText, const QString& strOldText) {
-                             EditFinished(iIndex, strNewText, strOldText);
-                         });
-        // The host answers SignalChecked inside it (GetItem, UpdateSelectedState): one bracket
-        // around the emission makes the click, its write and the host's propagation lay out once.
-        QObject::connect(m_pDelegate, &TreeItemDelegate::SignalChecked, ctrl, [ctrl, view](const QModelIndex& iIndex, bool bCheck) {
-            const DeferredLayout bracket(view);
-            emit ctrl->SignalChecked(iIndex, bCheck);
-        });
-        QObject::connect(m_pDelegate, &TreeItemDelegate::SignalDelayUpdate, ctrl, [this](bool bEnable) { RelayDelayUpdate(bEnable); });
-        QObject::connect(m_pSearch, &KivGUI::KivSearchEdit::SignalSearchBtnClicked, ctrl, [this](QString& strFilter) { Search(strFilter); });
-        Policy::Wire(*this);
-    }
+    // Wires the control as every tree control is wired; the control's private part has built the
+    // form and the proxy. Creates the row delegate (a child of the control).
+    TreeControl(TreeCtrlBase* ctrl, TreeCtrlBasePrivate& parts);
 
     // Runs before the control's children go. An open name editor would commit while the window
     // is torn down, into a control that is half gone: it is closed without committing, and
     // nothing of the control's parts or of the host's model reaches the control any more.
-    ~TreeControl()
-    {
-        if (m_pDelegate) {
-            QObject::disconnect(m_pDelegate, &QAbstractItemDelegate::commitData, View(), nullptr);
-            QObject::disconnect(m_pDelegate, nullptr, m_pCtrl, nullptr);
-        }
-        QObject::disconnect(View(), nullptr, m_pCtrl, nullptr);
-        if (m_pSearch)
-            QObject::disconnect(m_pSearch, nullptr, m_pCtrl, nullptr);
-        RewireDelayUpdate(m_pProxy->sourceModel(), nullptr, m_pCtrl);
-        QObject::disconnect(m_modelDestroyed);
-    }
+    ~TreeControl();
 
     // For the kinds that take drops: the view's drops go to DragDropItem.
-    void RelayDrops()
-    {
-        QObject::connect(View(), &TreeViewBase::SignalDragDropItem, m_pCtrl, [this](const QModelIndex& iSrcIndex, const QModelIndex& iDstIndex) {
-            DragDropItem(iSrcIndex, iDstIndex);
-        });
-    }
+    void RelayDrops();
 
-    // For the kinds with a call button: its clicks go out as the control's SignalVIButtonClicked.
-    void RelayVIButton()
-    {
-        QObject::connect(m_pDelegate, &TreeItemDelegate::SignalVIButtonClicked, m_pCtrl, &Ctrl::SignalVIButtonClicked);
-    }
+    TreeCtrlBase* Control() const { return m_pCtrl; }
+    const TreeSettings& Settings() const;
+    OrvexLogic::IDeviceManager* DeviceManager() const;
 
-    Ctrl* Control() const { return m_pCtrl; }
-    const Parts& Given() const { return m_parts; }
-    OrvexLogic::IDeviceManager* DeviceManager() const { return *m_parts.ppDeviceManager; }
+    void SetDeviceManager(OrvexLogic::IDeviceManager* pDeviceManager);
+    void SetModel(QAbstractItemModel* pModel);
 
-    void SetDeviceManager(OrvexLogic::IDeviceManager* pDeviceManager)
-    {
-        *m_parts.ppDeviceManager = pDeviceManager;
-        View()->SetDeviceManager(pDeviceManager);
-        m_pProxy->SetDeviceManager(pDeviceManager);
-    }
-
-    void SetModel(QAbstractItemModel* pModel)
-    {
-        QAbstractItemModel* old = m_pProxy->sourceModel();
-        RewireDelayUpdate(old, nullptr, m_pCtrl);
-        QObject::disconnect(m_modelDestroyed);
-        if (old != pModel)
-            EndRelayedBrackets();
-        m_pProxy->SetModel(pModel);
-        RewireDelayUpdate(nullptr, pModel, m_pCtrl);
-        // Made after the proxy took the model, so that it runs after the proxy's own handler.
-        if (pModel)
-            m_modelDestroyed = QObject::connect(pModel, &QObject::destroyed, m_pCtrl, [this] { ModelDestroyed(); });
-        if (pModel && !SourceModel())
-            ORVEX_MISUSE << Ctrl::staticMetaObject.className() << "SetModel: the model holds no QStandardItem rows;"
-                         << "no item of it can be read, checked or listed";
-        InitDisplay();
-    }
-
-    // Opens the root node, where the kind does (the intercom tree opens nothing).
-    void InitDisplay() { Policy::InitDisplay(*this); }
+    // Opens what the control opens first: its InitDisplay, which a control that derives from
+    // another may change; by default the kind's rule (the intercom tree opens nothing).
+    void InitDisplay();
+    // The kind's rule itself.
+    void InitDisplayOfKind() { m_policy.InitDisplay(*this); }
+    void ExpandAll(const QStandardItem* pItem) { m_policy.ExpandAll(*this, pItem); }
 
     // The search sequence: show every row, collapse every group (region) the device manager
     // lists, filter, then open the rows that lead to a match. An empty text shows every row and
@@ -208,13 +141,12 @@ public:
     void UpdateSelectedState(QStandardItem* pItem, bool bCheck)
     {
         if (pItem && !DeviceManager())
-            ORVEX_MISUSE << Ctrl::staticMetaObject.className()
-                         << "UpdateSelectedState without a device manager: every channel status test refuses";
+            ORVEX_MISUSE << ClassName() << "UpdateSelectedState without a device manager: every channel status test refuses";
         const DeferredLayout bracket(View());
-        Propagation().UpdateSelectedState(pItem, bCheck);
+        m_policy.UpdateSelectedState(*this, pItem, bCheck);
     }
 
-    void SetParentCheckState(int iNodeType, QStandardItem* pItem) { Policy::SetParentCheckState(Propagation(), iNodeType, pItem); }
+    void SetParentCheckState(int iNodeType, QStandardItem* pItem) { m_policy.SetParentCheckState(*this, iNodeType, pItem); }
 
     void SetCheckState(QStandardItem* pItem) { CheckPropagation(*this).SetCheckState(pItem); }
 
@@ -239,33 +171,28 @@ public:
     void EditFinished(const QModelIndex& iIndex, const QString& strNewText, const QString& strOldText)
     {
         NeedsDeviceManager("a rename");
-        Policy::Rename(*this, iIndex, strNewText, strOldText);
+        m_policy.Rename(*this, iIndex, strNewText, strOldText);
     }
 
     // What the group and intercom trees show after a rename: the message for a device name in
-    // use (`duplicateName`, with the name for %1), or the host's signal for a node of its own.
-    void ShowRenameOutcome(TreeEditing::Outcome outcome, const char* duplicateName, const QModelIndex& iIndex,
-                           const QString& strNewText, const QString& strOldText)
+    // use (`duplicateName`, with the name for %1). True for a node of the host's own, which the
+    // kind reports by its signal.
+    bool ShowRenameOutcome(TreeEditing::Outcome outcome, const char* duplicateName, const QString& strNewText) const
     {
         if (outcome == TreeEditing::Outcome::DuplicateDeviceName)
             TreeEditing::Notify(Text(duplicateName).arg(strNewText));
-        else if (outcome == TreeEditing::Outcome::OtherNode)
-            emit m_pCtrl->SignalOtherNodeEditFinished(iIndex, strNewText, strOldText);
+        return outcome == TreeEditing::Outcome::OtherNode;
     }
 
     // A drop that the view reports (RelayDrops; the intercom tree takes none).
     void DragDropItem(const QModelIndex& iSrcIndex, const QModelIndex& iDstIndex)
     {
         NeedsDeviceManager("a drop");
-        Policy::Drop(*this, iSrcIndex, iDstIndex);
+        m_policy.Drop(*this, iSrcIndex, iDstIndex);
     }
 
     // The host model's node of this type and identifier, or null.
-    QStandardItem* Lookup(int iNodeType, __int64 id) const
-    {
-        auto* model = qobject_cast<typename Policy::Model*>(m_pProxy->sourceModel());
-        return model ? model->GetItem(iNodeType, id) : nullptr;
-    }
+    QStandardItem* Lookup(int iNodeType, __int64 id) const { return m_policy.Lookup(m_pProxy->sourceModel(), iNodeType, id); }
 
 private:
     // The host deleted its model before the control. The proxy has dropped it already (Qt's
@@ -274,7 +201,7 @@ private:
     // clears them, and the control shows nothing until the host hands in a model again.
     void ModelDestroyed()
     {
-        ORVEX_MISUSE << Ctrl::staticMetaObject.className()
+        ORVEX_MISUSE << ClassName()
                      << ": the host's model was deleted before the control; it shows nothing until SetModel gives it another";
         EndRelayedBrackets();
         m_pProxy->setSourceModel(nullptr);
@@ -326,7 +253,7 @@ private:
     {
         std::vector<QModelIndex> listed;
         bool everything = false; // every open node is listed (the only top-level row is)
-        listed = Policy::OpenListed(*this, everything);
+        listed = m_policy.OpenListed(*this, everything);
         auto closeListed = [&] {
             View()->RowsWillMove();
             if (everything) {
@@ -377,10 +304,8 @@ private:
             View()->expand(index);
     }
 
-    auto Propagation() const { return Policy::Propagation(*this); }
-
 public:
-    // For the kinds' rules (TreePolicy) as well.
+    // For the kinds' rules (TreeKindPolicy) as well.
     // The open nodes that CollapseAllItem of every node of `iNodeType` that the device
     // manager's `list` names would close. When the only top-level row is named, that is every
     // open node: `everything` is set and the nodes are not listed.
@@ -410,23 +335,27 @@ public:
     {
         if (DeviceManager())
             return true;
-        ORVEX_MISUSE << Ctrl::staticMetaObject.className() << what << "needs a device manager; none is set";
+        ORVEX_MISUSE << ClassName() << what << "needs a device manager; none is set";
         return false;
     }
 
     // A message in the control's own translation context.
-    static QString Text(const char* source)
-    {
-        return QCoreApplication::translate(Ctrl::staticMetaObject.className(), source);
-    }
+    QString Text(const char* source) const { return QCoreApplication::translate(m_policy.Context(), source); }
 
 private:
-    Ctrl* m_pCtrl;
-    Parts m_parts;
+    // The control's class, for what the library's category explains.
+    const char* ClassName() const;
+    // The host model's brackets (SignalDelayUpdate) go to OnDelayUpdate's relay, one model at a time.
+    void ListenToBrackets(QAbstractItemModel* pModel);
+
+    TreeCtrlBase* m_pCtrl;
+    TreeCtrlBasePrivate& m_parts;
+    const TreeKindPolicy& m_policy;
     Proxy* m_pProxy;
     QPointer<KivGUI::KivSearchEdit> m_pSearch;
     QPointer<TreeItemDelegate> m_pDelegate;
     QMetaObject::Connection m_modelDestroyed;
+    QMetaObject::Connection m_modelBrackets;
 };
 
 } // namespace OrvexComponent

@@ -383,16 +383,6 @@ void TreeControlCore::WithSorting(const std::function<void()>& apply)
     m_pView->setSortingEnabled(false);
 }
 
-void TreeControlCore::RewireDelayUpdate(QAbstractItemModel* pOld, QAbstractItemModel* pNew, QObject* receiver)
-{
-    // Every host tree model has this signal; it is looked up by name so that any such model works.
-    static const char* const signal = "SignalDelayUpdate(bool)";
-    if (pOld && pOld->metaObject()->indexOfSignal(signal) >= 0)
-        QObject::disconnect(pOld, SIGNAL(SignalDelayUpdate(bool)), receiver, SLOT(OnDelayUpdate(bool)));
-    if (pNew && pNew->metaObject()->indexOfSignal(signal) >= 0)
-        QObject::connect(pNew, SIGNAL(SignalDelayUpdate(bool)), receiver, SLOT(OnDelayUpdate(bool)));
-}
-
 void TreeControlCore::SetItemTextColor(QStandardItem* pItem, const QColor& color)
 {
     if (pItem)

@@ -2,7 +2,7 @@
 // What the four tree controls share, whatever their proxy: the mapping between the view's proxy
 // indexes and the host's source items, the pre-order walks over the proxy, select-and-reveal,
 // expand, collapse and check inside a deferred layout, and the relay of the brackets that the
-// delegate and the host's model announce. TreeControl adds what needs the control's own types.
+// host's model announces. TreeControl adds what needs the control's own types.
 #include "OrvexTypes.h"
 #include "trees/DeferredLayout.h"
 
@@ -78,7 +78,7 @@ public:
     void MapUpperLevels() const;
     bool BeforeRowsMove(const std::function<void()>& change, const std::function<void()>& beforeRows) const;
 
-    // A bracket announced by the delegate or the host's model (OnDelayUpdate): true opens one,
+    // A bracket announced by the host's model (OnDelayUpdate): true opens one,
     // false closes the last one opened. An end without a start lays out unless a bracket is open.
     void RelayDelayUpdate(bool bEnable);
     // Closes the brackets a model opened and can no longer close (it is being replaced).
@@ -88,10 +88,6 @@ public:
     void SetDragDropMode(int iMode);
     // Sorting on, `apply`, sorting off.
     void WithSorting(const std::function<void()>& apply);
-
-    // Moves the model's SignalDelayUpdate(bool) from the old model to the new one, with
-    // `receiver`'s slot OnDelayUpdate(bool) at the other end.
-    static void RewireDelayUpdate(QAbstractItemModel* pOld, QAbstractItemModel* pNew, QObject* receiver);
 
     static void SetItemTextColor(QStandardItem* pItem, const QColor& color);
     static void EnableItem(QStandardItem* pItem, bool bEnable);

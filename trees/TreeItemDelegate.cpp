@@ -10,6 +10,7 @@
 #include "common/Diagnostics.h"
 #include "skin/SkinStyle.h"
 #include "trees/DeferredLayout.h"
+#include "trees/TreeViewBase.h"
 #include "trees/TreeEditing.h"
 #include "trees/TreeValues.h"
 
@@ -444,6 +445,15 @@ bool TreeItemDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, con
 bool TreeItemDelegate::ShowsCheckBox(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     return m_bEnableCheckBox && index.isValid() && ShowsCheckBox(PrepareRow(option, index));
+}
+
+void TreeItemDelegate::SetView(TreeViewBase* pView) { m_pView = pView; }
+
+void TreeItemDelegate::DelayUpdate(bool bEnable)
+{
+    if (m_pView)
+        m_pView->DelayUpdate(bEnable);
+    emit SignalDelayUpdate(bEnable);
 }
 
 bool TreeItemDelegate::ToggleCheckBox(QAbstractItemModel* model, const QStyleOptionViewItem& option, const QModelIndex& index)

@@ -10,10 +10,13 @@
 #include <QList>
 #include <QModelIndex>
 #include <QPersistentModelIndex>
+#include <QPointer>
 
 class QStandardItem;
 
 namespace OrvexComponent {
+
+class TreeViewBase;
 
 class TreeItemDelegate : public KivGUI::KivBaseViewItemDelegate
 {
@@ -22,8 +25,11 @@ public:
     explicit TreeItemDelegate(QObject* parent);
     ~TreeItemDelegate() override;
 
-    // Announces a layout bracket around its own writes (BasicDeferredLayout pairs the calls).
-    void DelayUpdate(bool bEnable) { emit SignalDelayUpdate(bEnable); }
+    // The view whose layout waits while the delegate writes (SetView), told directly.
+    void SetView(TreeViewBase* pView);
+    // Announces a layout bracket around its own writes (BasicDeferredLayout pairs the calls): to
+    // its view, and to whoever listens to SignalDelayUpdate.
+    void DelayUpdate(bool bEnable);
 
     // The setters do not repaint; the caller updates the view.
     void EnableCheckBox(bool bEnable);
@@ -97,6 +103,7 @@ private:
     QList<QPersistentModelIndex> m_lstPartialIndex;
     int m_iTreeMode = 0;
     mutable RowSizeCache m_sizes; // what MeasureRow gave, by the host's item
+    QPointer<TreeViewBase> m_pView;
 };
 
 } // namespace OrvexComponent

@@ -2,7 +2,7 @@
 
 #include "TreeProxyModels.h"
 #include "skin/AccessibleText.h"
-#include "trees/TreeControl.h"
+#include "trees/TreeCtrlBasePrivate.h"
 #include "trees/TreeViewAccessible.h"
 #include "ui_VideoIntercomTreeCtrl.h"
 
@@ -10,132 +10,88 @@
 
 namespace OrvexComponent {
 
-// The intercom tree's rules: every channel type, no drops, the call button relayed, nothing
-// opened when a model is set, the intercom propagation with its one setting, renames of devices
-// (other nodes are the host's), and no node closed before a search.
-template <>
-struct TreePolicy<VideoIntercomTreeCtrl>
+namespace {
+// The intercom tree's rules: every channel type, no drops, nothing opened when a model is set,
+// the intercom propagation with its one setting, renames of devices (other nodes are the
+// host's), no node closed before a search, and a null item's ExpandAllItem opening everything.
+class IntercomTreePolicy final : public TreeKindPolicy
 {
-    using Proxy = OrvexModel::VideoIntercomTreeProxyModel;
-    using Core = TreeControl<VideoIntercomTreeCtrl>;
+public:
     static constexpr const char* kDuplicateName = QT_TRANSLATE_NOOP("OrvexComponent::VideoIntercomTreeCtrl", "Device Title [%1] has in list!");
 
-    static void Prepare(Proxy&) {}
-    static void Wire(Core& core) { core.RelayVIButton(); }
-    static void InitDisplay(Core&) {}
+    const char* Context() const override { return "OrvexComponent::VideoIntercomTreeCtrl"; }
+    void Prepare(OrvexModel::TreeProxyModelBase&) const override {}
+    void InitDisplay(TreeControl&) const override {}
 
-    static IntercomCheckPropagation Propagation(const Core& core)
+    void UpdateSelectedState(const TreeControl& core, QStandardItem* pItem, bool bCheck) const override
     {
-        return IntercomCheckPropagation(core, core.DeviceManager(), *core.Given().pOnlyQuorCheck);
+        Propagation(core).UpdateSelectedState(pItem, bCheck);
     }
 
-    static void SetParentCheckState(const IntercomCheckPropagation& propagation, int iNodeType, QStandardItem* pItem)
+    void SetParentCheckState(const TreeControl& core, int iNodeType, QStandardItem* pItem) const override
     {
-        propagation.SetParentCheckState(iNodeType, pItem);
+        Propagation(core).SetParentCheckState(iNodeType, pItem);
     }
 
-    static void Rename(Core& core, const QModelIndex& iIndex, const QString& strNewText, const QString& strOldText)
+    void Rename(TreeControl& core, const QModelIndex& iIndex, const QString& strNewText, const QString& strOldText) const override
     {
         const TreeEditing::Outcome outcome = TreeEditing::RenameInIntercomTree(core.DeviceManager(), core, iIndex, strNewText, strOldText);
-        core.ShowRenameOutcome(outcome, kDuplicateName, iIndex, strNewText, strOldText);
+        if (core.ShowRenameOutcome(outcome, kDuplicateName, strNewText))
+            emit static_cast<VideoIntercomTreeCtrl*>(core.Control())->SignalOtherNodeEditFinished(iIndex, strNewText, strOldText);
     }
 
-    static std::vector<QModelIndex> OpenListed(Core&, bool&) { return {}; }
+    // The control relays no drops: the view's are not this tree's business.
+    void Drop(TreeControl&, const QModelIndex&, const QModelIndex&) const override {}
+    std::vector<QModelIndex> OpenListed(TreeControl&, bool&) const override { return {}; }
+    // The intercom tree looks no node up by identifier.
+    QStandardItem* Lookup(QAbstractItemModel*, int, __int64) const override { return nullptr; }
+
+    // A null item opens the whole tree.
+    void ExpandAll(TreeControl& core, const QStandardItem* pItem) const override
+    {
+        if (pItem)
+            core.ExpandAllItem(pItem);
+        else
+            core.ExpandWholeTree();
+    }
+
+private:
+    static IntercomCheckPropagation Propagation(const TreeControl& core)
+    {
+        return IntercomCheckPropagation(core, core.DeviceManager(), core.Settings().bOnlyQuorCheck);
+    }
 };
 
+using IntercomTreePrivate = TreeFormPrivate<Ui::VideoIntercomTreeCtrl, OrvexModel::VideoIntercomTreeProxyModel>;
+IntercomTreePrivate& Intercom(TreeCtrlBasePrivate& d) { return static_cast<IntercomTreePrivate&>(d); }
+} // namespace
+
 VideoIntercomTreeCtrl::VideoIntercomTreeCtrl(QWidget* parent)
-    : QWidget(parent)
-    , ui(new Ui::VideoIntercomTreeCtrl)
+    : TreeCtrlBase(*new IntercomTreePrivate(std::make_unique<IntercomTreePolicy>()), parent)
 {
-    ui->setupUi(this);
-    m_pProxyModel = new OrvexModel::VideoIntercomTreeProxyModel(this);
-    // The parts every tree hands over (view, proxy, search box, device manager, delegate), then its settings.
-    TreeControl<VideoIntercomTreeCtrl>::Parts parts{ui->tvDevTree, m_pProxyModel, ui->wgtSearch, &m_pDeviceManager, &m_pItemDelegate};
-    parts.pOnlyQuorCheck = &m_bOnlyQuorCheck;
-    m_pCore = std::make_unique<TreeControl<VideoIntercomTreeCtrl>>(this, parts);
+    connect(Private().pDelegate, &TreeItemDelegate::SignalVIButtonClicked, this, &VideoIntercomTreeCtrl::SignalVIButtonClicked);
     UpdateAccessibleTexts();
 }
 
-VideoIntercomTreeCtrl::~VideoIntercomTreeCtrl()
-{
-    m_pCore.reset();
-    delete ui;
-}
+VideoIntercomTreeCtrl::~VideoIntercomTreeCtrl() = default;
 
-void VideoIntercomTreeCtrl::SetDeviceManager(OrvexLogic::IDeviceManager* pDeviceManager) { m_pCore->SetDeviceManager(pDeviceManager); }
-bool VideoIntercomTreeCtrl::IsUniqueDeviceName(const std::string& name) { return m_pCore->IsUniqueDeviceName(name); }
-void VideoIntercomTreeCtrl::SetModel(QAbstractItemModel* pModel) { m_pCore->SetModel(pModel); }
-void VideoIntercomTreeCtrl::EnableCheckBox(bool bEnable) { m_pItemDelegate->EnableCheckBox(bEnable); }
-void VideoIntercomTreeCtrl::SetDragDropMode(int iMode) { m_pCore->SetDragDropMode(iMode); }
-void VideoIntercomTreeCtrl::SetTopDevice(int iTopDevice) { m_pCore->WithSorting([&] { m_pProxyModel->SetTopDevice(iTopDevice); }); }
-void VideoIntercomTreeCtrl::SetVisibleSearchEdit(bool bVisible) { ui->wgtSearch->setVisible(bVisible); }
-void VideoIntercomTreeCtrl::SetKeyboardNavigation(bool bEnable) { ui->tvDevTree->SetKeyboardNavigation(bEnable); }
-bool VideoIntercomTreeCtrl::IsSearchEditVisible() const { return !ui->wgtSearch->isHidden(); }
-bool VideoIntercomTreeCtrl::IsCheckBoxEnabled() const { return m_pItemDelegate->IsCheckBoxEnabled(); }
-int VideoIntercomTreeCtrl::GetDragDropMode() const { return int(ui->tvDevTree->dragDropMode()); }
-VideoIntercomTreeCtrl::DragDropMode VideoIntercomTreeCtrl::dragDropMode() const { return static_cast<DragDropMode>(GetDragDropMode()); }
-void VideoIntercomTreeCtrl::setSearchEditVisible(bool bVisible) { SetVisibleSearchEdit(bVisible); }
-void VideoIntercomTreeCtrl::setCheckBoxEnabled(bool bEnable) { EnableCheckBox(bEnable); }
-void VideoIntercomTreeCtrl::setDragDropMode(int iMode) { SetDragDropMode(iMode); }
-void VideoIntercomTreeCtrl::ClearTextContent() { ui->wgtSearch->ClearTextContent(); }
+bool VideoIntercomTreeCtrl::IsUniqueDeviceName(const std::string& name) { return Private().core->IsUniqueDeviceName(name); }
+void VideoIntercomTreeCtrl::SetTopDevice(int iTopDevice) { Private().core->WithSorting([&] { Intercom(Private()).Proxy().SetTopDevice(iTopDevice); }); }
+void VideoIntercomTreeCtrl::ClearTextContent() { Private().pSearch->ClearTextContent(); }
 
-void VideoIntercomTreeCtrl::HideNodeP2PDevice(bool bHide) { m_pProxyModel->HideNodeP2PDevice(bHide); }
-void VideoIntercomTreeCtrl::HideNodeDevice(bool bHide) { m_pProxyModel->HideNodeDevice(bHide); }
-void VideoIntercomTreeCtrl::HideNodeDevice(const std::set<__int64>& ids) { m_pProxyModel->HideNodeDevice(ids); }
-void VideoIntercomTreeCtrl::SetFilterUnknownDevice(bool bFilter) { m_pProxyModel->SetFilterUnknownDevice(bFilter); }
-void VideoIntercomTreeCtrl::AddDeviceBlackList(int iType) { m_pProxyModel->AddDeviceBlackList(iType); }
-void VideoIntercomTreeCtrl::DelDeviceBlackList(int iType) { m_pProxyModel->DelDeviceBlackList(iType); }
-void VideoIntercomTreeCtrl::AddDeviceWhiteList(int iType) { m_pProxyModel->AddDeviceWhiteList(iType); }
-void VideoIntercomTreeCtrl::DelDeviceWhiteList(int iType) { m_pProxyModel->DelDeviceWhiteList(iType); }
-void VideoIntercomTreeCtrl::EnableOnlyQuorCheck(bool bEnable) { m_bOnlyQuorCheck = bEnable; }
-void VideoIntercomTreeCtrl::SetOfflineChannelCheck(bool bCheck) { m_bOfflineChannelCheck = bCheck; }
-void VideoIntercomTreeCtrl::SetNoUserControlCheck(bool bCheck) { m_bNoUserControlCheck = bCheck; }
+void VideoIntercomTreeCtrl::HideNodeDevice(bool bHide) { Intercom(Private()).Proxy().HideNodeDevice(bHide); }
+void VideoIntercomTreeCtrl::HideNodeDevice(const std::set<__int64>& ids) { Intercom(Private()).Proxy().HideNodeDevice(ids); }
+void VideoIntercomTreeCtrl::SetFilterUnknownDevice(bool bFilter) { Intercom(Private()).Proxy().SetFilterUnknownDevice(bFilter); }
+void VideoIntercomTreeCtrl::EnableOnlyQuorCheck(bool bEnable) { Private().settings.bOnlyQuorCheck = bEnable; }
+void VideoIntercomTreeCtrl::SetOfflineChannelCheck(bool bCheck) { Private().settings.bOfflineChannelCheck = bCheck; }
+void VideoIntercomTreeCtrl::SetNoUserControlCheck(bool bCheck) { Private().settings.bNoUserControlCheck = bCheck; }
 
-QStandardItem* VideoIntercomTreeCtrl::GetItem(const QModelIndex& index) { return m_pCore->ItemOf(index); }
-QStandardItem* VideoIntercomTreeCtrl::GetSelectedItem() { return m_pCore->SelectedItem(); }
-void VideoIntercomTreeCtrl::SelectItem(const QStandardItem* pItem) { m_pCore->SelectItem(pItem); }
-void VideoIntercomTreeCtrl::EditItem(const QModelIndex& index) { m_pCore->EditItem(index); }
-void VideoIntercomTreeCtrl::CheckItem(QStandardItem* pItem, bool bCheck) { m_pCore->CheckItem(pItem, bCheck); }
-void VideoIntercomTreeCtrl::SetItemTextColor(QStandardItem* pItem, const QColor& color) { TreeControlCore::SetItemTextColor(pItem, color); }
-void VideoIntercomTreeCtrl::EnableItem(QStandardItem* pItem, bool bEnable) { TreeControlCore::EnableItem(pItem, bEnable); }
-void VideoIntercomTreeCtrl::EnableAllItem(QStandardItem* pItem, bool bEnable) { TreeControlCore::EnableAllItem(pItem, bEnable); }
-void VideoIntercomTreeCtrl::ExpandItem(const QStandardItem* pItem) { m_pCore->ExpandItem(pItem); }
-void VideoIntercomTreeCtrl::CollapseItem(const QStandardItem* pItem) { m_pCore->CollapseItem(pItem); }
-void VideoIntercomTreeCtrl::CollapseAllItem(const QStandardItem* pItem) { m_pCore->CollapseAllItem(pItem); }
+bool VideoIntercomTreeCtrl::hasChildren(const QStandardItem* pItem) { return Private().core->HasShownChildren(pItem); }
 
-void VideoIntercomTreeCtrl::ExpandAllItem(const QStandardItem* pItem)
-{
-    // A null item opens the whole tree.
-    if (pItem)
-        m_pCore->ExpandAllItem(pItem);
-    else
-        m_pCore->ExpandWholeTree();
-}
+void VideoIntercomTreeCtrl::SetParentCheckState(int iNodeType, QStandardItem* pItem) { Private().core->SetParentCheckState(iNodeType, pItem); }
+void VideoIntercomTreeCtrl::SetCheckState(QStandardItem* pItem) { Private().core->SetCheckState(pItem); }
 
-void VideoIntercomTreeCtrl::GetAllCheckedItem(std::vector<QStandardItem*>& items) { m_pCore->CollectTree(TreeControlCore::Pick::Checked, items); }
-void VideoIntercomTreeCtrl::GetAllUnCheckedItem(std::vector<QStandardItem*>& items) { m_pCore->CollectTree(TreeControlCore::Pick::Unchecked, items); }
-void VideoIntercomTreeCtrl::GetCheckedItem(const QModelIndex& index, std::vector<QStandardItem*>& items) { m_pCore->CollectFrom(index, TreeControlCore::Pick::Checked, items); }
-void VideoIntercomTreeCtrl::GetUnCheckedItem(const QModelIndex& index, std::vector<QStandardItem*>& items) { m_pCore->CollectFrom(index, TreeControlCore::Pick::Unchecked, items); }
-void VideoIntercomTreeCtrl::GetAllVisibleItem(std::vector<QStandardItem*>& items) { m_pCore->CollectTree(TreeControlCore::Pick::Shown, items); }
-void VideoIntercomTreeCtrl::GetVisibleItem(const QModelIndex& index, std::vector<QStandardItem*>& items) { m_pCore->CollectFrom(index, TreeControlCore::Pick::Shown, items); }
-void VideoIntercomTreeCtrl::GetVisibleItem(const QStandardItem* pItem, std::vector<QStandardItem*>& items) { m_pCore->CollectFrom(pItem, TreeControlCore::Pick::Shown, items); }
-bool VideoIntercomTreeCtrl::hasChildren(const QStandardItem* pItem) { return m_pCore->HasShownChildren(pItem); }
-
-void VideoIntercomTreeCtrl::FilterResearch() { m_pCore->FilterResearch(); }
-
-void VideoIntercomTreeCtrl::UpdateSelectedState(QStandardItem* pItem, bool bCheck) { m_pCore->UpdateSelectedState(pItem, bCheck); }
-void VideoIntercomTreeCtrl::SetParentCheckState(int iNodeType, QStandardItem* pItem) { m_pCore->SetParentCheckState(iNodeType, pItem); }
-void VideoIntercomTreeCtrl::SetCheckState(QStandardItem* pItem) { m_pCore->SetCheckState(pItem); }
-
-void VideoIntercomTreeCtrl::OnClicked(const QModelIndex& iIndex, int iMouseButton) { m_pCore->Clicked(iIndex, iMouseButton); }
-void VideoIntercomTreeCtrl::OnEditFinished(const QModelIndex& iIndex, const QString& strNewText, const QString& strOldText) { m_pCore->EditFinished(iIndex, strNewText, strOldText); }
-void VideoIntercomTreeCtrl::OnSearch(QString& strFilter) { m_pCore->Search(strFilter); }
-void VideoIntercomTreeCtrl::OnDelayUpdate(bool bEnable) { m_pCore->RelayDelayUpdate(bEnable); }
-
-QModelIndex VideoIntercomTreeCtrl::mapToSource(const QModelIndex& proxyIndex) const { return m_pCore->MapToSource(proxyIndex); }
-QModelIndex VideoIntercomTreeCtrl::mapFromSource(const QModelIndex& sourceIndex) const { return m_pCore->MapFromSource(sourceIndex); }
-void VideoIntercomTreeCtrl::InitDisplay() { m_pCore->InitDisplay(); }
-bool VideoIntercomTreeCtrl::CheckChannelStatus(__int64 channelId, bool bCheck) { return m_pCore->CheckChannelStatus(channelId, bCheck); }
+bool VideoIntercomTreeCtrl::CheckChannelStatus(__int64 channelId, bool bCheck) { return Private().core->CheckChannelStatus(channelId, bCheck); }
 
 void VideoIntercomTreeCtrl::UpdateAccessibleTexts()
 {
@@ -145,12 +101,12 @@ void VideoIntercomTreeCtrl::UpdateAccessibleTexts()
     texts.strClearName = tr("Clear search");
     texts.strTreeName = tr("Video intercom devices");
     texts.strTreeDescription = tr("Video intercom devices and their channels");
-    TreeAccessibility::NameSearchAndTree(ui->wgtSearch, ui->tvDevTree, texts);
+    TreeAccessibility::NameSearchAndTree(Private().pSearch, Private().pView, texts);
 }
 
 void VideoIntercomTreeCtrl::changeEvent(QEvent* event)
 {
-    QWidget::changeEvent(event);
+    TreeCtrlBase::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         UpdateAccessibleTexts();
 }
