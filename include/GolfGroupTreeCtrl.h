@@ -1,7 +1,7 @@
 #pragma once
 /// \file
 /// The golf group tree.
-#include "GroupTreeCtrl.h"
+#include "GroupTreeCtrlBase.h"
 
 namespace OrvexComponent {
 
@@ -9,7 +9,8 @@ namespace OrvexComponent {
 /// small snapshot pictures (mode 1) and big pictures (mode 2), and refreshes the snapshots.
 ///
 /// It shows the host's golf group tree model. Everything not told here (filters, items, lists,
-/// check propagation, rename, search, drops and signals) is as in GroupTreeCtrl. The pictures
+/// check propagation, rename, search, drops and signals) is as in GroupTreeCtrl: the two share
+/// GroupTreeCtrlBase, and neither is the other (a golf tree is no GroupTreeCtrl). The pictures
 /// come from the model's items; the control only chooses the mode, which the proxy keeps as it
 /// was when the control was built. The control styles itself from the skin's
 /// "GolfGroupTreeCtrl.qss" (module "GroupTreeCtrl", through the host's shared UI utilities);
@@ -17,15 +18,15 @@ namespace OrvexComponent {
 ///
 /// \image html golf-tree.png "On the dark skin"
 /// \image html golf-tree-white.png "On the white skin"
-class ORVEXCOMPONENT_EXPORT GolfGroupTreeCtrl : public GroupTreeCtrl
+class ORVEXCOMPONENT_EXPORT GolfGroupTreeCtrl : public GroupTreeCtrlBase
 {
     Q_OBJECT
+    /// \copydoc GroupTreeCtrl::dragDropMode
+    Q_PROPERTY(DragDropMode dragDropMode READ dragDropMode WRITE setDragDropMode)
     /// The display mode, for a form designer, by name: ListMode (0), VerticalListMode (1, small
     /// pictures), PictureMode (2, big pictures) (ChangeGroupTreeMode). A form that gives the
     /// number still loads, another number too (ChangeGroupTreeMode takes any).
     Q_PROPERTY(GroupTreeMode groupTreeMode READ groupTreeMode WRITE setGroupTreeMode)
-    /// \copydoc GroupTreeCtrl::dragDropMode
-    Q_PROPERTY(DragDropMode dragDropMode READ dragDropMode WRITE setDragDropMode)
 public:
     /// \copydoc GroupTreeCtrl::DragDropMode
     enum DragDropMode : int {

@@ -473,11 +473,7 @@ void TestDesigner::designerSavesTheFormAsItIsWrittenByHand()
     QVERIFY(!byHand.values.isEmpty());
     QCOMPARE(resaved.values, byHand.values);
     QCOMPARE(before.values, byHand.values);
-    // Designer records the golf group tree's base, the group tree; the form written by hand says
-    // QWidget, which uic and the form loader take alike (tst_forms builds it).
-    QMap<QString, QString> customWidgets = byHand.customWidgets;
-    customWidgets[QStringLiteral("OrvexComponent::GolfGroupTreeCtrl")] = QStringLiteral("OrvexComponent::GroupTreeCtrl GolfGroupTreeCtrl.h");
-    QCOMPARE(resaved.customWidgets, customWidgets);
+    QCOMPARE(resaved.customWidgets, byHand.customWidgets);
     for (auto it = resaved.bySetter.begin(); it != resaved.bySetter.end(); ++it)
         QVERIFY2(it.value(), qPrintable(it.key() + QStringLiteral(" is saved with stdset=\"0\"")));
     // What it was before: only the properties whose setters had Qt's names went through them.

@@ -72,9 +72,6 @@ QStringList OwnProperties(const QMetaObject* meta)
         for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i)
             names << QString::fromLatin1(meta->property(i).name());
     }
-    // A control may declare again a property of the control it is built on (the golf group tree
-    // its dragDropMode, in its own scope): one property by name, as a form sets it.
-    names.removeDuplicates();
     names.sort();
     return names;
 }

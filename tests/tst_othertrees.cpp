@@ -1,6 +1,7 @@
 // The golf group, region and video intercom tree controls: what each does differently.
 #include "FakeDeviceManager.h"
 #include "GolfGroupTreeCtrl.h"
+#include "GroupTreeCtrl.h"
 #include "KivMessageNotify.h"
 #include "KivSearchEdit.h"
 #include "MessageCatcher.h"
@@ -110,6 +111,7 @@ private Q_SLOTS:
     void toolStripTreesStartedElsewhereTakeTheSheetBesideTheApplicationSilently_data();
     void toolStripTreesStartedElsewhereTakeTheSheetBesideTheApplicationSilently();
     void golfRenamesLikeTheGroupTree();
+    void golfIsNoGroupTree();
 
     void regionCheckSetsRegionsAndAppliesTheChannelRule();
     void regionUnreadableChannelKeepsItsState();
@@ -269,6 +271,35 @@ void TestOtherTrees::golfRenamesLikeTheGroupTree()
     QCOMPARE(notifications().size(), 2);
     emit f.view->SignalDragDropItem(f.index("D4"), f.index("G1"));
     QCOMPARE(f.dm.CallsOf(QStringLiteral("MoveDeviceToGroup")), QStringList{"MoveDeviceToGroup(4, 1)"});
+}
+
+// The golf tree offers what the group tree offers, but is a tree of its own kind: a host that
+// looks its group trees up by class finds no golf tree among them.
+void TestOtherTrees::golfIsNoGroupTree()
+{
+    QWidget window;
+    auto* group = new GroupTreeCtrl(&window);
+    auto* golf = new GolfGroupTreeCtrl(&window);
+    QVERIFY(!qobject_cast<GroupTreeCtrl*>(golf));
+    QVERIFY(!golf->inherits("OrvexComponent::GroupTreeCtrl"));
+    QVERIFY(!qobject_cast<GolfGroupTreeCtrl*>(group));
+    QCOMPARE(window.findChildren<GroupTreeCtrl*>(), QList<GroupTreeCtrl*>{group});
+    QCOMPARE(window.findChildren<GolfGroupTreeCtrl*>(), QList<GolfGroupTreeCtrl*>{golf});
+    // Both are tree controls still.
+    QCOMPARE(window.findChildren<TreeCtrlBase*>().size(), 2);
+    QStringList chain;
+    for (const QMetaObject* meta = golf->metaObject(); meta; meta = meta->superClass())
+        chain << QString::fromLatin1(meta->className());
+    QVERIFY2(!chain.contains(QStringLiteral("OrvexComponent::GroupTreeCtrl")), qPrintable(chain.join(QStringLiteral(" < "))));
+    QVERIFY2(chain.contains(QStringLiteral("OrvexComponent::TreeCtrlBase")), qPrintable(chain.join(QStringLiteral(" < "))));
+    // The group trees' signals are reached through the golf tree's own name, by member and by name.
+    QSignalSpy byMember(golf, &GolfGroupTreeCtrl::SignalVIButtonClicked);
+    QSignalSpy byName(golf, SIGNAL(SignalVIButtonClicked(QModelIndex)));
+    QVERIFY(byMember.isValid());
+    QVERIFY(byName.isValid());
+    emit golf->SignalVIButtonClicked(QModelIndex());
+    QCOMPARE(byMember.size(), 1);
+    QCOMPARE(byName.size(), 1);
 }
 
 void TestOtherTrees::regionCheckSetsRegionsAndAppliesTheChannelRule()

@@ -42,7 +42,7 @@ GolfGroupTreePrivate& Golf(TreeCtrlBasePrivate& d) { return static_cast<GolfGrou
 } // namespace
 
 GolfGroupTreeCtrl::GolfGroupTreeCtrl(QWidget* parent, int mode)
-    : GroupTreeCtrl(*new GolfGroupTreePrivate(mode), parent)
+    : GroupTreeCtrlBase(*new GolfGroupTreePrivate(mode), parent)
 {
     Private().pDelegate->SetTreeMode(mode);
 
@@ -66,8 +66,7 @@ GolfGroupTreeCtrl::~GolfGroupTreeCtrl() = default;
 
 void GolfGroupTreeCtrl::changeEvent(QEvent* event)
 {
-    // Not the group tree's: this control names its parts itself.
-    TreeCtrlBase::changeEvent(event);
+    GroupTreeCtrlBase::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) {
         Golf(Private()).ui.retranslateUi(this);
         UpdateAccessibleTexts();

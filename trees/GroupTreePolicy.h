@@ -4,8 +4,8 @@
 // its two settings, renames of groups, devices, channels and e-maps, drops of devices and free
 // e-maps into groups, and the groups a search closes first. Its messages come in the context of
 // the control that chose it (`Messages`: kDuplicateName, kNotMovable and kContext), its nodes
-// from its model type; the nodes the control does not handle go to GroupTreeCtrl's signals.
-#include "GroupTreeCtrl.h"
+// from its model type; the nodes the control does not handle go to GroupTreeCtrlBase's signals.
+#include "GroupTreeCtrlBase.h"
 #include "TreeModels.h"
 #include "TreeProxyModels.h"
 #include "trees/TreeControl.h"
@@ -62,8 +62,8 @@ public:
     }
 
 private:
-    // Chosen only by GroupTreeCtrl and the controls built on it.
-    static GroupTreeCtrl& Control(const TreeControl& core) { return static_cast<GroupTreeCtrl&>(*core.Control()); }
+    // Chosen only by the group trees, both built on GroupTreeCtrlBase.
+    static GroupTreeCtrlBase& Control(const TreeControl& core) { return static_cast<GroupTreeCtrlBase&>(*core.Control()); }
 
     static GroupCheckPropagation Propagation(const TreeControl& core)
     {

@@ -5,7 +5,7 @@
 include(${CMAKE_CURRENT_LIST_DIR}/HostSupport.cmake)
 
 set(exported_classes
-    OrvexComponent::TreeCtrlBase OrvexComponent::GroupTreeCtrl OrvexComponent::GolfGroupTreeCtrl OrvexComponent::RegionTreeCtrl
+    OrvexComponent::TreeCtrlBase OrvexComponent::GroupTreeCtrlBase OrvexComponent::GroupTreeCtrl OrvexComponent::GolfGroupTreeCtrl OrvexComponent::RegionTreeCtrl
     OrvexComponent::VideoIntercomTreeCtrl OrvexComponent::TamuTableView StyledCopyTableView
     OrvexComponent::QBaseGraph OrvexComponent::QBarGraph OrvexComponent::QLineChart
     OrvexComponent::SplitToolBar OrvexComponent::AlarmHostStateDialog OrvexComponent::CAlarmOutCtrlMenu
