@@ -311,17 +311,17 @@ void TreeControlCore::MapUpperLevels() const
     const QAbstractItemModel* source = m_pProxy->sourceModel();
     if (!source)
         return;
+    // Not ForEachShownParent: asking the proxy whether a device has shown children would map
+    // its channels, which is what this leaves to the view.
     std::vector<QModelIndex> pending{QModelIndex()};
     while (!pending.empty()) {
         const QModelIndex parent = pending.back();
         pending.pop_back();
-        const int rows = m_pProxy->rowCount(parent);
-        for (int row = 0; row < rows; ++row) {
-            const QModelIndex shown = m_pProxy->index(row, 0, parent);
+        ForEachShownChild(parent, [&](const QModelIndex& shown) {
             const QModelIndex first = source->index(0, 0, m_pProxy->mapToSource(shown));
             if (first.isValid() && source->hasChildren(first))
                 pending.push_back(shown);
-        }
+        });
     }
 }
 

@@ -246,10 +246,15 @@ std::vector<QModelIndex> TreeViewBase::ExpandedNodes() const
     const QModelIndexList persistent = PersistentIndexes::Of(m);
     nodes.reserve(size_t(persistent.size()));
     for (const QModelIndex& index : persistent) {
-        if (index.isValid() && index.column() == 0 && isExpanded(index))
+        if (IsOpenNode(index))
             nodes.push_back(index);
     }
     return nodes;
+}
+
+bool TreeViewBase::IsOpenNode(const QModelIndex& index) const
+{
+    return index.isValid() && index.column() == 0 && isExpanded(index);
 }
 
 bool TreeViewBase::HasMoreOpenNodesThan(size_t count) const
@@ -259,7 +264,7 @@ bool TreeViewBase::HasMoreOpenNodesThan(size_t count) const
         return false;
     size_t open = 0;
     for (const QModelIndex& index : PersistentIndexes::Of(m)) {
-        if (index.isValid() && index.column() == 0 && isExpanded(index) && ++open > count)
+        if (IsOpenNode(index) && ++open > count)
             return true;
     }
     return false;

@@ -129,6 +129,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // A first-column index of this view's model that is open (one of its persistent indexes).
+    bool IsOpenNode(const QModelIndex& index) const;
     // A node was opened or closed.
     void OnExpansionChanged(const QModelIndex& index);
     // Something other than DeferFullLayout needs the rows laid out again.
